@@ -1,0 +1,96 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+
+namespace engine {
+
+void Transform::setLocalPosition(vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::setLocalRotation(quat r) {
+    localRotation_ = r;
+    MarkDirty();
+}
+
+void Transform::setLocalScale(vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+vec3 Transform::position() const {
+    return vec3(localToWorld()[3]);
+}
+
+quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setPosition(vec3 p) {
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+void Transform::setRotation(quat r) {
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    if (dirty_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parent_ ? parent_->localToWorld() * local : local;
+        dirty_ = false;
+        ++version_;
+    }
+    return world_;
+}
+
+unsigned long long Transform::worldVersion() const {
+    localToWorld();
+    return version_;
+}
+
+vec3 Transform::InverseTransformPoint(vec3 world) const {
+    return vec3(glm::inverse(localToWorld()) * vec4(world, 1.0f));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    const vec3 worldPos = position();
+    const quat worldRot = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+    }
+    MarkDirty();
+    owner_.OnParentChanged();
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* child : children_) {
+        if (child->gameObject().name() == name) return child;
+    }
+    return nullptr;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_)
+        t = t->parent_;
+    return *t;
+}
+
+void Transform::MarkDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* child : children_)
+        child->MarkDirty();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// An axis-aligned box in its object's space: solid, or a trigger volume that reports
+// entries and exits. Its physics layer is its object's layer.
+class Collider : public Component {
+public:
+    Collider(vec3 center, vec3 size, bool isTrigger)
+        : center_(center), size_(size), isTrigger_(isTrigger) {}
+
+    vec3 center() const { return center_; }
+    vec3 size() const { return size_; }
+    void setCenter(vec3 c) {
+        center_ = c;
+        boundsVersion_ = kStale;
+    }
+    void setSize(vec3 s) {
+        size_ = s;
+        boundsVersion_ = kStale;
+    }
+    bool isTrigger() const { return isTrigger_; }
+    void setIsTrigger(bool t) { isTrigger_ = t; }
+
+    // The body that moves this collider: on its object or an ancestor.
+    Rigidbody* attachedRigidbody() const;
+
+    struct Bounds {
+        vec3 min;
+        vec3 max;
+    };
+    // The world-space box enclosing the collider.
+    Bounds worldBounds() const;
+    // Serial number in creation order; physics orders its callbacks by it.
+    unsigned long long serial() const { return serial_; }
+
+protected:
+    void OnAttached() override;
+    void OnDetached() override;
+
+private:
+    static constexpr unsigned long long kStale = ~0ull;
+
+    vec3 center_;
+    vec3 size_;
+    bool isTrigger_;
+    unsigned long long serial_ = 0;
+    mutable Bounds bounds_{};
+    mutable unsigned long long boundsVersion_ = kStale;
+};
+
+using BoxCollider = Collider;
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Boxes that merely touch do not overlap.
+constexpr float kOverlapEpsilon = 1e-4f;
+
+bool OverlapOnAxis(const Collider::Bounds& a, const Collider::Bounds& b, int axis) {
+    return a.min[axis] < b.max[axis] - kOverlapEpsilon &&
+           b.min[axis] < a.max[axis] - kOverlapEpsilon;
+}
+
+bool Overlap(const Collider::Bounds& a, const Collider::Bounds& b) {
+    return OverlapOnAxis(a, b, 0) && OverlapOnAxis(a, b, 1) && OverlapOnAxis(a, b, 2);
+}
+
+bool Contains(const Collider::Bounds& b, vec3 p) {
+    return p.x >= b.min.x && p.x <= b.max.x && p.y >= b.min.y && p.y <= b.max.y && p.z >= b.min.z &&
+           p.z <= b.max.z;
+}
+
+// Distance along the ray at which it enters the box, if it does within length.
+bool RayEntry(const Collider::Bounds& b, vec3 origin, vec3 dir, float length, float& entry) {
+    float tmin = 0.0f;
+    float tmax = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (dir[axis] == 0.0f) {
+            if (origin[axis] < b.min[axis] || origin[axis] > b.max[axis]) return false;
+            continue;
+        }
+        float t0 = (b.min[axis] - origin[axis]) / dir[axis];
+        float t1 = (b.max[axis] - origin[axis]) / dir[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        tmin = std::max(tmin, t0);
+        tmax = std::min(tmax, t1);
+        if (tmin > tmax) return false;
+    }
+    entry = tmin;
+    return true;
+}
+
+void SendTrigger(Collider& self, Collider& other, bool enter) {
+    GameObject& own = self.gameObject();
+    Rigidbody* body = self.attachedRigidbody();
+    GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+    for (GameObject* target : {&own, bodyObject == &own ? nullptr : bodyObject}) {
+        if (!target) continue;
+        for (Behaviour* b : target->GetComponents<Behaviour>()) {
+            if (!b->isActiveAndEnabled()) continue;
+            if (enter) {
+                b->OnTriggerEnter(other);
+            } else {
+                b->OnTriggerExit(other);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    colliders_.reserve(1024);
+    current_.reserve(64);
+    previous_.reserve(64);
+    scratch_.reserve(64);
+}
+
+bool PhysicsWorld::Touches(const Collider& c) const {
+    return c.isActiveAndEnabled();
+}
+
+bool PhysicsWorld::Raycast(vec3 origin, vec3 direction, float length, std::uint32_t layerMask,
+                           RaycastHit& hit) const {
+    const float dirLength = glm::length(direction);
+    if (dirLength == 0.0f || length < 0.0f) return false;
+    const vec3 dir = direction / dirLength;
+    float best = std::numeric_limits<float>::max();
+    Collider* found = nullptr;
+    for (Collider* c : colliders_) {
+        if (!(layerMask & (1u << c->gameObject().layer())) || !Touches(*c)) continue;
+        const Collider::Bounds b = c->worldBounds();
+        if (Contains(b, origin)) continue;
+        float entry = 0.0f;
+        if (RayEntry(b, origin, dir, length, entry) && entry < best) {
+            best = entry;
+            found = c;
+        }
+    }
+    if (!found) return false;
+    hit = {found, &found->gameObject(), origin + dir * best, best};
+    return true;
+}
+
+void PhysicsWorld::Step(float dt) {
+    // Index loops: a trigger callback may add bodies or colliders.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& body = *bodies_[i];
+        if (body.isActiveAndEnabled() && body.velocity() != vec3(0.0f)) MoveBody(body, dt);
+    }
+    FindOverlaps();
+    DeliverTransitions();
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
+    vec3 velocity = body.velocity();
+    vec3 position = body.transform().position();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float move = velocity[axis] * dt;
+        if (move == 0.0f) continue;
+        const float allowed = ClampMove(body, axis, move);
+        position[axis] += allowed;
+        body.transform().setPosition(position);
+        if (allowed != move) velocity[axis] = 0.0f;
+    }
+    body.setVelocity(velocity);
+}
+
+float PhysicsWorld::ClampMove(Rigidbody& body, int axis, float move) const {
+    float allowed = move;
+    for (Collider* own : colliders_) {
+        if (own->isTrigger() || own->attachedRigidbody() != &body || !Touches(*own)) continue;
+        const Collider::Bounds a = own->worldBounds();
+        for (Collider* other : colliders_) {
+            if (other->isTrigger() || !Touches(*other) || other->attachedRigidbody() == &body) {
+                continue;
+            }
+            const Collider::Bounds b = other->worldBounds();
+            const int u = (axis + 1) % 3;
+            const int v = (axis + 2) % 3;
+            if (!OverlapOnAxis(a, b, u) || !OverlapOnAxis(a, b, v)) continue;
+            // Only boxes wholly ahead block; one already overlapping lets the body leave.
+            if (move > 0.0f && a.max[axis] <= b.min[axis] + kOverlapEpsilon) {
+                allowed = std::min(allowed, std::max(0.0f, b.min[axis] - a.max[axis]));
+            } else if (move < 0.0f && a.min[axis] >= b.max[axis] - kOverlapEpsilon) {
+                allowed = std::max(allowed, std::min(0.0f, b.max[axis] - a.min[axis]));
+            }
+        }
+    }
+    return allowed;
+}
+
+void PhysicsWorld::FindOverlaps() {
+    current_.clear();
+    for (Rigidbody* body : bodies_) {
+        if (!body->isActiveAndEnabled()) continue;
+        for (Collider* own : colliders_) {
+            if (own->attachedRigidbody() != body || !Touches(*own)) continue;
+            const Collider::Bounds a = own->worldBounds();
+            for (Collider* other : colliders_) {
+                if (other == own || other->attachedRigidbody() == body) continue;
+                if (!own->isTrigger() && !other->isTrigger()) continue;
+                if (!Touches(*other) || !Overlap(a, other->worldBounds())) continue;
+                const bool ownFirst = own->serial() < other->serial();
+                Collider* first = ownFirst ? own : other;
+                Collider* second = ownFirst ? other : own;
+                current_.push_back({first, second, first->serial(), second->serial()});
+            }
+        }
+    }
+    std::sort(current_.begin(), current_.end());
+    current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+}
+
+void PhysicsWorld::DeliverTransitions() {
+    // A pair that ends because a collider was switched off or destroyed ends silently.
+    scratch_.clear();
+    std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(),
+                        std::back_inserter(scratch_));
+    const auto exits = scratch_.size();
+    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
+                        std::back_inserter(scratch_));
+    previous_.swap(current_);
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        const Pair p = scratch_[i];
+        const bool enter = i >= exits;
+        if (!enter && (!Touches(*p.a) || !Touches(*p.b))) continue;
+        SendTrigger(*p.a, *p.b, enter);
+        SendTrigger(*p.b, *p.a, enter);
+    }
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    colliders_.push_back(&c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    std::erase(colliders_, &c);
+    std::erase_if(previous_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+    std::erase_if(scratch_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+}
+
+void PhysicsWorld::Register(Rigidbody& b) {
+    bodies_.push_back(&b);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& b) {
+    std::erase(bodies_, &b);
+}
+
+}  // namespace engine

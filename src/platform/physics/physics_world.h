@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    GameObject* gameObject = nullptr;
+    vec3 point{0.0f};
+    float distance = 0.0f;
+};
+
+inline constexpr std::uint32_t kAllLayers = ~0u;
+
+// Box physics of one host: bodies moved on fixed steps, trigger transitions, ray casts.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+
+    // Nearest hit of an enabled collider on a layer in the mask, within length. Colliders
+    // that contain the origin are ignored.
+    bool Raycast(vec3 origin, vec3 direction, float length, std::uint32_t layerMask,
+                 RaycastHit& hit) const;
+    bool Raycast(vec3 origin, vec3 direction, float length, std::uint32_t layerMask) const {
+        RaycastHit ignored;
+        return Raycast(origin, direction, length, layerMask, ignored);
+    }
+
+    // One fixed step: moves bodies, then delivers trigger exits and entries.
+    void Step(float dt);
+
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(Rigidbody& b);
+    void Unregister(Rigidbody& b);
+    unsigned long long NextSerial() { return ++serial_; }
+
+private:
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        unsigned long long sa;
+        unsigned long long sb;
+        bool operator<(const Pair& o) const { return sa != o.sa ? sa < o.sa : sb < o.sb; }
+        bool operator==(const Pair& o) const { return sa == o.sa && sb == o.sb; }
+    };
+
+    void MoveBody(Rigidbody& body, float dt);
+    float ClampMove(Rigidbody& body, int axis, float move) const;
+    void FindOverlaps();
+    void DeliverTransitions();
+    bool Touches(const Collider& c) const;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Pair> previous_;
+    std::vector<Pair> current_;
+    std::vector<Pair> scratch_;
+    unsigned long long serial_ = 0;
+};
+
+// The physics of the running host.
+PhysicsWorld& Physics();
+
+}  // namespace engine

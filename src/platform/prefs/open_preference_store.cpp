@@ -1,0 +1,127 @@
+#include "platform/prefs/open_preference_store.h"
+
+#include <array>
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/prefs/memory_preference_store.h"
+
+namespace engine {
+
+namespace {
+
+// The files SQLite may keep beside a database; they belong to it and move with it.
+constexpr std::array<const char*, 3> kSideSuffixes = {"-wal", "-shm", "-journal"};
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    std::filesystem::path result = file;
+    result += std::string(suffix);
+    return result;
+}
+
+// False when the path is free, and also when it cannot be looked at: the rename then fails and
+// says why.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A name beside file that neither it nor its side files take yet.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::string base = ".corrupt-" + Timestamp();
+    std::filesystem::path candidate = WithSuffix(file, base);
+    for (int n = 2; n <= 1000; ++n) {
+        bool taken = Exists(candidate);
+        for (const char* suffix : kSideSuffixes) {
+            taken = taken || Exists(WithSuffix(candidate, suffix));
+        }
+        if (!taken) break;
+        candidate = WithSuffix(file, base + "-" + std::to_string(n));
+    }
+    return candidate;
+}
+
+// Renames file and its side files to a free corrupt-name; on failure puts back what moved.
+bool MoveAside(const std::filesystem::path& file, std::filesystem::path& target,
+               std::string& error) {
+    target = AsideName(file);
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
+    const auto move = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::error_code ec;
+        std::filesystem::rename(from, to, ec);
+        if (ec) {
+            error = ec.message();
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+                std::filesystem::rename(it->second, it->first, ec);
+            }
+            return false;
+        }
+        moved.emplace_back(from, to);
+        return true;
+    };
+    // Side files first: a stale -wal left beside a fresh database would be read into it.
+    for (const char* suffix : kSideSuffixes) {
+        const auto side = WithSuffix(file, suffix);
+        if (Exists(side) && !move(side, WithSuffix(target, suffix))) return false;
+    }
+    return move(file, target);
+}
+
+constexpr const char* kInMemory = "; preferences are kept in memory only and will not be saved";
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file,
+                                                     const SqliteStoreOptions& options) {
+    const std::string name = file.string();
+    if (const auto folder = file.parent_path(); !folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            DebugLog("preference store: cannot create the folder " + folder.string() + " (" +
+                     ec.message() + ")" + kInMemory);
+            return std::make_unique<MemoryPreferenceStore>();
+        }
+    }
+
+    auto opened = SqlitePreferenceStore::Open(file, options);
+    if (opened.store) return std::move(opened.store);
+
+    if (opened.failure != SqlitePreferenceStore::OpenFailure::Damaged) {
+        DebugLog("preference store: cannot open " + name + " (" + opened.reason + ")" + kInMemory);
+        return std::make_unique<MemoryPreferenceStore>();
+    }
+
+    std::filesystem::path aside;
+    std::string error;
+    if (!MoveAside(file, aside, error)) {
+        DebugLog("preference store: " + name + " is damaged (" + opened.reason +
+                 ") and could not be moved aside (" + error + ")" + kInMemory);
+        return std::make_unique<MemoryPreferenceStore>();
+    }
+    auto fresh = SqlitePreferenceStore::Open(file, options);
+    if (!fresh.store) {
+        DebugLog("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
+                 aside.string() + ", but a fresh store could not be made there (" + fresh.reason +
+                 ")" + kInMemory);
+        return std::make_unique<MemoryPreferenceStore>();
+    }
+    DebugLog("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
+             aside.string() + " and started a fresh store");
+    return std::move(fresh.store);
+}
+
+}  // namespace engine

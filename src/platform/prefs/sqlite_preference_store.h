@@ -1,0 +1,107 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/memory_preference_store.h"
+#include "platform/prefs/preference_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+struct SqliteStoreOptions {
+    // How long a write waits for another connection's lock before it counts as failed.
+    std::chrono::milliseconds busyTimeout{1000};
+};
+
+// The preference store kept in one SQLite 3 file, in WAL journal mode with synchronous=NORMAL.
+// Every value is cached in memory when the file opens, so reads never touch the file. Each
+// write is committed before it returns: a process killed right after a write keeps it.
+// A write that fails (disk full, file locked) logs one line and keeps the value in the cache;
+// the failed changes are written again with the next change, or when the store closes.
+// Not thread-safe (the game has one thread).
+//
+// Most code wants OpenPreferenceStore() (open_preference_store.h), which deals with damaged
+// files; this class only opens a file it can use as it is.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    enum class OpenFailure {
+        None,
+        Damaged,      // not a database, failed its check, or a schema this code cannot use
+        Unavailable,  // could not be opened or read (no permission, locked, I/O error)
+    };
+    struct OpenResult {
+        std::unique_ptr<SqlitePreferenceStore> store;  // null when the file cannot be used
+        OpenFailure failure = OpenFailure::None;
+        std::string reason;  // why, in a few words, when store is null
+    };
+
+    // Opens the store at file, creating the file (not its folder) if it is missing.
+    // The file is checked before anything is written to it, so a file reported as damaged is
+    // left as it was (short of SQLite's own roll-back of a crashed transaction's journal).
+    static OpenResult Open(const std::filesystem::path& file,
+                           const SqliteStoreOptions& options = {});
+
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    const std::filesystem::path& path() const { return path_; }
+    // True while changes made in memory wait to be written because a write failed.
+    bool hasUnsavedChanges() const { return wipePending_ || !unsavedKeys_.empty(); }
+
+private:
+    SqlitePreferenceStore(std::filesystem::path file, sqlite3* db);
+
+    // The steps of Open() once the connection exists; fills failure and reason on failure.
+    bool Initialize(OpenFailure& failure, std::string& reason);
+    bool PrepareStatements(OpenFailure& failure, std::string& reason);
+    int LoadValues();  // returns an SQLite result code
+    bool LoadRow(sqlite3_stmt* row);
+
+    // Writes the cached state of key (its value, or its absence) and reports a failure.
+    void Save(std::string_view key);
+    // Writes every unsaved change (and what triggered it) in one transaction.
+    bool SaveUnsaved();
+    // Writes the cached state of one key; returns an SQLite result code.
+    int WriteKey(std::string_view key);
+    int Run(sqlite3_stmt* statement);
+    void ReportFailure(std::string_view key, std::string_view what);
+    void ReportSuccess();
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* selectAll_ = nullptr;
+
+    MemoryPreferenceStore cache_;
+    std::set<std::string, std::less<>> unsavedKeys_;
+    bool wipePending_ = false;  // a DeleteAll() that has not reached the file yet
+    bool failing_ = false;      // the last write failed and was logged
+};
+
+}  // namespace engine

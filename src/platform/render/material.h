@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+// A colour: red, green, blue, alpha in 0..1.
+using Color = vec4;
+
+// A shared material: the shader it is drawn with and named colour, vector and float
+// properties. Materials are shared through pointers, so a change shows on everything that
+// uses the material, in every scene.
+class Material {
+public:
+    explicit Material(std::string shader) : shader_(std::move(shader)) {}
+
+    const std::string& shader() const { return shader_; }
+
+    void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+    // The colour, or opaque white when it was never set.
+    Color GetColor(std::string_view name) const;
+    bool HasColor(std::string_view name) const { return colors_.contains(std::string(name)); }
+
+    void SetVector(std::string_view name, vec4 value) { vectors_[std::string(name)] = value; }
+    vec4 GetVector(std::string_view name) const;
+
+    void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+    float GetFloat(std::string_view name) const;
+
+    const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
+    const std::map<std::string, vec4, std::less<>>& vectors() const { return vectors_; }
+    const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+
+private:
+    std::string shader_;
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, vec4, std::less<>> vectors_;
+    std::map<std::string, float, std::less<>> floats_;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace engine

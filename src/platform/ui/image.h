@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/render/material.h"
+
+namespace engine {
+
+// A coloured picture of a UI element. The sprite names a picture of the game's sprite
+// library; an empty sprite is a plain rounded panel of the colour.
+class Image : public Component {
+public:
+    Image() = default;
+    Image(std::string sprite, Color color) : sprite(std::move(sprite)), color(color) {}
+
+    std::string sprite;
+    Color color{1.0f};
+    // Whether pointer input on it is caught (and so kept from what lies below).
+    bool raycastTarget = true;
+};
+
+}  // namespace engine

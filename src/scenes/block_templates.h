@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/template.h"
+
+namespace glissade {
+
+// The block templates of the game, one per block kind that has a block.
+struct BlockTemplates {
+    engine::Template cube;
+    engine::Template goal;
+    engine::Template coin;
+    engine::Template wall;
+    engine::Template stopper;
+    engine::Template directionChange;
+    engine::Template oneTimePass;
+    engine::Template oneWay;
+};
+
+const BlockTemplates& Blocks();
+
+// The block catalogue: templates indexed by block kind, null for the empty kind.
+std::vector<const engine::Template*> BlockCatalogue();
+
+}  // namespace glissade

@@ -1,0 +1,64 @@
+#include "scenes/board_scene.h"
+
+#include <string>
+
+#include "board/block_holder.h"
+#include "board/decode_stored_level.h"
+#include "board/ground_slot.h"
+#include "board/level_code.h"
+#include "platform/core/host.h"
+#include "platform/physics/box_collider.h"
+#include "play/game_manager.h"
+#include "scenes/block_templates.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr int kColumns = 12;
+// The slot's pointer target covers its cell and the block on it, so the editor's ray from
+// above meets the slot before the block.
+constexpr engine::vec3 kSlotTargetCentre{0.0f, 0.6f, 0.0f};
+constexpr engine::vec3 kSlotTargetSize{1.0f, 1.4f, 1.0f};
+// Slot targets are invisible to the cube's look-ahead.
+constexpr int kTriggerLayer = 2;
+
+void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
+    engine::GameObject& board = engine::CreateObject("Board");
+    for (int i = 0; i < kSlotCount; ++i) {
+        engine::GameObject& slotObject =
+            engine::CreateObject("Ground " + std::to_string(i), &board.transform());
+        slotObject.transform().setLocalPosition(SlotCentre(i));
+        slotObject.setLayer(kTriggerLayer);
+        if (settings.slotColliders) {
+            slotObject.AddComponent<engine::Collider>(kSlotTargetCentre, kSlotTargetSize, true);
+        }
+        auto& slot = slotObject.AddComponent<GroundSlot>();
+        slot.index = i;
+        slot.blockHolder = &holder;
+    }
+}
+
+}  // namespace
+
+engine::vec3 SlotCentre(int index) {
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    return {5.5f - static_cast<float>(column), 0.0f, static_cast<float>(row) - 8.0f};
+}
+
+BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
+    auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
+    manager.isGeneratedLevel = settings.isGeneratedLevel;
+    manager.seed = settings.seed;
+
+    auto& holder = engine::CreateObject("BlockHolder").AddComponent<BlockHolder>();
+    holder.blockList = BlockCatalogue();
+
+    BuildSlots(settings, holder);
+    if (settings.decodeOnStart)
+        engine::CreateObject("LevelLoader").AddComponent<DecodeStoredLevel>();
+    return holder;
+}
+
+}  // namespace glissade

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace glissade {
+
+class BlockHolder;
+
+// How a board scene is set up.
+struct BoardSceneSettings {
+    // The scene builds its board from a stored level code (test play, user levels).
+    bool isGeneratedLevel = false;
+    // The scene's own level code, or "".
+    std::string seed;
+    // Slots get a collider for the editor's pointer ray.
+    bool slotColliders = true;
+    // Decode the stored level code when the scene starts.
+    bool decodeOnStart = true;
+};
+
+// The centre of a slot: slot i is column i % 12, row i / 12; slot 0 is top-left on screen.
+engine::vec3 SlotCentre(int index);
+
+// Builds the board part of a scene: the "GameManager", the block catalogue and 204 slots.
+// Returns the catalogue, so a scene can place blocks by hand.
+BlockHolder& BuildBoardScene(const BoardSceneSettings& settings);
+
+}  // namespace glissade

@@ -1,0 +1,41 @@
+#include "level_tool.h"
+
+#include "board/level_code.h"
+#include "board_snapshot.h"
+#include "board_text.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: glissade-level show CODE\n"
+    "  show CODE   print the board of a 408-digit level code\n";
+
+int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) {
+        err << kUsage;
+        return kToolBadInput;
+    }
+    const std::string& code = args[1];
+    if (auto problem = FindLevelCodeProblem(code)) {
+        err << "glissade-level: bad level code: " << *problem << '\n';
+        return kToolBadInput;
+    }
+    out << BoardText(DecodeBoard(code));
+    return kToolOk;
+}
+
+}  // namespace
+
+int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        (args.empty() ? err : out) << kUsage;
+        return args.empty() ? kToolBadInput : kToolOk;
+    }
+    if (args[0] == "show") return Show(args, out, err);
+    err << "glissade-level: unknown command '" << args[0] << "'\n" << kUsage;
+    return kToolBadInput;
+}
+
+}  // namespace glissade
