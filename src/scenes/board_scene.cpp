@@ -8,6 +8,7 @@
 #include "board/level_code.h"
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "play/game_manager.h"
 #include "scenes/block_templates.h"
 
@@ -45,6 +46,17 @@ engine::vec3 SlotCentre(int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
     return {5.5f - static_cast<float>(column), 0.0f, static_cast<float>(row) - 8.0f};
+}
+
+engine::GameObject& BuildBoardCamera() {
+    engine::GameObject& object = engine::CreateObject("Main Camera");
+    object.setTag("MainCamera");
+    // Down first (+z to -y), then a half turn about the vertical so the screen's top is -z.
+    const engine::quat lookDown = glm::angleAxis(glm::radians(90.0f), engine::vec3(1, 0, 0));
+    object.transform().setRotation(engine::TurnAboutY(180.0f) * lookDown);
+    object.transform().setPosition({0.0f, 21.0f, 0.0f});
+    object.AddComponent<engine::Camera>();
+    return object;
 }
 
 BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {

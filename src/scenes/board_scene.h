@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
 namespace glissade {
@@ -22,6 +23,11 @@ struct BoardSceneSettings {
 
 // The centre of a slot: slot i is column i % 12, row i / 12; slot 0 is top-left on screen.
 engine::vec3 SlotCentre(int index);
+
+// The camera above the board, named "Main Camera". A camera looks along its object's local +z
+// with local +y as the top of the screen; this one looks straight down with the top of the
+// screen towards world -z, so that screen right is world -x.
+engine::GameObject& BuildBoardCamera();
 
 // Builds the board part of a scene: the "GameManager", the block catalogue and 204 slots.
 // Returns the catalogue, so a scene can place blocks by hand.
