@@ -14,8 +14,12 @@ SoundPlayer* installed = &silent;
 
 }  // namespace
 
-SoundPlayer& Sound() { return *installed; }
+SoundPlayer& Sound() {
+    return *installed;
+}
 
-void SetSoundPlayer(SoundPlayer* player) { installed = player ? player : &silent; }
+void SetSoundPlayer(SoundPlayer* player) {
+    installed = player ? player : &silent;
+}
 
 }  // namespace engine
