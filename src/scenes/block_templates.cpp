@@ -1,29 +1,65 @@
 #include "scenes/block_templates.h"
 
-#include "platform/core/game_object.h"
-#include "platform/physics/box_collider.h"
+#include "cosmetics/shared_materials.h"
+#include "platform/core/host.h"
+#include "platform/render/mesh_names.h"
 #include "play/redirect.h"
+#include "play/stopper.h"
+#include "scenes/block_parts.h"
+#include "scenes/physics_layers.h"
+#include "scenes/template_parts.h"
 
 namespace glissade {
 
 namespace {
 
-// A solid block filling its cell from the ground up; the cube's look-ahead sees layer 0.
-void SolidCell(engine::GameObject& root) {
-    root.AddComponent<engine::Collider>(engine::vec3(0.0f, 0.5f, 0.0f), engine::vec3(1.0f), false);
+constexpr engine::Color kBeamColor{1.0f, 0.95f, 0.6f, 0.5f};
+
+void AddLookOnRoot(engine::GameObject& root, const char* mesh, engine::MaterialPtr material) {
+    root.AddComponent<engine::MeshRenderer>(mesh, std::move(material));
+}
+
+// A solid block filling its cell from the ground up; the cube's look-ahead sees it.
+void BuildWall(engine::GameObject& root) {
+    root.setLayer(kSolidLayer);
+    root.AddComponent<engine::Collider>(kGroundedCellCentre, kCellSize, false);
+    AddLookOnRoot(root, engine::meshes::kWall, SharedMaterials::Blocks());
+}
+
+// The goal's own material: the goal is painted red on its own while it is locked.
+void BuildGoal(engine::GameObject& root) {
+    AddCellTrigger(root, kGroundedCellCentre);
+    AddLookOnRoot(root, engine::meshes::kGoal, OwnCopy(SharedMaterials::Blocks()));
+    AddLook(root, "Beam", engine::meshes::kGoalBeam, GlowMaterial(kBeamColor)).SetActive(false);
+}
+
+void BuildCoin(engine::GameObject& root) {
+    AddCellTrigger(root, kRaisedCellCentre);
+    AddLookOnRoot(root, engine::meshes::kCoin, SharedMaterials::Blocks());
+}
+
+void BuildStopper(engine::GameObject& root) {
+    AddCellTrigger(root, kGroundedCellCentre);
+    root.AddComponent<Stopper>();
+    AddLookOnRoot(root, engine::meshes::kStopper, SharedMaterials::Blocks());
+}
+
+void BuildDirectionChange(engine::GameObject& root) {
+    AddCellTrigger(root, kGroundedCellCentre);
+    root.AddComponent<Redirect>();
+    AddLookOnRoot(root, engine::meshes::kDirectionChange, SharedMaterials::Blocks());
 }
 
 BlockTemplates MakeBlocks() {
     return {
-        .cube = {"Player", [](engine::GameObject& root) { root.setTag("Player"); }},
-        .goal = {"Goal", nullptr},
-        .coin = {"Coin", nullptr},
-        .wall = {"Wall", SolidCell},
-        .stopper = {"Stopper", nullptr},
-        .directionChange = {"DirectionChange",
-                            [](engine::GameObject& root) { root.AddComponent<Redirect>(); }},
-        .oneTimePass = {"OneTimePass", nullptr},
-        .oneWay = {"OneWay", nullptr},
+        .cube = {"Player", BuildCube},
+        .goal = {"Goal", BuildGoal},
+        .coin = {"Coin", BuildCoin},
+        .wall = {"Wall", BuildWall},
+        .stopper = {"Stopper", BuildStopper},
+        .directionChange = {"DirectionChange", BuildDirectionChange},
+        .oneTimePass = {"OneTimePass", BuildOneTimePass},
+        .oneWay = {"OneWay", BuildOneWayPass},
     };
 }
 

@@ -1,16 +1,22 @@
 #include "scenes/board_scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "board/block_holder.h"
 #include "board/decode_stored_level.h"
 #include "board/ground_slot.h"
 #include "board/level_code.h"
+#include "cosmetics/palettes.h"
+#include "cosmetics/shared_materials.h"
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_names.h"
+#include "platform/render/mesh_renderer.h"
 #include "play/game_manager.h"
 #include "scenes/block_templates.h"
+#include "scenes/physics_layers.h"
 
 namespace glissade {
 
@@ -21,8 +27,6 @@ constexpr int kColumns = 12;
 // above meets the slot before the block.
 constexpr engine::vec3 kSlotTargetCentre{0.0f, 0.6f, 0.0f};
 constexpr engine::vec3 kSlotTargetSize{1.0f, 1.4f, 1.0f};
-// Slot targets are invisible to the cube's look-ahead.
-constexpr int kTriggerLayer = 2;
 
 void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
     engine::GameObject& board = engine::CreateObject("Board");
@@ -30,7 +34,10 @@ void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
         engine::GameObject& slotObject =
             engine::CreateObject("Ground " + std::to_string(i), &board.transform());
         slotObject.transform().setLocalPosition(SlotCentre(i));
+        // Slot targets are invisible to the cube's look-ahead.
         slotObject.setLayer(kTriggerLayer);
+        slotObject.AddComponent<engine::MeshRenderer>(engine::meshes::kGroundTile,
+                                                      SharedMaterials::Blocks());
         if (settings.slotColliders) {
             slotObject.AddComponent<engine::Collider>(kSlotTargetCentre, kSlotTargetSize, true);
         }
@@ -48,6 +55,13 @@ engine::vec3 SlotCentre(int index) {
     return {5.5f - static_cast<float>(column), 0.0f, static_cast<float>(row) - 8.0f};
 }
 
+int SlotIndexAt(engine::vec3 position) {
+    const int column = static_cast<int>(std::floor(6.0f - position.x));
+    const int row = static_cast<int>(std::floor(position.z + 8.5f));
+    if (column < 0 || column >= kColumns || row < 0 || row * kColumns >= kSlotCount) return -1;
+    return row * kColumns + column;
+}
+
 engine::GameObject& BuildBoardCamera() {
     engine::GameObject& object = engine::CreateObject("Main Camera");
     object.setTag("MainCamera");
@@ -63,6 +77,9 @@ BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
     auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
     manager.isGeneratedLevel = settings.isGeneratedLevel;
     manager.seed = settings.seed;
+    manager.blocks = SharedMaterials::Blocks();
+    manager.player = SharedMaterials::Player();
+    manager.palette = &CurrentPalette();
 
     auto& holder = engine::CreateObject("BlockHolder").AddComponent<BlockHolder>();
     holder.blockList = BlockCatalogue();

@@ -23,6 +23,8 @@ struct BoardSceneSettings {
 
 // The centre of a slot: slot i is column i % 12, row i / 12; slot 0 is top-left on screen.
 engine::vec3 SlotCentre(int index);
+// The slot whose cell holds this point, or -1 off the board.
+int SlotIndexAt(engine::vec3 position);
 
 // The camera above the board, named "Main Camera". A camera looks along its object's local +z
 // with local +y as the top of the screen; this one looks straight down with the top of the

@@ -83,6 +83,59 @@ TEST(LevelTool, UnknownCommandsAndMissingArgumentsAreBadInput) {
     EXPECT_EQ(RunTool({"--help"}).status, 0);
 }
 
+// Row 4 of the board holds slots 48 to 59; swiping right moves the cube to higher slots.
+TEST(LevelToolReplay, PrintsWhereTheCubeEnds) {
+    const struct {
+        const char* name;
+        std::string code;
+        std::string moves;
+        std::string json;
+    } cases[] = {
+        {"no moves", CodeWith({{50, '1', '0'}}), "",
+         R"({"outcome": "rest", "cell": 50, "coins": 0, "swipes": 0, "seconds": 1.00})"},
+        {"a wall stops the slide, a blocked swipe still counts",
+         CodeWith({{50, '1', '0'}, {55, '4', '0'}}), "r,r,",
+         R"({"outcome": "rest", "cell": 54, "coins": 0, "swipes": 2, "seconds": 1.92})"},
+        {"sliding off the board ends the replay", CodeWith({{50, '1', '0'}, {55, '4', '0'}}),
+         "l,r,r,", R"({"outcome": "fell", "cell": -1, "coins": 0, "swipes": 1, "seconds": 1.64})"},
+        {"two direction changes facing each other keep the cube moving",
+         CodeWith({{54, '1', '0'}, {52, '6', '2'}, {56, '6', '0'}}), "r,l,",
+         R"({"outcome": "moving", "cell": -1, "coins": 0, "swipes": 1, "seconds": 31.06})"},
+        // Onto the stopper; through the pass and carried by the one-way pass up to the wall;
+        // back, stopped by the one-way pass's front.
+        {"stopper, one-time pass and a one-way pass",
+         CodeWith({{48, '1', '0'}, {51, '5', '0'}, {53, '7', '0'}, {55, '8', '2'}, {58, '4', '0'}}),
+         "r,r,l,", R"({"outcome": "rest", "cell": 56, "coins": 0, "swipes": 3, "seconds": 2.76})"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool({"replay", c.code, c.moves});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.out, c.json + "\n") << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+}
+
+TEST(LevelToolReplay, RefusesBadInputWithStatusTwo) {
+    const std::string level = CodeWith({{50, '1', '0'}});
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"replay", "123", "r,"}, "bad level code: a level code has 408 digits, this one has 3"},
+        {{"replay", CodeWith({}), "r,"}, "places no cube"},
+        {{"replay", level, "r,x,"}, "move 2 is 'x,'"},
+        {{"replay", level, "r"}, "move 1 is 'r'"},
+        {{"replay", level, "u;"}, "move 1 is 'u;'"},
+        {{"replay", level}, "usage"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 TEST(LevelToolProgram, RunsFromTheBuildsBinDirectory) {
     const char* bin = std::getenv("GLISSADE_BIN_DIR");
     if (!bin) GTEST_SKIP() << "GLISSADE_BIN_DIR is set by CTest";

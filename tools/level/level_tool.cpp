@@ -3,14 +3,17 @@
 #include "board/level_code.h"
 #include "board_snapshot.h"
 #include "board_text.h"
+#include "replay_command.h"
 
 namespace glissade {
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: glissade-level show CODE\n"
-    "  show CODE   print the board of a 408-digit level code\n";
+    "usage: glissade-level show CODE | replay CODE MOVES\n"
+    "  show CODE           print the board of a 408-digit level code\n"
+    "  replay CODE MOVES   play a recorded solution (\"r,u,l,\") and print where the cube\n"
+    "                      ends as JSON\n";
 
 int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
@@ -34,6 +37,7 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         return args.empty() ? kToolBadInput : kToolOk;
     }
     if (args[0] == "show") return Show(args, out, err);
+    if (args[0] == "replay") return ReplayCommand(args, out, err);
     err << "glissade-level: unknown command '" << args[0] << "'\n" << kUsage;
     return kToolBadInput;
 }

@@ -86,12 +86,13 @@ bool PhysicsWorld::Raycast(vec3 origin, vec3 direction, float length, std::uint3
     const vec3 dir = direction / dirLength;
     float best = std::numeric_limits<float>::max();
     Collider* found = nullptr;
+    // Cheap tests first; whether the collider takes part is asked only of a nearer hit.
     for (Collider* c : colliders_) {
-        if (!(layerMask & (1u << c->gameObject().layer())) || !Touches(*c)) continue;
+        if (!c->enabled() || !(layerMask & (1u << c->gameObject().layer()))) continue;
         const Collider::Bounds b = c->worldBounds();
         if (Contains(b, origin)) continue;
         float entry = 0.0f;
-        if (RayEntry(b, origin, dir, length, entry) && entry < best) {
+        if (RayEntry(b, origin, dir, length, entry) && entry < best && Touches(*c)) {
             best = entry;
             found = c;
         }
@@ -111,13 +112,27 @@ void PhysicsWorld::Step(float dt) {
     DeliverTransitions();
 }
 
+// The colliders a body moves: found through its own subtree rather than by asking every
+// collider of the world for its body.
+void PhysicsWorld::CollectOwnColliders(const Rigidbody& body) {
+    own_.clear();
+    for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>(true)) {
+        if (c->attachedRigidbody() == &body) own_.push_back(c);
+    }
+}
+
+bool PhysicsWorld::IsOwn(const Collider* c) const {
+    return std::find(own_.begin(), own_.end(), c) != own_.end();
+}
+
 void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
+    CollectOwnColliders(body);
     vec3 velocity = body.velocity();
     vec3 position = body.transform().position();
     for (int axis = 0; axis < 3; ++axis) {
         const float move = velocity[axis] * dt;
         if (move == 0.0f) continue;
-        const float allowed = ClampMove(body, axis, move);
+        const float allowed = ClampMove(axis, move);
         position[axis] += allowed;
         body.transform().setPosition(position);
         if (allowed != move) velocity[axis] = 0.0f;
@@ -125,19 +140,17 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
     body.setVelocity(velocity);
 }
 
-float PhysicsWorld::ClampMove(Rigidbody& body, int axis, float move) const {
+float PhysicsWorld::ClampMove(int axis, float move) const {
     float allowed = move;
-    for (Collider* own : colliders_) {
-        if (own->isTrigger() || own->attachedRigidbody() != &body || !Touches(*own)) continue;
+    for (Collider* own : own_) {
+        if (own->isTrigger() || !Touches(*own)) continue;
         const Collider::Bounds a = own->worldBounds();
         for (Collider* other : colliders_) {
-            if (other->isTrigger() || !Touches(*other) || other->attachedRigidbody() == &body) {
-                continue;
-            }
+            if (!other->enabled() || other->isTrigger() || IsOwn(other)) continue;
             const Collider::Bounds b = other->worldBounds();
             const int u = (axis + 1) % 3;
             const int v = (axis + 2) % 3;
-            if (!OverlapOnAxis(a, b, u) || !OverlapOnAxis(a, b, v)) continue;
+            if (!OverlapOnAxis(a, b, u) || !OverlapOnAxis(a, b, v) || !Touches(*other)) continue;
             // Only boxes wholly ahead block; one already overlapping lets the body leave.
             if (move > 0.0f && a.max[axis] <= b.min[axis] + kOverlapEpsilon) {
                 allowed = std::min(allowed, std::max(0.0f, b.min[axis] - a.max[axis]));
@@ -153,13 +166,13 @@ void PhysicsWorld::FindOverlaps() {
     current_.clear();
     for (Rigidbody* body : bodies_) {
         if (!body->isActiveAndEnabled()) continue;
-        for (Collider* own : colliders_) {
-            if (own->attachedRigidbody() != body || !Touches(*own)) continue;
+        CollectOwnColliders(*body);
+        for (Collider* own : own_) {
+            if (!Touches(*own)) continue;
             const Collider::Bounds a = own->worldBounds();
             for (Collider* other : colliders_) {
-                if (other == own || other->attachedRigidbody() == body) continue;
-                if (!own->isTrigger() && !other->isTrigger()) continue;
-                if (!Touches(*other) || !Overlap(a, other->worldBounds())) continue;
+                if (!other->enabled() || (!own->isTrigger() && !other->isTrigger())) continue;
+                if (IsOwn(other) || !Overlap(a, other->worldBounds()) || !Touches(*other)) continue;
                 const bool ownFirst = own->serial() < other->serial();
                 Collider* first = ownFirst ? own : other;
                 Collider* second = ownFirst ? other : own;

@@ -53,14 +53,18 @@ private:
         bool operator==(const Pair& o) const { return sa == o.sa && sb == o.sb; }
     };
 
+    void CollectOwnColliders(const Rigidbody& body);
+    bool IsOwn(const Collider* c) const;
     void MoveBody(Rigidbody& body, float dt);
-    float ClampMove(Rigidbody& body, int axis, float move) const;
+    float ClampMove(int axis, float move) const;
     void FindOverlaps();
     void DeliverTransitions();
     bool Touches(const Collider& c) const;
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    // The colliders of the body being stepped.
+    std::vector<Collider*> own_;
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<Pair> scratch_;

@@ -12,7 +12,7 @@ namespace engine {
 class Image : public Component {
 public:
     Image() = default;
-    Image(std::string sprite, Color color) : sprite(std::move(sprite)), color(color) {}
+    Image(std::string spriteName, Color tint) : sprite(std::move(spriteName)), color(tint) {}
 
     std::string sprite;
     Color color{1.0f};

@@ -14,7 +14,7 @@ enum class TextAlignment { left, center, right };
 class Text : public Component {
 public:
     Text() = default;
-    explicit Text(std::string text) : text(std::move(text)) {}
+    explicit Text(std::string label) : text(std::move(label)) {}
 
     std::string text;
     Color color{0.0f, 0.0f, 0.0f, 1.0f};

@@ -1,0 +1,138 @@
+#include "play/player_movement.h"
+
+#include <cmath>
+
+#include "cosmetics/trail_preview.h"
+#include "menus/menu_pause.h"
+#include "platform/core/host.h"
+#include "play/swipe_events.h"
+
+namespace glissade {
+
+namespace {
+
+// A move starts only when the neighbouring cell is free; a slide stops this far before an
+// obstacle, which leaves the cube within reach of the snap onto its cell.
+constexpr float kStartLookAhead = 1.0f;
+constexpr float kStopLookAhead = 0.6f;
+constexpr float kCreatedHeight = 0.7f;
+
+engine::vec3 LookAheadOf(Direction direction) {
+    switch (direction) {
+        case Direction::up:
+            return {0.0f, 0.0f, -1.0f};
+        case Direction::down:
+            return {0.0f, 0.0f, 1.0f};
+        case Direction::left:
+            return {1.0f, 0.0f, 0.0f};
+        case Direction::right:
+            return {-1.0f, 0.0f, 0.0f};
+        case Direction::none:
+            break;
+    }
+    return engine::vec3(0.0f);
+}
+
+// Nearest half unit, halfway values going to the even neighbour (the default rounding mode).
+float SnapHalf(float v) {
+    return std::nearbyint(2.0f * v) / 2.0f;
+}
+
+}  // namespace
+
+void PlayerMovement::Awake() {
+    const float s = movementSpeed;
+    dirUp = {0.0f, 0.0f, -s};
+    dirDown = {0.0f, 0.0f, s};
+    dirLeft = {s, 0.0f, 0.0f};
+    dirRight = {-s, 0.0f, 0.0f};
+    layerMask = ~layerMask;
+    gameObject().setName("Player");
+    trailIndex = engine::Prefs().GetInt("Trail", 0);
+    trails->StopAll();
+    engine::vec3 p = transform().position();
+    p.y = kCreatedHeight;
+    transform().setPosition(p);
+}
+
+void PlayerMovement::Start() {
+    SwipeEvents::SwipeInitiated.Subscribe(*this, &PlayerMovement::EventTest);
+}
+
+void PlayerMovement::OnDestroy() {
+    SwipeEvents::SwipeInitiated.Unsubscribe(*this);
+}
+
+void PlayerMovement::EventTest(directions direction) {
+    swipeDirection = direction;
+}
+
+engine::vec3 PlayerMovement::VelocityOf(directions direction) const {
+    switch (direction) {
+        case directions::up:
+            return dirUp;
+        case directions::down:
+            return dirDown;
+        case directions::left:
+            return dirLeft;
+        case directions::right:
+            return dirRight;
+        case directions::none:
+            break;
+    }
+    return engine::vec3(0.0f);
+}
+
+bool PlayerMovement::AtRest() const {
+    return glm::length(rb->velocity()) <= maxVelocityToMove;
+}
+
+void PlayerMovement::FixedUpdate() {
+    if (AtRest()) trails->StopAll();
+    if (AtRest() && playerHasControl && !MenuPause::active.get()) {
+        AtRestStep();
+    } else {
+        MovingStep();
+    }
+}
+
+void PlayerMovement::AtRestStep() {
+    trails->StopAll();
+    SnapToGrid();
+    const engine::InputState& input = engine::Input();
+    const float vertical = input.GetAxisRaw("Vertical");
+    const float horizontal = input.GetAxisRaw("Horizontal");
+    TryMove(vertical > 0.0f || swipeDirection == directions::up, directions::up);
+    TryMove(vertical < 0.0f || swipeDirection == directions::down, directions::down);
+    TryMove(horizontal > 0.0f || swipeDirection == directions::right, directions::right);
+    TryMove(horizontal < 0.0f || swipeDirection == directions::left, directions::left);
+    swipeDirection = directions::none;
+}
+
+void PlayerMovement::SnapToGrid() {
+    const engine::vec3 p = transform().position();
+    transform().setPosition({SnapHalf(p.x), p.y, SnapHalf(p.z)});
+}
+
+// A blocked move still turns lastMovement towards the obstacle.
+void PlayerMovement::TryMove(bool asked, directions direction) {
+    if (!asked) return;
+    ray = {transform().position(), LookAheadOf(direction)};
+    if (!Blocked(kStartLookAhead)) rb->setVelocity(VelocityOf(direction));
+    lastMovement = direction;
+}
+
+void PlayerMovement::MovingStep() {
+    trails->Activate(trailIndex);
+    if (lastMovement != directions::none) {
+        ray = {transform().position(), LookAheadOf(lastMovement)};
+    }
+    if (Blocked(kStopLookAhead)) rb->setVelocity(engine::vec3(0.0f));
+}
+
+bool PlayerMovement::Blocked(float length) const {
+    return engine::Physics().Raycast(ray.origin, ray.direction, length,
+                                     static_cast<std::uint32_t>(layerMask));
+}
+
+}  // namespace glissade

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/math.h"
+#include "platform/physics/rigidbody.h"
+#include "play/direction.h"
+
+namespace glissade {
+
+class TrailPreview;
+
+// The cube: slides at a constant speed in one of the four screen directions until something
+// stops it, and takes a new direction only while at rest.
+class PlayerMovement : public engine::Behaviour {
+public:
+    using directions = Direction;
+
+    struct Ray {
+        engine::vec3 origin{0.0f};
+        engine::vec3 direction{0.0f};
+    };
+
+    engine::Rigidbody* rb = nullptr;
+    TrailPreview* trails = nullptr;
+    int trailIndex = 0;
+    float maxVelocityToMove = 0.1f;
+    float movementSpeed = 5.0f;
+    bool playerHasControl = true;
+    directions swipeDirection = directions::none;
+    engine::vec3 dirUp{0.0f};
+    engine::vec3 dirDown{0.0f};
+    Ray ray;
+    int layerMask = 4;
+    engine::vec3 dirLeft{0.0f};
+    engine::vec3 dirRight{0.0f};
+    directions lastMovement = directions::none;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    void EventTest(directions direction);
+
+    // The velocity of a move in this direction; zero for none.
+    engine::vec3 VelocityOf(directions direction) const;
+
+private:
+    bool AtRest() const;
+    void AtRestStep();
+    void MovingStep();
+    void SnapToGrid();
+    void TryMove(bool asked, directions direction);
+    bool Blocked(float length) const;
+};
+
+}  // namespace glissade

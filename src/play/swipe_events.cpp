@@ -1,0 +1,53 @@
+#include "play/swipe_events.h"
+
+#include <cmath>
+
+#include "menus/menu_pause.h"
+#include "platform/core/host.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr int kPrimaryPointer = 0;
+
+Direction DirectionOf(engine::vec2 d) {
+    if (std::abs(d.x) > std::abs(d.y)) return d.x > 0.0f ? Direction::right : Direction::left;
+    return d.y > 0.0f ? Direction::up : Direction::down;
+}
+
+}  // namespace
+
+void SwipeEvents::Awake() {
+    if (instance->get() && instance->get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = engine::Ref<SwipeEvents>(this);
+    engine::DontDestroyOnLoad(gameObject());
+    engine::PreferenceStore& prefs = engine::Prefs();
+    SetVibration(!prefs.HasKey("vibrate") || prefs.GetInt("vibrate", 1) == 1);
+}
+
+void SwipeEvents::SetVibration(bool state) {
+    vibration = state;
+    engine::Prefs().SetInt("vibrate", state ? 1 : 0);
+}
+
+void SwipeEvents::Update() {
+    const engine::InputState& input = engine::Input();
+    if (input.GetMouseButtonDown(kPrimaryPointer)) startPos = input.mousePosition();
+    if (input.GetMouseButton(kPrimaryPointer)) Detect(input.mousePosition());
+    if (input.GetMouseButtonUp(kPrimaryPointer)) newSwipe = true;
+}
+
+void SwipeEvents::Detect(engine::vec2 pointer) {
+    endPos = pointer;
+    const engine::vec2 d = endPos - startPos;
+    if (glm::length(d) < swipeSensitivity) return;
+    if (MenuPause::active.get() || !newSwipe) return;
+    SwipeInitiated.Raise(DirectionOf(d));
+    newSwipe = false;
+}
+
+}  // namespace glissade

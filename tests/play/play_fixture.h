@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board_fixture.h"
+#include "board/ground_slot.h"
+#include "menus/menu_pause.h"
+#include "platform/core/headless_driver.h"
+#include "platform/core/host.h"
+#include "play/player_movement.h"
+#include "scenes/board_scene.h"
+#include "scenes/play_scene.h"
+
+namespace glissade::testing {
+
+inline constexpr int kCube = 1, kGoal = 2, kCoin = 3, kWall = 4, kStopper = 5, kDirectionChange = 6,
+                     kOneTimePass = 7, kOneWay = 8;
+// Rotations by the way a block faces.
+inline constexpr int kFacesLeft = 0, kFacesUp = 1, kFacesRight = 2, kFacesDown = 3;
+
+// A play scene (index 2) built from a level code, driven at 0.02 s frames, one fixed step each.
+class PlayTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 0.02f;
+    static constexpr int kPlayScene = 2;
+
+    PlayTest() : driver_(host_) { host_.scenes().Register(kPlayScene, "TestPlay", BuildPlayScene); }
+
+    // Loads the level and lets the board settle, as a player's first look at it would.
+    void Start(const CodeBuilder& code, float settleSeconds = 0.1f) {
+        host_.prefs().SetString("Seed", code.str());
+        host_.LoadSceneNow(kPlayScene);
+        driver_.RunFor(settleSeconds, kFrame);
+    }
+
+    PlayerMovement& Cube() {
+        return *engine::FindWithTag("Player")->GetComponent<PlayerMovement>();
+    }
+    engine::vec3 CubePosition() { return Cube().transform().position(); }
+    int CubeSlot() { return SlotIndexAt(CubePosition()); }
+    bool CubeAtRest() { return glm::length(Cube().rb->velocity()) <= Cube().maxVelocityToMove; }
+
+    // A 50-pixel drag of the primary pointer; the swipe is raised in its second frame.
+    void Swipe(Direction direction) {
+        driver_.Drag({270.0f, 480.0f}, SwipeDelta(direction), 1, kFrame);
+    }
+    // Swipes, each once the cube is at rest, and waits until it rests again and has been
+    // snapped onto its cell.
+    void Play(std::string_view swipes) {
+        for (char c : swipes) {
+            Settle();
+            Swipe(DirectionOf(c));
+        }
+        Settle();
+        driver_.Frame(kFrame);
+    }
+    // False when the cube still moves after 30 s.
+    bool Settle() {
+        return driver_.RunUntil([this] { return CubeAtRest(); }, 30.0f, kFrame);
+    }
+
+    engine::GameObject* Block(int slot) { return SlotAt(slot).holding.get(); }
+    GroundSlot& SlotAt(int index) {
+        for (const auto& object : host_.objects()) {
+            if (auto* slot = object->GetComponent<GroundSlot>(); slot && slot->index == index) {
+                return *slot;
+            }
+        }
+        throw std::out_of_range("no slot " + std::to_string(index));
+    }
+
+    static Direction DirectionOf(char c) {
+        switch (c) {
+            case 'u':
+                return Direction::up;
+            case 'd':
+                return Direction::down;
+            case 'l':
+                return Direction::left;
+            default:
+                return Direction::right;
+        }
+    }
+    static engine::vec2 SwipeDelta(Direction direction) {
+        switch (direction) {
+            case Direction::up:
+                return {0.0f, 50.0f};
+            case Direction::down:
+                return {0.0f, -50.0f};
+            case Direction::left:
+                return {-50.0f, 0.0f};
+            default:
+                return {50.0f, 0.0f};
+        }
+    }
+
+    engine::Host host_;
+    engine::HeadlessDriver driver_;
+};
+
+// Slots of row 4, the row most scenarios play in: column c is slot 48 + c; swiping right
+// moves the cube to higher columns.
+inline int Row4(int column) {
+    return 48 + column;
+}
+
+}  // namespace glissade::testing

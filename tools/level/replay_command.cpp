@@ -1,0 +1,70 @@
+#include "replay_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <variant>
+
+#include "board/block_kind.h"
+#include "board/level_code.h"
+#include "level_tool.h"
+#include "replay.h"
+#include "solution.h"
+
+namespace glissade {
+
+namespace {
+
+const char* OutcomeName(ReplayOutcome outcome) {
+    switch (outcome) {
+        case ReplayOutcome::rest:
+            return "rest";
+        case ReplayOutcome::fell:
+            return "fell";
+        case ReplayOutcome::moving:
+            return "moving";
+    }
+    return "";
+}
+
+// The key order is part of the output format, so the line is written by hand.
+std::string JsonLine(const ReplayResult& result) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", result.seconds);
+    return std::string("{\"outcome\": \"") + OutcomeName(result.outcome) +
+           "\", \"cell\": " + std::to_string(result.cell) +
+           ", \"coins\": " + std::to_string(result.coins) +
+           ", \"swipes\": " + std::to_string(result.swipes) + ", \"seconds\": " + seconds + "}";
+}
+
+bool HasCube(const std::string& code) {
+    const char cube = static_cast<char>('0' + static_cast<int>(BlockKind::player));
+    return std::find(code.begin(), code.begin() + kSlotCount, cube) != code.begin() + kSlotCount;
+}
+
+}  // namespace
+
+int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 3) {
+        err << "usage: glissade-level replay CODE MOVES\n";
+        return kToolBadInput;
+    }
+    const std::string& code = args[1];
+    if (auto problem = FindLevelCodeProblem(code)) {
+        err << "glissade-level: bad level code: " << *problem << '\n';
+        return kToolBadInput;
+    }
+    if (!HasCube(code)) {
+        err << "glissade-level: bad level code: it places no cube\n";
+        return kToolBadInput;
+    }
+    const auto swipes = ParseSolution(args[2]);
+    if (const auto* problem = std::get_if<std::string>(&swipes)) {
+        err << "glissade-level: bad moves: " << *problem << '\n';
+        return kToolBadInput;
+    }
+    const ReplayResult result = Replay(code, std::get<std::vector<Direction>>(swipes));
+    out << JsonLine(result) << '\n';
+    return kToolNo;
+}
+
+}  // namespace glissade

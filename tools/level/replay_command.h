@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace glissade {
+
+// glissade-level replay CODE MOVES: plays a recorded solution and prints one line of JSON
+// {"outcome": O, "cell": C, "coins": K, "swipes": S, "seconds": T}; returns the exit status.
+int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace glissade

@@ -1,0 +1,68 @@
+#include "solution.h"
+
+#include <optional>
+
+namespace glissade {
+
+namespace {
+
+constexpr std::size_t kTokenLength = 2;
+
+std::optional<Direction> DirectionOfToken(std::string_view token) {
+    if (token.size() != kTokenLength || token[1] != ',') return std::nullopt;
+    switch (token[0]) {
+        case 'u':
+            return Direction::up;
+        case 'd':
+            return Direction::down;
+        case 'l':
+            return Direction::left;
+        case 'r':
+            return Direction::right;
+        default:
+            return std::nullopt;
+    }
+}
+
+char LetterOf(Direction swipe) {
+    switch (swipe) {
+        case Direction::up:
+            return 'u';
+        case Direction::down:
+            return 'd';
+        case Direction::left:
+            return 'l';
+        case Direction::right:
+            return 'r';
+        case Direction::none:
+            break;
+    }
+    return '?';
+}
+
+}  // namespace
+
+std::variant<std::vector<Direction>, std::string> ParseSolution(std::string_view moves) {
+    std::vector<Direction> swipes;
+    for (std::size_t at = 0; at < moves.size(); at += kTokenLength) {
+        const std::string_view token = moves.substr(at, kTokenLength);
+        const std::optional<Direction> direction = DirectionOfToken(token);
+        if (!direction) {
+            return "move " + std::to_string(swipes.size() + 1) + " is '" + std::string(token) +
+                   "', not one of u, d, l, r followed by a comma";
+        }
+        swipes.push_back(*direction);
+    }
+    return swipes;
+}
+
+std::string SolutionText(const std::vector<Direction>& swipes) {
+    std::string text;
+    for (Direction swipe : swipes) {
+        text += LetterOf(swipe);
+        text += ',';
+    }
+    return text;
+}
+
+}  // namespace glissade
