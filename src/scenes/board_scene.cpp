@@ -74,6 +74,8 @@ engine::GameObject& BuildBoardCamera() {
 }
 
 BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
+    // Cells have their edges at whole x and at half z (centres at x = 5.5 - column, z = row - 8).
+    engine::Physics().AlignGrid({0.0f, 0.5f});
     auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
     manager.isGeneratedLevel = settings.isGeneratedLevel;
     manager.seed = settings.seed;

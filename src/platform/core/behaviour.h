@@ -18,9 +18,11 @@ public:
     virtual void OnEnable() {}
     // Before the behaviour's first update (once).
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions mark that the behaviour has no step of its own, so that the host stops
+    // calling them: most behaviours have none, and a board has hundreds of behaviours.
+    virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     // Each time the behaviour stops being active and enabled.
@@ -45,6 +47,9 @@ private:
     friend class Host;
     bool awake_ = false;
     bool started_ = false;
+    bool hasFixedUpdate_ = true;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     bool live_ = false;  // OnEnable called and OnDisable not yet
 };
 

@@ -33,6 +33,9 @@ protected:
     virtual void OnDetached() {}
     // Called whenever isActiveAndEnabled may have changed.
     virtual void OnActivityChanged() {}
+    // Called when the object's world position, rotation or scale has changed since it was
+    // last read.
+    virtual void OnTransformChanged() {}
 
 private:
     friend class GameObject;

@@ -92,6 +92,10 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
+    void OnTransformChanged() {
+        for (const auto& c : components_)
+            c->OnTransformChanged();
+    }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -110,6 +114,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroying_ = false;
+    bool freed_ = false;  // destroyed, its memory not yet released
     bool surviving_ = false;
     bool pendingAwake_ = false;
     Transform transform_;

@@ -84,7 +84,8 @@ void Host::OnComponentAttached(Component& component) {
     GameObject& object = component.gameObject();
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
-    behaviours_.push_back(behaviour);
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        list->push_back(behaviour);
     if (buildDepth_ > 0) {
         QueueAwake(object);
         return;
@@ -155,12 +156,23 @@ void Host::DontDestroyOnLoad(GameObject& object) {
 }
 
 void Host::FlushDestroys() {
+    if (pendingDestroy_.empty()) return;
     while (!pendingDestroy_.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(pendingDestroy_);
         for (GameObject* object : batch)
             DestroyNow(*object);
     }
+    // One pass per list, not one per destroyed object: a scene unload frees hundreds at once.
+    std::sort(freedBehaviours_.begin(), freedBehaviours_.end());
+    auto freed = [this](Behaviour* b) {
+        return std::binary_search(freedBehaviours_.begin(), freedBehaviours_.end(), b);
+    };
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_}) {
+        std::erase_if(*list, freed);
+    }
+    freedBehaviours_.clear();
+    std::erase_if(objects_, [](const auto& o) { return o->freed_; });
 }
 
 void Host::DestroyNow(GameObject& object) {
@@ -176,18 +188,14 @@ void Host::DestroyNow(GameObject& object) {
             b->OnDisable();
         }
         if (b->awake_) b->OnDestroy();
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-        std::replace(pendingStart_.begin(), pendingStart_.end(), b,
-                     static_cast<Behaviour*>(nullptr));
+        freedBehaviours_.push_back(b);
     }
     for (const auto& c : object.components_)
         c->Detach();
     object.transform().SetParent(nullptr, false);
     object.EndLifetime();
-    std::erase(pendingAwake_, &object);
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const auto& o) { return o.get() == &object; });
-    if (it != objects_.end()) objects_.erase(it);
+    object.freed_ = true;
+    if (object.pendingAwake_) std::erase(pendingAwake_, &object);
 }
 
 GameObject* Host::FindObject(std::string_view name) const {
@@ -229,20 +237,24 @@ void Host::RunPendingStarts() {
     // Index loop: a Start may create objects whose behaviours start in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i];
-        if (!b || b->started_ || !b->live_ || b->gameObject().destroying()) continue;
+        if (b->started_ || !b->live_ || b->gameObject().destroying()) continue;
         b->started_ = true;
         b->Start();
     }
-    std::erase_if(pendingStart_, [](Behaviour* b) { return !b || b->started_; });
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->started_; });
 }
 
 template <class Callback>
-void Host::ForEachRunning(Callback callback) {
+void Host::ForEachRunning(std::vector<Behaviour*>& list, bool Behaviour::*has, Callback callback) {
     // Index loop: behaviours created during the pass are appended and not started yet.
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_ && !b->gameObject().destroying()) callback(*b);
+    bool dropped = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (b->live_ && b->started_ && !b->gameObject().destroying()) callback(*b);
+        dropped = dropped || !(b->*has);
     }
+    // A behaviour whose callback turned out to be the empty default leaves the list for good.
+    if (dropped) std::erase_if(list, [has](Behaviour* b) { return !(b->*has); });
 }
 
 void Host::RunFrame(float duration) {
@@ -253,19 +265,19 @@ void Host::RunFrame(float duration) {
     fixedAccumulator_ += duration;
     while (fixedAccumulator_ + kStepTolerance >= Clock::kFixedStep) {
         fixedAccumulator_ -= Clock::kFixedStep;
-        ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachRunning(fixedUpdaters_, &Behaviour::hasFixedUpdate_,
+                       [](Behaviour& b) { b.FixedUpdate(); });
         physics_.Step(Clock::kFixedStep);
     }
     fixedAccumulator_ = std::max(fixedAccumulator_, 0.0f);
     RunPendingStarts();
-    ForEachRunning([](Behaviour& b) { b.Update(); });
+    ForEachRunning(updaters_, &Behaviour::hasUpdate_, [](Behaviour& b) { b.Update(); });
     tasks_.ResumeFrameWaits(clock_.timeExact(), clock_.frameCount());
-    ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
+    ForEachRunning(lateUpdaters_, &Behaviour::hasLateUpdate_, [](Behaviour& b) { b.LateUpdate(); });
     if (draw_) draw_();
     tasks_.ResumeEndOfFrame();
     FlushDestroys();
     LoadPendingScene();
-    std::erase(behaviours_, nullptr);
 }
 
 const Clock& Time() {

@@ -95,7 +95,7 @@ private:
     void QueueStart(Behaviour& behaviour) { pendingStart_.push_back(&behaviour); }
     void RunPendingStarts();
     template <class Callback>
-    void ForEachRunning(Callback callback);
+    void ForEachRunning(std::vector<Behaviour*>& list, bool Behaviour::*has, Callback callback);
     void FlushDestroys();
     void DestroyNow(GameObject& object);
     void LoadPendingScene();
@@ -111,8 +111,12 @@ private:
     std::function<void()> draw_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
+    // The behaviours that may have a step of each kind, in creation order.
+    std::vector<Behaviour*> fixedUpdaters_;
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> lateUpdaters_;
     std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> freedBehaviours_;
     std::vector<GameObject*> pendingAwake_;
     std::vector<GameObject*> pendingDestroy_;
     int buildDepth_ = 0;

@@ -87,10 +87,11 @@ Transform& Transform::root() {
 }
 
 void Transform::MarkDirty() {
+    // A clean transform has clean parents, so a dirty one has dirty children already.
     if (dirty_) return;
     dirty_ = true;
-    for (Transform* child : children_)
-        child->MarkDirty();
+    owner_.OnTransformChanged();
+    for (Transform* child : children_) child->MarkDirty();
 }
 
 }  // namespace engine

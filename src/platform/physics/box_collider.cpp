@@ -37,10 +37,18 @@ Collider::Bounds Collider::worldBounds() const {
 void Collider::OnAttached() {
     PhysicsWorld& world = gameObject().host().physics();
     serial_ = world.NextSerial();
+    registered_ = true;
     world.Register(*this);
 }
 
+void Collider::OnTransformChanged() {
+    boundsVersion_ = kStale;
+    // A destroyed object is taken off its parent after its colliders left the world.
+    if (registered_) gameObject().host().physics().MarkMoved(*this);
+}
+
 void Collider::OnDetached() {
+    registered_ = false;
     gameObject().host().physics().Unregister(*this);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -18,11 +21,11 @@ public:
     vec3 size() const { return size_; }
     void setCenter(vec3 c) {
         center_ = c;
-        boundsVersion_ = kStale;
+        OnTransformChanged();
     }
     void setSize(vec3 s) {
         size_ = s;
-        boundsVersion_ = kStale;
+        OnTransformChanged();
     }
     bool isTrigger() const { return isTrigger_; }
     void setIsTrigger(bool t) { isTrigger_ = t; }
@@ -42,8 +45,12 @@ public:
 protected:
     void OnAttached() override;
     void OnDetached() override;
+    // Tells physics that the collider's place in its grid may be out of date.
+    void OnTransformChanged() override;
 
 private:
+    friend class ColliderGrid;
+    friend class PhysicsWorld;
     static constexpr unsigned long long kStale = ~0ull;
 
     vec3 center_;
@@ -52,6 +59,13 @@ private:
     unsigned long long serial_ = 0;
     mutable Bounds bounds_{};
     mutable unsigned long long boundsVersion_ = kStale;
+    // Bookkeeping of the physics world's grid.
+    std::array<int, 4> gridRange_{};
+    bool inLarge_ = false;
+    bool registered_ = false;
+    bool moved_ = false;
+    bool inGrid_ = false;
+    std::uint32_t queryMark_ = 0;
 };
 
 using BoxCollider = Collider;

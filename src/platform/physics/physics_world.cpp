@@ -29,25 +29,35 @@ bool Contains(const Collider::Bounds& b, vec3 p) {
            p.z <= b.max.z;
 }
 
-// Distance along the ray at which it enters the box, if it does within length.
-bool RayEntry(const Collider::Bounds& b, vec3 origin, vec3 dir, float length, float& entry) {
-    float tmin = 0.0f;
-    float tmax = length;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (dir[axis] == 0.0f) {
-            if (origin[axis] < b.min[axis] || origin[axis] > b.max[axis]) return false;
-            continue;
-        }
-        float t0 = (b.min[axis] - origin[axis]) / dir[axis];
-        float t1 = (b.max[axis] - origin[axis]) / dir[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        tmin = std::max(tmin, t0);
-        tmax = std::min(tmax, t1);
-        if (tmin > tmax) return false;
+// A ray with its direction's inverse worked out once, for slab tests against many boxes.
+struct Ray {
+    Ray(vec3 o, vec3 d) : origin(o), dir(d) {
+        for (int axis = 0; axis < 3; ++axis)
+            inverse[axis] = d[axis] == 0.0f ? 0.0f : 1.0f / d[axis];
     }
-    entry = tmin;
-    return true;
-}
+    vec3 At(float t) const { return origin + dir * t; }
+
+    // Narrows [near, far] to the part of the ray inside the box; false when none is.
+    bool Clip(const Collider::Bounds& b, float& near, float& far) const {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (dir[axis] == 0.0f) {
+                if (origin[axis] < b.min[axis] || origin[axis] > b.max[axis]) return false;
+                continue;
+            }
+            float t0 = (b.min[axis] - origin[axis]) * inverse[axis];
+            float t1 = (b.max[axis] - origin[axis]) * inverse[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            near = std::max(near, t0);
+            far = std::min(far, t1);
+            if (near > far) return false;
+        }
+        return true;
+    }
+
+    vec3 origin;
+    vec3 dir;
+    vec3 inverse{0.0f};
+};
 
 void SendTrigger(Collider& self, Collider& other, bool enter) {
     GameObject& own = self.gameObject();
@@ -69,7 +79,8 @@ void SendTrigger(Collider& self, Collider& other, bool enter) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
-    colliders_.reserve(1024);
+    moved_.reserve(1024);
+    own_.reserve(16);
     current_.reserve(64);
     previous_.reserve(64);
     scratch_.reserve(64);
@@ -79,27 +90,54 @@ bool PhysicsWorld::Touches(const Collider& c) const {
     return c.isActiveAndEnabled();
 }
 
+void PhysicsWorld::SyncGrid() const {
+    for (Collider* c : moved_) {
+        if (c->inGrid_) grid_.Remove(*c);
+        grid_.Insert(*c);
+        c->inGrid_ = true;
+        c->moved_ = false;
+    }
+    moved_.clear();
+}
+
+void PhysicsWorld::MarkMoved(Collider& c) {
+    if (c.moved_) return;
+    c.moved_ = true;
+    moved_.push_back(&c);
+}
+
 bool PhysicsWorld::Raycast(vec3 origin, vec3 direction, float length, std::uint32_t layerMask,
                            RaycastHit& hit) const {
     const float dirLength = glm::length(direction);
     if (dirLength == 0.0f || length < 0.0f) return false;
-    const vec3 dir = direction / dirLength;
+    const Ray ray(origin, direction / dirLength);
+    SyncGrid();
+    // Only the part of the ray that passes through the colliders' extent can hit anything.
+    float near = 0.0f;
+    float far = length;
+    if (!ray.Clip(grid_.extent(), near, far)) return false;
+    const vec3 a = ray.At(near);
+    const vec3 b = ray.At(far);
     float best = std::numeric_limits<float>::max();
     Collider* found = nullptr;
-    // Cheap tests first; whether the collider takes part is asked only of a nearer hit.
-    for (Collider* c : colliders_) {
-        if (!c->enabled() || !(layerMask & (1u << c->gameObject().layer()))) continue;
-        const Collider::Bounds b = c->worldBounds();
-        if (Contains(b, origin)) continue;
+    grid_.Query({glm::min(a, b), glm::max(a, b)}, [&](Collider& c, const Collider::Bounds& box) {
         float entry = 0.0f;
-        if (RayEntry(b, origin, dir, length, entry) && entry < best && Touches(*c)) {
-            best = entry;
-            found = c;
-        }
-    }
+        float exit = length;
+        if (!ray.Clip(box, entry, exit) || entry > best || Contains(box, origin)) return;
+        if (!(layerMask & (1u << c.gameObject().layer())) || !Touches(c)) return;
+        // Equal distances go to the collider made first, whatever order the grid keeps.
+        if (entry == best && found->serial() < c.serial()) return;
+        best = entry;
+        found = &c;
+    });
     if (!found) return false;
-    hit = {found, &found->gameObject(), origin + dir * best, best};
+    hit = {found, &found->gameObject(), ray.At(best), best};
     return true;
+}
+
+void PhysicsWorld::AlignGrid(vec2 cellCorner) {
+    SyncGrid();
+    grid_.Align(cellCorner);
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -116,9 +154,16 @@ void PhysicsWorld::Step(float dt) {
 // collider of the world for its body.
 void PhysicsWorld::CollectOwnColliders(const Rigidbody& body) {
     own_.clear();
-    for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>(true)) {
-        if (c->attachedRigidbody() == &body) own_.push_back(c);
+    CollectOwnColliders(body, body.transform());
+}
+
+void PhysicsWorld::CollectOwnColliders(const Rigidbody& body, const Transform& t) {
+    for (const auto& component : t.gameObject().components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (c && c->attachedRigidbody() == &body) own_.push_back(c);
     }
+    for (const Transform* child : t.children())
+        CollectOwnColliders(body, *child);
 }
 
 bool PhysicsWorld::IsOwn(const Collider* c) const {
@@ -141,23 +186,25 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
 }
 
 float PhysicsWorld::ClampMove(int axis, float move) const {
+    SyncGrid();
     float allowed = move;
+    const int u = (axis + 1) % 3;
+    const int v = (axis + 2) % 3;
     for (Collider* own : own_) {
         if (own->isTrigger() || !Touches(*own)) continue;
         const Collider::Bounds a = own->worldBounds();
-        for (Collider* other : colliders_) {
-            if (!other->enabled() || other->isTrigger() || IsOwn(other)) continue;
-            const Collider::Bounds b = other->worldBounds();
-            const int u = (axis + 1) % 3;
-            const int v = (axis + 2) % 3;
-            if (!OverlapOnAxis(a, b, u) || !OverlapOnAxis(a, b, v) || !Touches(*other)) continue;
+        Collider::Bounds swept = a;
+        (move > 0.0f ? swept.max : swept.min)[axis] += move;
+        grid_.Query(swept, [&](Collider& other, const Collider::Bounds& b) {
+            if (!OverlapOnAxis(a, b, u) || !OverlapOnAxis(a, b, v)) return;
+            if (other.isTrigger() || IsOwn(&other) || !Touches(other)) return;
             // Only boxes wholly ahead block; one already overlapping lets the body leave.
             if (move > 0.0f && a.max[axis] <= b.min[axis] + kOverlapEpsilon) {
                 allowed = std::min(allowed, std::max(0.0f, b.min[axis] - a.max[axis]));
             } else if (move < 0.0f && a.min[axis] >= b.max[axis] - kOverlapEpsilon) {
                 allowed = std::max(allowed, std::min(0.0f, b.max[axis] - a.min[axis]));
             }
-        }
+        });
     }
     return allowed;
 }
@@ -167,17 +214,18 @@ void PhysicsWorld::FindOverlaps() {
     for (Rigidbody* body : bodies_) {
         if (!body->isActiveAndEnabled()) continue;
         CollectOwnColliders(*body);
+        SyncGrid();
         for (Collider* own : own_) {
             if (!Touches(*own)) continue;
             const Collider::Bounds a = own->worldBounds();
-            for (Collider* other : colliders_) {
-                if (!other->enabled() || (!own->isTrigger() && !other->isTrigger())) continue;
-                if (IsOwn(other) || !Overlap(a, other->worldBounds()) || !Touches(*other)) continue;
-                const bool ownFirst = own->serial() < other->serial();
-                Collider* first = ownFirst ? own : other;
-                Collider* second = ownFirst ? other : own;
+            grid_.Query(a, [&](Collider& other, const Collider::Bounds& b) {
+                if (!Overlap(a, b) || (!own->isTrigger() && !other.isTrigger())) return;
+                if (IsOwn(&other) || !Touches(other)) return;
+                const bool ownFirst = own->serial() < other.serial();
+                Collider* first = ownFirst ? own : &other;
+                Collider* second = ownFirst ? &other : own;
                 current_.push_back({first, second, first->serial(), second->serial()});
-            }
+            });
         }
     }
     std::sort(current_.begin(), current_.end());
@@ -203,11 +251,12 @@ void PhysicsWorld::DeliverTransitions() {
 }
 
 void PhysicsWorld::Register(Collider& c) {
-    colliders_.push_back(&c);
+    MarkMoved(c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
-    std::erase(colliders_, &c);
+    if (c.moved_) std::erase(moved_, &c);
+    if (c.inGrid_) grid_.Remove(c);
     std::erase_if(previous_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
     std::erase_if(scratch_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
 }

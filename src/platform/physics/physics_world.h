@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/physics/collider_grid.h"
 
 namespace engine {
 
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 struct RaycastHit {
     Collider* collider = nullptr;
@@ -34,11 +36,18 @@ public:
         return Raycast(origin, direction, length, layerMask, ignored);
     }
 
+    // Lines the broad phase's one-unit cells up with the world's cells (their lowest x and z
+    // corner), so that a block filling its cell is filed in one grid cell. Only speed depends
+    // on it.
+    void AlignGrid(vec2 cellCorner);
+
     // One fixed step: moves bodies, then delivers trigger exits and entries.
     void Step(float dt);
 
     void Register(Collider& c);
     void Unregister(Collider& c);
+    // The collider's bounds changed; its grid cells are brought up to date before the next query.
+    void MarkMoved(Collider& c);
     void Register(Rigidbody& b);
     void Unregister(Rigidbody& b);
     unsigned long long NextSerial() { return ++serial_; }
@@ -53,7 +62,9 @@ private:
         bool operator==(const Pair& o) const { return sa == o.sa && sb == o.sb; }
     };
 
+    void SyncGrid() const;
     void CollectOwnColliders(const Rigidbody& body);
+    void CollectOwnColliders(const Rigidbody& body, const Transform& t);
     bool IsOwn(const Collider* c) const;
     void MoveBody(Rigidbody& body, float dt);
     float ClampMove(int axis, float move) const;
@@ -61,7 +72,9 @@ private:
     void DeliverTransitions();
     bool Touches(const Collider& c) const;
 
-    std::vector<Collider*> colliders_;
+    mutable ColliderGrid grid_;
+    // Colliders created or moved since the grid last saw them.
+    mutable std::vector<Collider*> moved_;
     std::vector<Rigidbody*> bodies_;
     // The colliders of the body being stepped.
     std::vector<Collider*> own_;

@@ -1,0 +1,92 @@
+#include "platform/physics/collider_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// A collider is filed in the cells its box, shrunk by this, meets, and a query looks in the
+// cells its box, grown by this, meets: boxes that meet still share a cell, and a block that
+// ends exactly on cell edges is filed in one cell.
+constexpr float kEdge = 1e-3f;
+
+}  // namespace
+
+ColliderGrid::ColliderGrid()
+    : cells_(kCells * kCells),
+      extent_{vec3(std::numeric_limits<float>::max()), vec3(std::numeric_limits<float>::lowest())} {
+}
+
+void ColliderGrid::Align(vec2 corner) {
+    if (corner == corner_) return;
+    std::vector<Collider*> filed;
+    Query({extent_.min, extent_.max},
+          [&filed](Collider& c, const Collider::Bounds&) { filed.push_back(&c); });
+    for (Collider* c : filed)
+        Remove(*c);
+    corner_ = corner;
+    for (Collider* c : filed)
+        Insert(*c);
+}
+
+int ColliderGrid::CellX(float x) const {
+    return static_cast<int>(std::floor(x - corner_.x)) + kHalf;
+}
+
+int ColliderGrid::CellZ(float z) const {
+    return static_cast<int>(std::floor(z - corner_.y)) + kHalf;
+}
+
+ColliderGrid::CellRange ColliderGrid::QueryRange(const Collider::Bounds& box) const {
+    return {std::max(0, CellX(box.min.x - kEdge)), std::min(kCells - 1, CellX(box.max.x + kEdge)),
+            std::max(0, CellZ(box.min.z - kEdge)), std::min(kCells - 1, CellZ(box.max.z + kEdge))};
+}
+
+ColliderGrid::CellRange ColliderGrid::FilingRange(const Collider::Bounds& box) const {
+    // A box thinner than the edge allowance is filed by its centre.
+    const vec3 mid = (box.min + box.max) * 0.5f;
+    return {CellX(std::min(box.min.x + kEdge, mid.x)), CellX(std::max(box.max.x - kEdge, mid.x)),
+            CellZ(std::min(box.min.z + kEdge, mid.z)), CellZ(std::max(box.max.z - kEdge, mid.z))};
+}
+
+void ColliderGrid::Grow(const Collider::Bounds& b) {
+    extent_.min = glm::min(extent_.min, b.min);
+    extent_.max = glm::max(extent_.max, b.max);
+}
+
+void ColliderGrid::Insert(Collider& c) {
+    const Collider::Bounds b = c.worldBounds();
+    Grow(b);
+    const CellRange r = FilingRange(b);
+    const bool inside = r.x0 >= 0 && r.z0 >= 0 && r.x1 < kCells && r.z1 < kCells;
+    const bool small = r.x1 - r.x0 < kLargeSpan && r.z1 - r.z0 < kLargeSpan;
+    c.gridRange_ = {r.x0, r.x1, r.z0, r.z1};
+    c.inLarge_ = !inside || !small;
+    if (c.inLarge_) {
+        large_.push_back({&c, b, false});
+        return;
+    }
+    const bool spans = r.x0 != r.x1 || r.z0 != r.z1;
+    for (int z = r.z0; z <= r.z1; ++z) {
+        for (int x = r.x0; x <= r.x1; ++x)
+            cells_[Index(x, z)].push_back({&c, b, spans});
+    }
+}
+
+void ColliderGrid::Remove(Collider& c) {
+    auto same = [&c](const Entry& e) { return e.collider == &c; };
+    if (c.inLarge_) {
+        std::erase_if(large_, same);
+        return;
+    }
+    const auto& r = c.gridRange_;
+    for (int z = r[2]; z <= r[3]; ++z) {
+        for (int x = r[0]; x <= r[1]; ++x)
+            std::erase_if(cells_[Index(x, z)], same);
+    }
+}
+
+}  // namespace engine
