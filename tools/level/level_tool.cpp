@@ -4,16 +4,19 @@
 #include "board_snapshot.h"
 #include "board_text.h"
 #include "replay_command.h"
+#include "solve.h"
 
 namespace glissade {
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: glissade-level show CODE | replay CODE MOVES\n"
+    "usage: glissade-level show CODE | replay CODE MOVES | solve CODE\n"
     "  show CODE           print the board of a 408-digit level code\n"
     "  replay CODE MOVES   play a recorded solution (\"r,u,l,\") and print where the cube\n"
-    "                      ends as JSON\n";
+    "                      ends as JSON\n"
+    "  solve CODE          print a shortest winning swipe sequence (\"r,u,l,\"), or\n"
+    "                      \"unsolvable\"\n";
 
 int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
@@ -38,6 +41,7 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (args[0] == "show") return Show(args, out, err);
     if (args[0] == "replay") return ReplayCommand(args, out, err);
+    if (args[0] == "solve") return SolveCommand(args, out, err);
     err << "glissade-level: unknown command '" << args[0] << "'\n" << kUsage;
     return kToolBadInput;
 }

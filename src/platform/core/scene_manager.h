@@ -23,6 +23,9 @@ public:
     int activeIndex() const { return active_; }
     const std::string& activeName() const;
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    // One past the highest registered index: the length of the scene list when some indices
+    // are still unfilled (scenes the game does not have yet).
+    int listEnd() const { return scenes_.empty() ? 0 : scenes_.rbegin()->first + 1; }
     bool loadPending() const { return pending_.has_value(); }
 
     // Raised with the scene's index once its objects are built, before their Start.

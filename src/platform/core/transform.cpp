@@ -72,6 +72,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.OnParentChanged();
 }
 
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const int from = GetSiblingIndex();
+    const int to = std::clamp(index, 0, last);
+    if (from < to) {
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+    } else if (to < from) {
+        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    }
+}
+
 Transform* Transform::Find(std::string_view name) const {
     for (Transform* child : children_) {
         if (child->gameObject().name() == name) return child;

@@ -45,6 +45,10 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& GetChild(int index) const { return *children_.at(index); }
+    // The position among the parent's children, which sets their order (0 without a parent).
+    int GetSiblingIndex() const;
+    // Moves this object to that position among its siblings; clamped to the list.
+    void SetSiblingIndex(int index);
     // The first direct child with this name, or null.
     Transform* Find(std::string_view name) const;
     Transform& root();

@@ -5,7 +5,8 @@ namespace engine::meshes {
 // The mesh library's names. Sizes are in cell units; a block's own +x axis is the side it
 // faces. Every vertex names the palette colour ("_Color0".."_Color7") it is painted with, so a
 // palette change recolours the parts: blocks use 0 (main) and 1 (border), the cube 2 (main),
-// 3 (border) and 4 (accent), the ground 7 (main) and 6 (border).
+// 3 (border) and 4 (accent), the ground 7 (main) and 6 (border). Coins wear the cube's colours
+// (2, 3 and 4) so that they read as something to pick up.
 
 // The cube: a bevelled unit cube centred on its object (which stands at height 0.5).
 inline constexpr const char* kCube = "cube";

@@ -4,26 +4,26 @@ namespace engine::sprites {
 
 // The sprite library's names for Image::sprite. Every sprite is drawn in the image's colour;
 // "" (and any unknown name) is a plain rounded panel. Icons fit the image's rectangle.
-inline constexpr const char* kPanel = "panel";            // rounded panel, soft shadow
-inline constexpr const char* kRoundButton = "round";      // a disc
-inline constexpr const char* kPill = "pill";              // fully rounded ends
-inline constexpr const char* kPause = "pause";            // two bars
-inline constexpr const char* kPlay = "play";              // a triangle pointing right
-inline constexpr const char* kSoundOn = "sound_on";       // speaker with waves
-inline constexpr const char* kSoundOff = "sound_off";     // speaker with a cross
-inline constexpr const char* kCoin = "coin";              // a coin with a rim
+inline constexpr const char* kPanel = "panel";         // rounded panel, soft shadow
+inline constexpr const char* kRoundButton = "round";   // a disc
+inline constexpr const char* kPill = "pill";           // fully rounded ends
+inline constexpr const char* kPause = "pause";         // two bars
+inline constexpr const char* kPlay = "play";           // a triangle pointing right
+inline constexpr const char* kSoundOn = "sound_on";    // speaker with waves
+inline constexpr const char* kSoundOff = "sound_off";  // speaker with a cross
+inline constexpr const char* kCoin = "coin";           // a coin with a rim
 inline constexpr const char* kArrowLeft = "arrow_left";
 inline constexpr const char* kArrowRight = "arrow_right";
 inline constexpr const char* kArrowUp = "arrow_up";
 inline constexpr const char* kArrowDown = "arrow_down";
-inline constexpr const char* kClose = "close";            // a cross
-inline constexpr const char* kCheck = "check";            // a tick
-inline constexpr const char* kLock = "lock";              // a padlock
-inline constexpr const char* kStar = "star";              // a five-pointed star
-inline constexpr const char* kHome = "home";              // a house
-inline constexpr const char* kRestart = "restart";        // a circular arrow
-inline constexpr const char* kVibrate = "vibrate";        // a phone with shake marks
-inline constexpr const char* kHand = "hand";              // a pointing finger tip (a tap hint)
-inline constexpr const char* kCircleOutline = "ring";     // a ring, for touch marks
+inline constexpr const char* kClose = "close";         // a cross
+inline constexpr const char* kCheck = "check";         // a tick
+inline constexpr const char* kLock = "lock";           // a padlock
+inline constexpr const char* kStar = "star";           // a five-pointed star
+inline constexpr const char* kHome = "home";           // a house
+inline constexpr const char* kRestart = "restart";     // a circular arrow
+inline constexpr const char* kVibrate = "vibrate";     // a phone with shake marks
+inline constexpr const char* kHand = "hand";           // a pointing finger tip (a tap hint)
+inline constexpr const char* kCircleOutline = "ring";  // a ring, for touch marks
 
 }  // namespace engine::sprites

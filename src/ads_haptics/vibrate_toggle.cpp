@@ -1,0 +1,22 @@
+#include "ads_haptics/vibrate_toggle.h"
+
+#include "platform/core/game_object.h"
+#include "play/swipe_events.h"
+
+namespace glissade {
+
+void VibrateToggle::Start() {
+    image = GetComponent<engine::Image>();
+    SetToggle(SwipeEvents::vibration);
+}
+
+void VibrateToggle::SetToggle(bool state) {
+    if (image) image->sprite = state ? on : off;
+    SwipeEvents::SetVibration(state);
+}
+
+void VibrateToggle::Toggle() {
+    SetToggle(!SwipeEvents::vibration);
+}
+
+}  // namespace glissade

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glissade {
+
+// What the game was asked to do on its command line.
+struct AppOptions {
+    std::filesystem::path dataDir;
+    int scene = 0;
+    glm::ivec2 size{540, 960};
+    // Quit after this many frames.
+    std::optional<int> frames;
+    // Write the last frame here as PNG before quitting.
+    std::optional<std::filesystem::path> screenshot;
+    bool help = false;
+};
+
+// Parsed options, or why the command line was refused.
+struct ParsedOptions {
+    std::optional<AppOptions> options;
+    std::string error;
+};
+
+// Reads an environment variable; empty when unset.
+using EnvironmentLookup = std::function<std::string(const char* name)>;
+
+// Parses the arguments after the program name. The data directory defaults to
+// $XDG_DATA_HOME/glissade, else ~/.local/share/glissade.
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args, const EnvironmentLookup& env);
+
+std::string UsageText();
+
+}  // namespace glissade

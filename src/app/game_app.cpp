@@ -1,0 +1,156 @@
+#include "app/game_app.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/game_scenes.h"
+#include "platform/prefs/open_preference_store.h"
+#include "platform/render/screen.h"
+#include "platform/render/screen_capture.h"
+#include "platform/services/ad_service.h"
+#include "platform/services/haptics.h"
+
+namespace glissade {
+
+namespace {
+
+// A long stall (a dragged window, a debugger) must not become one huge game step.
+constexpr float kLongestFrame = 0.1f;
+
+bool AdsOffline() {
+    const char* value = std::getenv("GLISSADE_ADS_OFFLINE");
+    return value && std::string(value) == "1";
+}
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    Shutdown();
+}
+
+bool GameApp::Start() {
+    engine::Logger& log = engine::Logger::Global();
+    logSinks_.push_back(log.AddStandardError());
+    std::error_code ignored;
+    std::filesystem::create_directories(options_.dataDir, ignored);
+    logSinks_.push_back(log.AddFile(options_.dataDir / "glissade.log"));
+    if (!OpenWindow()) return false;
+    OpenServices();
+
+    host_ = std::make_unique<engine::Host>(engine::HostOptions{
+        .prefs = engine::OpenPreferenceStore(options_.dataDir / "prefs.sqlite3")});
+    RegisterGameScenes(host_->scenes());
+    StoreSampleLevelIfNone(host_->prefs());
+    if (!host_->scenes().Load(options_.scene)) return false;
+    host_->LoadSceneNow(options_.scene);
+    host_->SetDrawHook(
+        [this] { renderer_->Draw(engine::Time().deltaTime(), uiEvents_.pressedButton()); });
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool GameApp::OpenWindow() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        engine::DebugLog(std::string("cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    std::string error;
+    window_ = GameWindow::Open(options_.size, error);
+    if (!window_) {
+        engine::DebugLog(error);
+        return false;
+    }
+    engine::SetScreenSize(window_->drawableSize());
+    try {
+        renderer_ = std::make_unique<engine::FrameRenderer>();
+    } catch (const std::exception& failure) {
+        engine::DebugLog(std::string("cannot draw: ") + failure.what());
+        return false;
+    }
+    engine::SetScreenCapturer([this] { return renderer_->Capture(); });
+    return true;
+}
+
+void GameApp::OpenServices() {
+    sound_ = std::make_unique<engine::SdlSoundPlayer>();
+    engine::SetSoundPlayer(sound_.get());
+    ads_ = std::make_unique<engine::TestAdService>(AdsOffline());
+    engine::SetAdService(ads_.get());
+    haptics_ = std::make_unique<engine::ControllerHaptics>([this] { return feeder_.controller(); });
+    engine::SetHaptics(haptics_.get());
+}
+
+int GameApp::Run() {
+    while (Frame()) {
+    }
+    return options_.screenshot && !WriteScreenshot() ? 1 : 0;
+}
+
+void GameApp::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
+        (event.key.keysym.mod & KMOD_ALT) && !event.key.repeat) {
+        window_->ToggleFullscreen();
+    }
+    feeder_.Handle(event, host_->input());
+}
+
+float GameApp::NextFrameDuration() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float elapsed =
+        static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return std::clamp(elapsed, 0.0f, kLongestFrame);
+}
+
+bool GameApp::Frame() {
+    engine::SetScreenSize(window_->drawableSize());
+    feeder_.SetSurface(window_->drawableSize(), window_->pixelsPerPoint());
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+    if (quit_) return false;
+    engine::InputState& input = host_->input();
+    feeder_.ApplyAxes(input);
+    uiEvents_.Process(input);
+    haptics_->Update(static_cast<std::int64_t>(SDL_GetTicks64()));
+    host_->RunFrame(NextFrameDuration());
+    input.EndFrame();
+    ++framesRun_;
+    const bool last = options_.frames && framesRun_ >= *options_.frames;
+    // The last frame stays in the back buffer for the screenshot.
+    if (last && options_.screenshot) return false;
+    window_->Present();
+    return !last;
+}
+
+bool GameApp::WriteScreenshot() {
+    return engine::WritePng(renderer_->Capture(), *options_.screenshot);
+}
+
+void GameApp::Shutdown() {
+    host_.reset();
+    engine::SetHaptics(nullptr);
+    engine::SetAdService(nullptr);
+    engine::SetSoundPlayer(nullptr);
+    engine::SetScreenCapturer(nullptr);
+    haptics_.reset();
+    ads_.reset();
+    sound_.reset();
+    feeder_.CloseController();
+    renderer_.reset();
+    window_.reset();
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+    for (engine::Logger::SinkId id : logSinks_)
+        engine::Logger::Global().RemoveSink(id);
+    logSinks_.clear();
+}
+
+}  // namespace glissade

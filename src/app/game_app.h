@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_options.h"
+#include "app/game_window.h"
+#include "platform/core/host.h"
+#include "platform/core/log.h"
+#include "platform/input/sdl_input_feeder.h"
+#include "platform/render/gl/frame_renderer.h"
+#include "platform/services/sdl/controller_haptics.h"
+#include "platform/services/sdl/sdl_sound_player.h"
+#include "platform/services/test_ad_service.h"
+#include "platform/ui/ui_event_system.h"
+
+namespace glissade {
+
+// One run of the game in a window: the log, the window, the renderer, the platform services,
+// the preference store and the host with the game's scenes.
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Opens everything and loads the first scene; false, with a log line, when it cannot.
+    bool Start();
+    // Runs frames until the window closes or the frame limit is reached; the exit status.
+    int Run();
+    // One frame: events, UI pointer, the host's frame (drawn), then the picture shown. False
+    // once the game should stop.
+    bool Frame();
+
+    engine::Host& host() { return *host_; }
+    GameWindow& window() { return *window_; }
+    const engine::FrameRenderer& renderer() const { return *renderer_; }
+
+private:
+    bool OpenWindow();
+    void OpenServices();
+    void Handle(const SDL_Event& event);
+    float NextFrameDuration();
+    bool WriteScreenshot();
+    void Shutdown();
+
+    AppOptions options_;
+    std::vector<engine::Logger::SinkId> logSinks_;
+    bool sdlStarted_ = false;
+    std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<engine::FrameRenderer> renderer_;
+    std::unique_ptr<engine::SdlSoundPlayer> sound_;
+    std::unique_ptr<engine::TestAdService> ads_;
+    std::unique_ptr<engine::ControllerHaptics> haptics_;
+    std::unique_ptr<engine::Host> host_;
+    engine::SdlInputFeeder feeder_;
+    engine::UiEventSystem uiEvents_;
+    Uint64 lastCounter_ = 0;
+    int framesRun_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace glissade

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+namespace glissade {
+
+// The game's window with its OpenGL 3.3 core context: resizable, high-DPI aware, and able to
+// switch to full screen.
+class GameWindow {
+public:
+    // Opens the window; null, with the reason in error, when no window or context can be made.
+    static std::unique_ptr<GameWindow> Open(glm::ivec2 size, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    Uint32 id() const { return SDL_GetWindowID(window_); }
+    glm::ivec2 drawableSize() const;
+    // Drawable pixels per window point (2 on a doubled high-DPI screen).
+    glm::vec2 pixelsPerPoint() const;
+    void ToggleFullscreen();
+    void Present() { SDL_GL_SwapWindow(window_); }
+
+private:
+    GameWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
+
+}  // namespace glissade

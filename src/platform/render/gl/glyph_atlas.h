@@ -1,0 +1,61 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/math.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// One rasterised glyph: where it is in the atlas and how it sits on the line (pixels).
+struct Glyph {
+    vec2 uvMin{0.0f};
+    vec2 uvMax{0.0f};
+    vec2 size{0.0f};
+    float advance = 0.0f;
+};
+
+// Glyphs of one font rasterised at the exact pixel sizes they are drawn at (so text stays
+// crisp), packed into one single-channel texture.
+class GlyphAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    explicit GlyphAtlas(std::filesystem::path fontFile);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // False when the font could not be opened; text is then not drawn.
+    bool usable() const { return usable_; }
+    const Glyph& Get(char32_t codepoint, int pixels);
+    float Kerning(char32_t left, char32_t right, int pixels);
+    float LineHeight(int pixels);
+
+    // Sends new glyphs to the texture and binds it.
+    void Bind();
+
+private:
+    TTF_Font* FontAt(int pixels);
+    Glyph Rasterise(char32_t codepoint, int pixels);
+    bool Reserve(int width, int height, int& x, int& y);
+
+    std::filesystem::path fontFile_;
+    bool usable_ = true;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, char32_t>, Glyph> glyphs_;
+    std::vector<unsigned char> pixels_;
+    GLuint texture_ = 0;
+    bool dirty_ = false;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
+}  // namespace engine

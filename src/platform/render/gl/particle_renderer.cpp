@@ -1,0 +1,75 @@
+#include "platform/render/gl/particle_renderer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/transform.h"
+
+namespace engine {
+
+namespace {
+
+void Attribute(GLuint location, GLint size, std::size_t offset, GLsizei stride) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+ParticleRenderer::ParticleRenderer() : program_({"particle.vert"}, {"particle.frag"}) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    Attribute(0, 3, offsetof(Vertex, position), stride);
+    Attribute(1, 2, offsetof(Vertex, corner), stride);
+    Attribute(2, 4, offsetof(Vertex, color), stride);
+    Attribute(3, 2, offsetof(Vertex, shape), stride);
+    glBindVertexArray(0);
+}
+
+ParticleRenderer::~ParticleRenderer() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void ParticleRenderer::Draw(const Camera& camera, const std::vector<ParticleSprite>& sprites) {
+    if (sprites.empty()) return;
+    const vec3 right = camera.transform().right();
+    const vec3 up = camera.transform().up();
+    vertices_.clear();
+    for (const ParticleSprite& s : sprites) {
+        const float c = std::cos(s.rotation) * s.size * 0.5f;
+        const float n = std::sin(s.rotation) * s.size * 0.5f;
+        const vec3 axisA = right * c + up * n;
+        const vec3 axisB = up * c - right * n;
+        const vec2 shape{static_cast<float>(s.shape), s.additive ? 1.0f : 0.0f};
+        const Vertex corners[4] = {{s.position - axisA - axisB, {-1, -1}, s.color, shape},
+                                   {s.position + axisA - axisB, {1, -1}, s.color, shape},
+                                   {s.position + axisA + axisB, {1, 1}, s.color, shape},
+                                   {s.position - axisA + axisB, {-1, 1}, s.color, shape}};
+        vertices_.insert(vertices_.end(),
+                         {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    }
+    program_.Use();
+    const glm::mat4 viewProjection = camera.ViewProjection();
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "platform/ui/ui_draw_list.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/core/host.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_names.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPressedShade = 0.82f;
+constexpr float kPressedShrink = 0.05f;
+
+bool Pressed(const GameObject& object, const GameObject* pressed) {
+    for (const Transform* t = &object.transform(); t && pressed; t = t->parent()) {
+        if (&t->gameObject() == pressed) return true;
+    }
+    return false;
+}
+
+Color ButtonLook(const GameObject& object, Color color, bool pressed) {
+    const auto* button = object.GetComponent<Button>();
+    if (!button) return color;
+    if (!button->interactable || !button->enabled()) {
+        const float grey = (color.r + color.g + color.b) / 3.0f;
+        return {vec3(glm::mix(grey, 0.75f, 0.4f)), color.a * 0.6f};
+    }
+    return pressed ? Color(vec3(color) * kPressedShade, color.a) : color;
+}
+
+ScreenRect Shrunk(ScreenRect rect, float amount) {
+    const vec2 inset = rect.size() * amount * 0.5f;
+    return {rect.min + inset, rect.max - inset};
+}
+
+void AddSlider(const Slider& slider, ScreenRect rect, std::vector<UiDrawItem>& items) {
+    GameObject& object = slider.gameObject();
+    const float range = slider.maxValue - slider.minValue;
+    const float fraction = range > 0.0f ? (slider.value() - slider.minValue) / range : 0.0f;
+    const float trackHeight = rect.size().y * 0.3f;
+    const float middle = rect.centre().y;
+    const ScreenRect track{{rect.min.x, middle - trackHeight * 0.5f},
+                           {rect.max.x, middle + trackHeight * 0.5f}};
+    const float knobX = glm::mix(rect.min.x, rect.max.x, fraction);
+    const float knob = rect.size().y * 0.5f;
+    items.push_back({UiDrawItem::Kind::image,
+                     track,
+                     {0.0f, 0.0f, 0.0f, 0.25f},
+                     sprites::kPill,
+                     nullptr,
+                     0.0f,
+                     &object,
+                     true});
+    items.push_back({UiDrawItem::Kind::image,
+                     {track.min, {knobX, track.max.y}},
+                     {0.35f, 0.75f, 1.0f, 1.0f},
+                     sprites::kPill,
+                     nullptr,
+                     0.0f,
+                     &object,
+                     true});
+    items.push_back({UiDrawItem::Kind::image,
+                     {{knobX - knob, middle - knob}, {knobX + knob, middle + knob}},
+                     {1.0f, 1.0f, 1.0f, 1.0f},
+                     sprites::kRoundButton,
+                     nullptr,
+                     0.0f,
+                     &object,
+                     true});
+}
+
+void AddElement(GameObject& object, const GameObject* pressed, float scale,
+                std::vector<UiDrawItem>& items) {
+    const auto* rectTransform = object.GetComponent<RectTransform>();
+    if (!rectTransform) return;
+    const bool isPressed = Pressed(object, pressed);
+    ScreenRect rect = ScreenRectOf(*rectTransform);
+    if (isPressed) rect = Shrunk(rect, kPressedShrink);
+    if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
+        items.push_back({UiDrawItem::Kind::image, rect, ButtonLook(object, image->color, isPressed),
+                         image->sprite, nullptr, 0.0f, &object, image->raycastTarget});
+    }
+    if (const auto* slider = object.GetComponent<Slider>(); slider && slider->enabled()) {
+        AddSlider(*slider, rect, items);
+    }
+    if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
+        items.push_back({UiDrawItem::Kind::text, rect, text->color, "", text,
+                         text->fontSize * scale * object.transform().localScale().y, &object,
+                         false});
+    }
+}
+
+void AddTree(GameObject& object, const GameObject* pressed, float scale,
+             std::vector<UiDrawItem>& items) {
+    if (!object.activeSelf() || object.destroying()) return;
+    AddElement(object, pressed, scale, items);
+    for (Transform* child : object.transform().children())
+        AddTree(child->gameObject(), pressed, scale, items);
+}
+
+}  // namespace
+
+std::vector<UiDrawItem> BuildUiDrawList(const GameObject* pressed) {
+    std::vector<Canvas*> canvases;
+    for (const auto& object : Host::current().objects()) {
+        if (object->destroying() || !object->activeInHierarchy()) continue;
+        auto* canvas = object->GetComponent<Canvas>();
+        // A canvas inside another canvas is drawn as part of that one.
+        const Transform* parent = object->transform().parent();
+        if (canvas && canvas->enabled() && !(parent && CanvasOf(parent->gameObject())))
+            canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    std::vector<UiDrawItem> items;
+    for (Canvas* canvas : canvases)
+        AddTree(canvas->gameObject(), pressed, CanvasScale(*canvas), items);
+    return items;
+}
+
+GameObject* ElementAt(const std::vector<UiDrawItem>& items, vec2 position) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->catchesPointer && it->rect.Contains(position)) return it->object;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "play/solver/solver.h"
+
+#include <algorithm>
+
+#include "play/solver/slide.h"
+#include "play/solver/visited_states.h"
+
+namespace glissade {
+
+namespace {
+
+bool CanBeWon(const BoardModel& board) {
+    return board.cubeStart() != BoardModel::kNone && board.goal() != BoardModel::kNone &&
+           board.coinCount() >= kGoalUnlock;
+}
+
+std::vector<Direction> SwipesTo(const VisitedStates& visited, std::uint32_t index, Direction last) {
+    std::vector<Direction> swipes{last};
+    for (; visited.parent(index) != VisitedStates::kNoParent; index = visited.parent(index)) {
+        swipes.push_back(visited.swipe(index));
+    }
+    std::reverse(swipes.begin(), swipes.end());
+    return swipes;
+}
+
+}  // namespace
+
+std::optional<std::vector<Direction>> FindShortestSolution(const BoardModel& board) {
+    if (!CanBeWon(board)) return std::nullopt;
+    VisitedStates visited;
+    visited.Add(StartState(board), VisitedStates::kNoParent, Direction::none);
+    // The list of visited states in the order they were reached is the breadth-first queue.
+    for (std::uint32_t next = 0; next < visited.size(); ++next) {
+        const ModelState from = visited.state(next);
+        for (Direction swipe : kMoves) {
+            const SlideResult slide = Slide(board, from, swipe);
+            if (slide.end == SlideEnd::won) return SwipesTo(visited, next, swipe);
+            if (slide.end == SlideEnd::rests) visited.Add(slide.state, next, swipe);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace glissade

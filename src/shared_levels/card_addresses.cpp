@@ -1,0 +1,33 @@
+#include "shared_levels/card_addresses.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace glissade {
+
+bool IsCardServiceId(std::string_view id) {
+    return id.size() == 24 &&
+           std::ranges::all_of(id, [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+std::string CardAddresses::Credentials() const {
+    return "key=" + credentials.key + "&token=" + credentials.token;
+}
+
+std::string CardAddresses::CreateCard() const {
+    return endpoint + "/1/cards/?" + Credentials();
+}
+
+std::string CardAddresses::ArchiveCard(std::string_view cardId) const {
+    return endpoint + "/1/cards/" + std::string(cardId) + "?closed=true&" + Credentials();
+}
+
+std::string CardAddresses::CountCards(std::string_view listId) const {
+    return endpoint + "/1/lists/" + std::string(listId) + "/cards/?" + Credentials();
+}
+
+std::string CardAddresses::ReadCards(std::string_view listId) const {
+    return endpoint + "/1/lists/" + std::string(listId) + "/cards/";
+}
+
+}  // namespace glissade

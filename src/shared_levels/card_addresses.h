@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shared_levels/trello_data.h"
+
+namespace glissade {
+
+// List and card identifiers are 24 hexadecimal digits; nothing else may go into an address.
+bool IsCardServiceId(std::string_view id);
+
+// The addresses of the card service's requests, the endpoint followed by the request's path.
+// The writes and the count carry the credentials; the card reads carry none.
+struct CardAddresses {
+    std::string endpoint;
+    TrelloData credentials;
+
+    std::string CreateCard() const;
+    std::string ArchiveCard(std::string_view cardId) const;
+    std::string CountCards(std::string_view listId) const;
+    std::string ReadCards(std::string_view listId) const;
+
+private:
+    std::string Credentials() const;
+};
+
+}  // namespace glissade

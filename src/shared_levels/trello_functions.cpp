@@ -1,0 +1,168 @@
+#include "shared_levels/trello_functions.h"
+
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/render/screen_capture.h"
+#include "shared_levels/card_reply.h"
+#include "shared_levels/card_settings.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr const char* kReadFailed = "error getting cards";
+
+void LogRefusedWrite() {
+    engine::DebugLog("card not sent: the card service or an identifier is not usable");
+}
+
+}  // namespace
+
+TrelloFunctions::TrelloFunctions() {
+    if (const CardSettings* settings = ActiveCardSettings()) {
+        trelloData = &settings->credentials;
+        endpoint = settings->endpoint;
+    }
+}
+
+void TrelloFunctions::Update() {
+    http_.Poll();
+}
+
+void TrelloFunctions::PostCard(const std::string& name, const std::string& description,
+                               const std::string& listID) {
+    StartTask(PostTrelloCard(name, description, listID));
+}
+
+void TrelloFunctions::PostCard(const TrelloCard& card, const std::string& listID,
+                               bool takeScreenshot) {
+    StartTask(takeScreenshot ? PostTrelloCardWithScreenshot(card, listID)
+                             : PostTrelloCard(card, listID));
+}
+
+void TrelloFunctions::ArchiveCard(const std::string& cardID) {
+    StartTask(ArchiveFirstCard(cardID));
+}
+
+void TrelloFunctions::QueueFirstCard(const std::string& listID) {
+    StartTask(GetCards(listID));
+}
+
+void TrelloFunctions::QueueNumCard(const std::string& listID, int cardNumToFetch) {
+    StartTask(GetCardsNum(listID, cardNumToFetch));
+}
+
+void TrelloFunctions::QueueCardAmount(const std::string& listID) {
+    StartTask(GetCardAmount(listID));
+}
+
+CardAddresses TrelloFunctions::Addresses() const {
+    return {endpoint, trelloData ? *trelloData : TrelloData{}};
+}
+
+bool TrelloFunctions::Usable(const std::string& id, bool withCredentials) const {
+    return !endpoint.empty() && (trelloData || !withCredentials) && IsCardServiceId(id);
+}
+
+engine::HttpTransfer TrelloFunctions::Send(const engine::HttpRequest& request,
+                                           std::optional<engine::HttpReply>& reply) {
+    return http_.Send(request, [&reply](const engine::HttpReply& r) { reply = r; });
+}
+
+engine::HttpTransfer TrelloFunctions::SendRead(const std::string& address, bool withCredentials,
+                                               const std::string& listID,
+                                               std::optional<engine::HttpReply>& reply) {
+    if (Usable(listID, withCredentials)) return Send({engine::HttpMethod::get, address, {}}, reply);
+    reply = engine::HttpReply{};
+    return {};
+}
+
+engine::HttpRequest TrelloFunctions::CreateCardRequest(const TrelloCard& card,
+                                                       const std::string& listID) const {
+    engine::HttpRequest request{engine::HttpMethod::post, Addresses().CreateCard(),
+                                card.GetPostBody()};
+    request.form.AddField("idList", listID);
+    return request;
+}
+
+engine::Task TrelloFunctions::PostTrelloCard(std::string name, std::string description,
+                                             std::string listID) {
+    return PostTrelloCard(TrelloCard(std::move(name), std::move(description)), std::move(listID));
+}
+
+engine::Task TrelloFunctions::PostTrelloCard(TrelloCard card, std::string listID) {
+    if (!Usable(listID, true)) {
+        LogRefusedWrite();
+        co_return;
+    }
+    std::optional<engine::HttpReply> reply;
+    const auto transfer = Send(CreateCardRequest(card, listID), reply);
+    while (!reply)
+        co_await engine::WaitOneFrame{};
+}
+
+engine::Task TrelloFunctions::PostTrelloCardWithScreenshot(TrelloCard card, std::string listID) {
+    co_await engine::WaitForEndOfFrame{};
+    if (!Usable(listID, true)) {
+        LogRefusedWrite();
+        co_return;
+    }
+    const auto capture = engine::EncodePng(engine::CaptureScreen());
+    auto request = CreateCardRequest(card, listID);
+    AddAttachment(request.form, capture);
+    std::optional<engine::HttpReply> reply;
+    const auto transfer = Send(request, reply);
+    while (!reply)
+        co_await engine::WaitOneFrame{};
+}
+
+engine::Task TrelloFunctions::ArchiveFirstCard(std::string cardID) {
+    if (!Usable(cardID, true)) {
+        LogRefusedWrite();
+        co_return;
+    }
+    std::optional<engine::HttpReply> reply;
+    const auto transfer =
+        Send({engine::HttpMethod::put, Addresses().ArchiveCard(cardID), {}}, reply);
+    while (!reply)
+        co_await engine::WaitOneFrame{};
+}
+
+engine::Task TrelloFunctions::GetCards(std::string listID) {
+    return GetCardsNum(std::move(listID), 0);
+}
+
+engine::Task TrelloFunctions::GetCardsNum(std::string listID, int cardNumToFetch) {
+    TrelloCard card;
+    std::optional<engine::HttpReply> reply;
+    const auto transfer = SendRead(Addresses().ReadCards(listID), false, listID, reply);
+    do {
+        co_await engine::WaitOneFrame{};
+    } while (!reply);
+    if (reply->transportOk) {
+        auto read = ReadCardPiece(reply->body, cardNumToFetch);
+        if (!read) co_return;
+        card = std::move(*read);
+    } else {
+        engine::DebugLog(kReadFailed);
+    }
+    CardUpdated.Raise(card);
+}
+
+engine::Task TrelloFunctions::GetCardAmount(std::string listID) {
+    int count = 0;
+    std::optional<engine::HttpReply> reply;
+    const auto transfer = SendRead(Addresses().CountCards(listID), true, listID, reply);
+    do {
+        co_await engine::WaitOneFrame{};
+    } while (!reply);
+    if (reply->transportOk) {
+        count = CountCardPieces(reply->body);
+    } else {
+        engine::DebugLog(kReadFailed);
+    }
+    AmountUpdated.Raise(count);
+}
+
+}  // namespace glissade

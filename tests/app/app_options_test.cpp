@@ -1,0 +1,67 @@
+#include "app/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+glissade::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
+    return [values](const char* name) {
+        const auto it = values.find(name);
+        return it == values.end() ? std::string() : it->second;
+    };
+}
+
+glissade::ParsedOptions Parse(std::vector<std::string> args) {
+    return glissade::ParseAppOptions(args, Environment({{"HOME", "/home/ann"}}));
+}
+
+TEST(AppOptions, DefaultsToAPortraitWindowOnSceneZeroWithSaveDataInTheUsersDataFolder) {
+    const auto parsed = Parse({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->scene, 0);
+    EXPECT_EQ(parsed.options->size, glm::ivec2(540, 960));
+    EXPECT_EQ(parsed.options->dataDir, "/home/ann/.local/share/glissade");
+    EXPECT_FALSE(parsed.options->frames);
+    EXPECT_FALSE(parsed.options->screenshot);
+    EXPECT_EQ(
+        glissade::ParseAppOptions({}, Environment({{"XDG_DATA_HOME", "/data"}})).options->dataDir,
+        "/data/glissade");
+}
+
+TEST(AppOptions, ReadsEveryOption) {
+    const auto parsed = Parse({"--data-dir", "/tmp/g", "--scene", "2", "--size", "720x1280",
+                               "--frames", "30", "--screenshot", "shot.png"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->dataDir, "/tmp/g");
+    EXPECT_EQ(parsed.options->scene, 2);
+    EXPECT_EQ(parsed.options->size, glm::ivec2(720, 1280));
+    EXPECT_EQ(parsed.options->frames, 30);
+    EXPECT_EQ(parsed.options->screenshot, "shot.png");
+    EXPECT_TRUE(Parse({"--help"}).options->help);
+}
+
+TEST(AppOptions, RefusesWhatItCannotUseAndSaysWhy) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--scene"},
+        {"--scene", "two"},
+        {"--scene", "-1"},
+        {"--size", "540"},
+        {"--size", "0x960"},
+        {"--size", "540x"},
+        {"--size", "99999x960"},
+        {"--frames", "0"},
+        {"--frames", "3.5"},
+        {"--data-dir", ""},
+        {"--fast"},
+        {"level.txt"},
+    };
+    for (const auto& args : bad) {
+        const auto parsed = Parse(args);
+        EXPECT_FALSE(parsed.options) << args[0];
+        EXPECT_FALSE(parsed.error.empty()) << args[0];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <cstdlib>
+#include <string>
+
+#include "cosmetics/palettes.h"
+#include "png_pixels.h"
+#include "window_fixture.h"
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+class GameProgramTest : public WindowTest {
+protected:
+    int RunGame(const std::string& arguments) {
+        const char* binDir = std::getenv("GLISSADE_BIN_DIR");
+        const std::filesystem::path game =
+            std::filesystem::path(binDir ? binDir : "bin") / "glissade";
+        return std::system((Quoted(game) + " --data-dir " + Quoted(dataDir) + " " + arguments +
+                            " 2>" + Quoted(dataDir.string() + ".err"))
+                               .c_str());
+    }
+};
+
+TEST_F(GameProgramTest, APlaySceneShowsTheBoardInItsPaletteColours) {
+    const auto shot = dataDir / "shot.png";
+    ASSERT_EQ(RunGame("--scene 2 --size 540x960 --frames 20 --screenshot " + Quoted(shot)), 0);
+    const PngPixels png = PngPixels::Load(shot);
+    ASSERT_EQ(png.width, 540);
+    ASSERT_EQ(png.height, 960);
+    const glissade::ScriptableColorPalette& palette = glissade::StandardPalette();
+    // The ground's lit tops fill much of the screen; block tops, coins and the cube show too.
+    EXPECT_GT(png.ShareNear(palette.groundMain, 0.06f), 0.2f);
+    EXPECT_GT(png.ShareNear(palette.cubeMain, 0.08f), 0.003f);
+    EXPECT_GT(png.ShareNear(palette.playerMain, 0.08f), 0.0005f);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "glissade.log"));
+}
+
+TEST_F(GameProgramTest, HelpAndBadOptionsNeedNoWindow) {
+    EXPECT_EQ(RunGame("--help >/dev/null"), 0);
+    EXPECT_EQ(WEXITSTATUS(RunGame("--size huge")), 2);
+}
+
+TEST_F(GameProgramTest, AnUnknownSceneEndsTheGameWithAFailure) {
+    EXPECT_EQ(WEXITSTATUS(RunGame("--scene 99 --frames 1")), 1);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <SDL.h>
+
+#include "platform/ui/ui_layout.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The game in a real window, driven by SDL events pushed into its queue.
+class WindowInputTest : public WindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.Start()); }
+
+    // An SDL mouse event at a screen position (drawable pixels, y up).
+    void Mouse(Uint32 type, engine::vec2 pixel) {
+        const engine::vec2 perPoint = app.window().pixelsPerPoint();
+        const int height = app.window().drawableSize().y;
+        SDL_Event event{};
+        event.type = type;
+        const int x = static_cast<int>(pixel.x / perPoint.x);
+        const int y = static_cast<int>((static_cast<float>(height) - pixel.y) / perPoint.y);
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {type, SDL_GetTicks(), app.window().id(), 0, SDL_BUTTON_LMASK, x, y, 0,
+                            0};
+        } else {
+            event.button = {
+                type,
+                SDL_GetTicks(),
+                app.window().id(),
+                0,
+                SDL_BUTTON_LEFT,
+                static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                1,
+                0,
+                x,
+                y};
+        }
+        SDL_PushEvent(&event);
+        ASSERT_TRUE(app.Frame());
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(app.Frame());
+    }
+
+    glissade::GameApp app{Options()};
+};
+
+TEST_F(WindowInputTest, ASwipeMovesTheCube) {
+    Frames(5);
+    engine::GameObject* cube = engine::FindWithTag("Player");
+    ASSERT_NE(cube, nullptr);
+    const engine::vec3 start = cube->transform().position();
+    Mouse(SDL_MOUSEBUTTONDOWN, {270.0f, 480.0f});
+    Mouse(SDL_MOUSEMOTION, {420.0f, 480.0f});
+    Mouse(SDL_MOUSEBUTTONUP, {420.0f, 480.0f});
+    // Screen right is world -x; frames are at most 0.1 s of game time each.
+    for (int i = 0; i < 200 && cube->transform().position().x > start.x - 1.0f; ++i)
+        Frames(1);
+    EXPECT_LT(cube->transform().position().x, start.x - 1.0f);
+}
+
+TEST_F(WindowInputTest, AClickOnThePauseButtonOpensThePauseMenu) {
+    Frames(2);
+    engine::GameObject* button = engine::FindObject("PauseButton");
+    ASSERT_NE(button, nullptr);
+    const engine::vec2 centre =
+        engine::ScreenRectOf(*button->GetComponent<engine::RectTransform>()).centre();
+    ASSERT_EQ(engine::FindObject("PauseMenu"), nullptr);
+    Mouse(SDL_MOUSEBUTTONDOWN, centre);
+    Mouse(SDL_MOUSEBUTTONUP, centre);
+    Frames(1);
+    EXPECT_NE(engine::FindObject("PauseMenu"), nullptr);
+}
+
+TEST_F(WindowInputTest, KeysAndTheWheelReachTheInputModel) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = app.window().id();
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_a;
+    SDL_PushEvent(&key);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = app.window().id();
+    wheel.wheel.y = 1;
+    SDL_PushEvent(&wheel);
+    // The frame runs with the input; what lasts one frame is cleared after it, so look from
+    // inside the frame.
+    float horizontal = 0.0f;
+    float scroll = 0.0f;
+    bool pressed = false;
+    app.host().SetDrawHook([&] {
+        const engine::InputState& input = engine::Input();
+        horizontal = input.GetAxisRaw("Horizontal");
+        scroll = input.GetAxisRaw("Mouse ScrollWheel");
+        pressed = input.GetKeyDown(engine::Key::a);
+    });
+    Frames(1);
+    EXPECT_EQ(horizontal, -1.0f);
+    EXPECT_GT(scroll, 0.0f);
+    EXPECT_TRUE(pressed);
+}
+
+TEST_F(WindowInputTest, ScreenCapturesComeFromTheWindow) {
+    Frames(3);
+    const engine::CapturedImage image = engine::CaptureScreen();
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+    EXPECT_NE(image.rgba[(480 * 540 + 270) * 4], 0);
+}
+
+}  // namespace

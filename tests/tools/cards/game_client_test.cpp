@@ -1,0 +1,106 @@
+#include <chrono>
+#include <thread>
+
+#include "card_service_fixture.h"
+#include "cards_tool.h"
+#include "local_card_service.h"
+#include "platform/core/headless_driver.h"
+#include "platform/core/host.h"
+#include "platform/core/log.h"
+#include "shared_levels/level_queue_object.h"
+#include "shared_levels/next_level_queue.h"
+#include "shared_levels/trello_functions.h"
+
+namespace glissade::cards::testing {
+namespace {
+
+// The game's own client and queue against the local card service, as on a fresh machine.
+class GameClientTest : public ::testing::Test {
+protected:
+    GameClientTest()
+        : local(SetUpSharedLevels(dir.path(),
+                                  [this](const char* name) {
+                                      const std::string variable = name;
+                                      if (variable == "XDG_CONFIG_HOME") {
+                                          return (dir.path() / "config").string();
+                                      }
+                                      return std::string();
+                                  })),
+          driver(host) {
+        for (int index = 0; index <= 3; ++index)
+            host.scenes().Register(index, "Scene", [] {});
+    }
+    ~GameClientTest() override { SetActiveCardSettings(std::nullopt); }
+
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            driver.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    TempDataDir dir;
+    engine::LogCapture log;
+    // Before the host, so the host and its connections end first, as in the game.
+    std::unique_ptr<LocalCardService> local;
+    engine::Host host;
+    engine::HeadlessDriver driver;
+};
+
+TEST_F(GameClientTest, WithoutSettingsTheGameRunsItsOwnServiceWithSampleLevels) {
+    ASSERT_TRUE(local);
+    const CardSettings* settings = ActiveCardSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->endpoint.starts_with("http://127.0.0.1:"));
+    host.prefs().DeleteAll();
+    CreateLevelQueueObject();
+    ASSERT_TRUE(PumpUntil([&] { return host.prefs().HasKey("NextLevel"); }));
+    EXPECT_EQ(host.prefs().GetString("NextLevel").size(), 408u);
+}
+
+TEST_F(GameClientTest, AnUploadPromotedWithTheToolIsReadByTheGame) {
+    ASSERT_TRUE(local);
+    auto& client = engine::CreateObject("Trello").AddComponent<TrelloFunctions>();
+    const std::string code(408, '0');
+    client.PostCard(
+        TrelloCard(code, "u,", TrelloCard::Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 7}),
+        local->settings().uploadList, false);
+    CardStore store(CardStoreFile(dir.path()));
+    ASSERT_TRUE(PumpUntil([&] { return !store.OpenCards(local->settings().uploadList).empty(); }));
+    const auto uploaded = store.OpenCards(local->settings().uploadList).at(0);
+    EXPECT_EQ(uploaded.name, code);
+    EXPECT_EQ(store.Attachments(uploaded.id).at(0).mimeType, "image/png");
+
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCardsTool({"promote", uploaded.id, "--data-dir", dir.path().string()}, out, err),
+              0);
+
+    TrelloCard drawn;
+    TrelloFunctions::CardUpdated.Subscribe(client, [&](const TrelloCard& card) { drawn = card; });
+    client.QueueFirstCard(local->settings().playList);
+    ASSERT_TRUE(PumpUntil([&] { return !drawn.name.empty(); }));
+    EXPECT_EQ(drawn.id, uploaded.id);
+    EXPECT_EQ(drawn.name, code);
+    EXPECT_EQ(drawn.description, "u,");
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find(local->settings().credentials.token), std::string::npos) << line;
+    }
+}
+
+TEST_F(GameClientTest, ABadSettingSwitchesSharedLevelsOff) {
+    local.reset();
+    SetActiveCardSettings(std::nullopt);
+    local = SetUpSharedLevels(dir.path(), [](const char* name) {
+        return std::string(name) == "GLISSADE_CARDS_ENDPOINT" ? std::string("ftp://x")
+                                                              : std::string();
+    });
+    EXPECT_FALSE(local);
+    EXPECT_EQ(ActiveCardSettings(), nullptr);
+    EXPECT_EQ(CreateLevelQueueObject().GetComponent<TrelloFunctions>(), nullptr);
+}
+
+}  // namespace
+}  // namespace glissade::cards::testing

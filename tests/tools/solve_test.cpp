@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "level_tool.h"
+#include "play/solver/solver_fixtures.h"
+
+namespace glissade::testing {
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Solve(std::vector<std::string> args) {
+    args.insert(args.begin(), "solve");
+    std::ostringstream out, err;
+    const int status = RunLevelTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(LevelToolSolve, PrintsAShortestSolutionOnOneLine) {
+    const ToolRun run = Solve({CodeFromPicture({"#PGooooo#"})});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "r,l,\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(LevelToolSolve, SaysUnsolvableWithStatusOne) {
+    const ToolRun run = Solve({CodeFromPicture({"#PGoooo.#"})});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "unsolvable\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(LevelToolSolve, RefusesBadInputWithStatusTwo) {
+    std::string letter = CodeFromPicture({"#PGooooo#"});
+    letter[300] = '-';
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"12345"}, "has 5 characters"},
+        {{letter}, "character 300 is '-'"},
+        {{}, "usage: glissade-level solve CODE"},
+        {{letter, "r,"}, "usage: glissade-level solve CODE"},
+    };
+    for (const auto& [args, message] : cases) {
+        const ToolRun run = Solve(args);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace glissade::testing

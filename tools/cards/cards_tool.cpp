@@ -1,0 +1,171 @@
+#include "cards_tool.h"
+
+#include <algorithm>
+#include <charconv>
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "card_data.h"
+#include "card_service.h"
+#include "card_store.h"
+#include "service_credentials.h"
+#include "shared_levels/card_addresses.h"
+
+namespace glissade::cards {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: glissade-cards COMMAND --data-dir DIR\n"
+    "  serve [--address A] [--port P]  run the card service (default 127.0.0.1, a free port)\n"
+    "  lists                           print the upload and play list identifiers\n"
+    "  credentials                     print the key and token that writes need\n"
+    "  promote CARD_ID                 move a card from the upload list to the play list\n"
+    "  seed                            put the sample levels into the play list\n";
+
+struct Command {
+    std::string name;
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Command Parse(const std::vector<std::string>& args) {
+    if (args.empty()) throw UsageError("no command");
+    Command command{args[0], {}, {}};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (!args[i].starts_with("--")) {
+            command.positional.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
+        command.options[args[i]] = args[i + 1];
+        ++i;
+    }
+    if (!command.options.contains("--data-dir")) throw UsageError("--data-dir is required");
+    return command;
+}
+
+void Expect(const Command& command, std::size_t positional,
+            const std::vector<std::string>& allowed) {
+    if (command.positional.size() != positional) throw UsageError("wrong number of arguments");
+    for (const auto& [option, value] : command.options) {
+        if (option == "--data-dir") continue;
+        if (std::find(allowed.begin(), allowed.end(), option) == allowed.end()) {
+            throw UsageError("unknown option " + option);
+        }
+    }
+}
+
+int ParsePort(const std::string& text) {
+    int port = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) {
+        throw UsageError("bad port " + text);
+    }
+    return port;
+}
+
+std::filesystem::path DataDir(const Command& command) {
+    std::filesystem::path dir = command.options.at("--data-dir");
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Blocks the stop signals first, so the server's threads never take them, then waits.
+int Serve(const Command& command, std::ostream& out) {
+    Expect(command, 0, {"--address", "--port"});
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const auto dir = DataDir(command);
+    CardStore store(CardStoreFile(dir));
+    PrepareLists(store);
+    CardService service(store, LoadOrCreateCredentials(CredentialsFile(dir)));
+    CardServiceOptions options;
+    if (auto it = command.options.find("--address"); it != command.options.end()) {
+        options.address = it->second;
+    }
+    if (auto it = command.options.find("--port"); it != command.options.end()) {
+        options.port = ParsePort(it->second);
+    }
+    options.workerThreads = 128;
+    if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
+    out << "listening on http://" << service.address() << ":" << service.port() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return 0;
+}
+
+int Lists(const Command& command, std::ostream& out) {
+    Expect(command, 0, {});
+    CardStore store(CardStoreFile(DataDir(command)));
+    const auto lists = PrepareLists(store);
+    out << "upload " << lists.upload << "\nplay " << lists.play << "\n";
+    return 0;
+}
+
+int Credentials(const Command& command, std::ostream& out) {
+    Expect(command, 0, {});
+    const auto credentials = LoadOrCreateCredentials(CredentialsFile(DataDir(command)));
+    out << "key " << credentials.key << "\ntoken " << credentials.token << "\n";
+    return 0;
+}
+
+int Promote(const Command& command, std::ostream& out, std::ostream& err) {
+    Expect(command, 1, {});
+    const std::string& cardId = command.positional[0];
+    if (!IsCardServiceId(cardId)) throw UsageError("a card id is 24 hexadecimal digits");
+    CardStore store(CardStoreFile(DataDir(command)));
+    const auto lists = PrepareLists(store);
+    const auto moved = store.Move(cardId, lists.upload, lists.play);
+    if (!moved) {
+        err << "glissade-cards: no open card " << cardId << " in the upload list\n";
+        return 1;
+    }
+    out << "promoted " << moved->id << "\n";
+    return 0;
+}
+
+int Seed(const Command& command, std::ostream& out) {
+    Expect(command, 0, {});
+    CardStore store(CardStoreFile(DataDir(command)));
+    const auto lists = PrepareLists(store);
+    SeedPlayList(store, lists.play);
+    out << "play list holds " << store.OpenCards(lists.play).size() << " cards\n";
+    return 0;
+}
+
+int Dispatch(const Command& command, std::ostream& out, std::ostream& err) {
+    if (command.name == "serve") return Serve(command, out);
+    if (command.name == "lists") return Lists(command, out);
+    if (command.name == "credentials") return Credentials(command, out);
+    if (command.name == "promote") return Promote(command, out, err);
+    if (command.name == "seed") return Seed(command, out);
+    throw UsageError("unknown command " + command.name);
+}
+
+}  // namespace
+
+int RunCardsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        return Dispatch(Parse(args), out, err);
+    } catch (const UsageError& e) {
+        err << "glissade-cards: " << e.what() << "\n" << kUsage;
+        return 2;
+    } catch (const std::exception& e) {
+        err << "glissade-cards: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace glissade::cards

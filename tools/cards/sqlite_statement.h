@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+
+namespace glissade::cards {
+
+// One prepared statement with its parameters bound by position; values never become SQL.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, const char* sql);
+    ~SqliteStatement() { sqlite3_finalize(statement_); }
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    SqliteStatement& Bind(int index, std::string_view text);
+    SqliteStatement& BindBlob(int index, std::string_view bytes);
+    SqliteStatement& Bind(int index, double value);
+    SqliteStatement& BindInt(int index, int value);
+    // True while a row is available.
+    bool Step();
+    // Runs to the end; throws when the statement fails.
+    void Run();
+
+    std::string Text(int column) const;
+    double Real(int column) const { return sqlite3_column_double(statement_, column); }
+    int Int(int column) const { return sqlite3_column_int(statement_, column); }
+    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace glissade::cards
