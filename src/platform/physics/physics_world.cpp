@@ -120,7 +120,13 @@ bool PhysicsWorld::Raycast(vec3 origin, vec3 direction, float length, std::uint3
     const vec3 b = ray.At(far);
     float best = std::numeric_limits<float>::max();
     Collider* found = nullptr;
-    grid_.Query({glm::min(a, b), glm::max(a, b)}, [&](Collider& c, const Collider::Bounds& box) {
+    const Collider::Bounds segment{glm::min(a, b), glm::max(a, b)};
+    grid_.Query(segment, [&](Collider& c, const Collider::Bounds& box) {
+        // Most neighbours of the segment's cells miss its box; that test is cheaper than a clip.
+        if (glm::any(glm::lessThan(box.max, segment.min)) ||
+            glm::any(glm::greaterThan(box.min, segment.max))) {
+            return;
+        }
         float entry = 0.0f;
         float exit = length;
         if (!ray.Clip(box, entry, exit) || entry > best || Contains(box, origin)) return;
