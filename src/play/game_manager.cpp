@@ -1,16 +1,69 @@
 #include "play/game_manager.h"
 
 #include "cosmetics/palette_materials.h"
+#include "platform/core/host.h"
+#include "platform/render/mesh_renderer.h"
+#include "play/coin_display.h"
+#include "play/goal.h"
 
 namespace glissade {
 
+namespace {
+
+// Slots place their blocks when the scene starts; the goal is looked for after that.
+constexpr float kGoalCachingDelay = 0.1f;
+constexpr engine::Color kLockedGoalColor{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kMenuScene = 0;
+
+engine::GameObject* FindGoalObject() {
+    if (engine::GameObject* placed = engine::FindObject("Goal")) return placed;
+    return engine::FindObject("Goal(Clone)");
+}
+
+engine::Material* GoalMaterial(const engine::GameObject& goal) {
+    auto* renderer = goal.GetComponentInChildren<engine::MeshRenderer>();
+    return renderer ? &renderer->material() : nullptr;
+}
+
+}  // namespace
+
 void GameManager::Awake() {
     SetColorPalette();
+    StartTask(CacheGoal());
     generatedLevel = isGeneratedLevel;
 }
 
 void GameManager::SetColorPalette() {
     if (palette && blocks && player) PaintMaterials(*palette, *blocks, *player);
+}
+
+engine::Task GameManager::CacheGoal() {
+    co_await engine::WaitForSeconds{kGoalCachingDelay};
+    if (!goal) goal = FindGoalObject();
+    if (!goal) co_return;
+    if (engine::Material* material = GoalMaterial(*goal)) {
+        colorCache = material->GetColor("_Color1");
+        material->SetColor("_Color1", kLockedGoalColor);
+    }
+}
+
+void GameManager::Update() {
+    FindCoinDisplay();
+    if (coinDisplay) coinDisplay->collected = coinsCollected;
+    if (coinsCollected >= goalUnlock && goal) OpenGoal();
+}
+
+void GameManager::FindCoinDisplay() {
+    if (coinDisplay || engine::Scenes().activeIndex() == kMenuScene) return;
+    if (engine::GameObject* row = engine::FindObject("CoinDisplay")) {
+        coinDisplay = row->GetComponent<CoinDisplay>();
+    }
+}
+
+// Repeated every frame: the goal never closes again.
+void GameManager::OpenGoal() {
+    if (engine::Material* material = GoalMaterial(*goal)) material->SetColor("_Color1", colorCache);
+    if (auto* open = goal->GetComponent<Goal>()) open->active = true;
 }
 
 }  // namespace glissade

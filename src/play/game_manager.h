@@ -4,13 +4,18 @@
 
 #include "cosmetics/scriptable_color_palette.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 #include "platform/core/run_static.h"
 #include "platform/render/material.h"
 
 namespace glissade {
 
-// The scene's game manager, on the object named "GameManager": the level settings of the scene
-// and the colours the board and the cube are drawn with.
+class CoinDisplay;
+
+// The scene's game manager, on the object named "GameManager": the level settings of the
+// scene, the coins collected in this play of the level and the goal they open, and the
+// colours the board and the cube are drawn with.
 class GameManager : public engine::Behaviour {
 public:
     // True in scenes whose board is built from a level code (the test play, user levels).
@@ -19,15 +24,33 @@ public:
     static inline engine::RunStatic<bool> generatedLevel{false};
     // This scene's own level code, or "".
     std::string seed;
+    int coinsCollected = 0;
+    // Coins needed to open the goal.
+    int goalUnlock = 5;
+    // Set with the scene, or found by name shortly after the scene starts.
+    engine::Ref<engine::GameObject> goal;
+    // Hidden until the level is won.
+    engine::GameObject* victoryPanel = nullptr;
+    // The goal's own "_Color1", kept while the goal is shown red.
+    engine::Color colorCache{1.0f};
     // The shared materials of the board and of the cube, and the current palette.
     engine::MaterialPtr blocks;
     engine::MaterialPtr player;
     ScriptableColorPalette* palette = nullptr;
+    // The scene's coin row; found by name when not set with the scene.
+    engine::Ref<CoinDisplay> coinDisplay;
 
     void Awake() override;
+    void Update() override;
 
     // Paints both materials with the current palette.
     void SetColorPalette();
+
+private:
+    // Waits for the board to be built, then finds the goal and shows it locked.
+    engine::Task CacheGoal();
+    void FindCoinDisplay();
+    void OpenGoal();
 };
 
 }  // namespace glissade

@@ -3,6 +3,8 @@
 #include "cosmetics/shared_materials.h"
 #include "platform/core/host.h"
 #include "platform/render/mesh_names.h"
+#include "play/coin_collect.h"
+#include "play/goal.h"
 #include "play/redirect.h"
 #include "play/stopper.h"
 #include "scenes/block_parts.h"
@@ -30,11 +32,14 @@ void BuildWall(engine::GameObject& root) {
 void BuildGoal(engine::GameObject& root) {
     AddCellTrigger(root, kGroundedCellCentre);
     AddLookOnRoot(root, engine::meshes::kGoal, OwnCopy(SharedMaterials::Blocks()));
-    AddLook(root, "Beam", engine::meshes::kGoalBeam, GlowMaterial(kBeamColor)).SetActive(false);
+    auto& goal = root.AddComponent<Goal>();
+    goal.beam = &AddLook(root, "Beam", engine::meshes::kGoalBeam, GlowMaterial(kBeamColor));
+    goal.beam->SetActive(false);
 }
 
 void BuildCoin(engine::GameObject& root) {
     AddCellTrigger(root, kRaisedCellCentre);
+    root.AddComponent<CoinCollect>();
     AddLookOnRoot(root, engine::meshes::kCoin, SharedMaterials::Blocks());
 }
 

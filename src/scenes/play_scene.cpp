@@ -2,8 +2,11 @@
 
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"
+#include "play/game_manager.h"
+#include "play/out_of_bounds.h"
 #include "play/swipe_events.h"
 #include "scenes/board_scene.h"
+#include "scenes/level_screen_ui.h"
 #include "scenes/pause_menu_ui.h"
 #include "scenes/physics_layers.h"
 
@@ -20,6 +23,7 @@ void BuildBoardVolume() {
     engine::GameObject& volume = engine::CreateObject("OutOfBounds");
     volume.setLayer(kTriggerLayer);
     volume.AddComponent<engine::Collider>(kBoardVolumeCentre, kBoardVolumeSize, true);
+    volume.AddComponent<OutOfBounds>();
 }
 
 // A detector from an earlier scene goes on working; this one then removes itself.
@@ -34,6 +38,8 @@ void BuildPlayScene() {
     BuildBoardScene({.isGeneratedLevel = true, .slotColliders = false});
     BuildBoardCamera();
     BuildBoardVolume();
+    engine::GameObject& victoryPanel = BuildLevelScreen();
+    engine::FindObject("GameManager")->GetComponent<GameManager>()->victoryPanel = &victoryPanel;
     BuildPauseMenu();
     BuildSwipeDetector();
 }

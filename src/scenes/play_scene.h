@@ -4,7 +4,8 @@ namespace glissade {
 
 // A level played from its level code (the stored "Seed", or "RandomSeed" in the random user
 // level): the board, decoded when the scene starts, the camera, the volume that encloses the
-// board, the pause menu and the swipe detector.
+// board and restarts the level when the cube leaves it, the level screen with its coin row,
+// reset button and victory panel, the pause menu and the swipe detector.
 void BuildPlayScene();
 
 }  // namespace glissade

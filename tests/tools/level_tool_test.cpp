@@ -51,7 +51,8 @@ TEST(LevelToolShow, PrintsTheBoardInScreenLayout) {
     const ToolRun run = RunTool({"show", code});
     EXPECT_EQ(run.status, 0);
     std::string expected = "Po#S=.......\n<^>vLURD....\n";
-    for (int row = 2; row < 16; ++row) expected += "............\n";
+    for (int row = 2; row < 16; ++row)
+        expected += "............\n";
     expected += "...........G\n";
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "");
@@ -97,7 +98,7 @@ TEST(LevelToolReplay, PrintsWhereTheCubeEnds) {
          CodeWith({{50, '1', '0'}, {55, '4', '0'}}), "r,r,",
          R"({"outcome": "rest", "cell": 54, "coins": 0, "swipes": 2, "seconds": 1.92})"},
         {"sliding off the board ends the replay", CodeWith({{50, '1', '0'}, {55, '4', '0'}}),
-         "l,r,r,", R"({"outcome": "fell", "cell": -1, "coins": 0, "swipes": 1, "seconds": 1.64})"},
+         "l,r,r,", R"({"outcome": "fell", "cell": -1, "coins": 0, "swipes": 1, "seconds": 1.62})"},
         {"two direction changes facing each other keep the cube moving",
          CodeWith({{54, '1', '0'}, {52, '6', '2'}, {56, '6', '0'}}), "r,l,",
          R"({"outcome": "moving", "cell": -1, "coins": 0, "swipes": 1, "seconds": 31.06})"},
@@ -113,6 +114,28 @@ TEST(LevelToolReplay, PrintsWhereTheCubeEnds) {
         EXPECT_EQ(run.out, c.json + "\n") << c.name;
         EXPECT_EQ(run.err, "") << c.name;
     }
+}
+
+// A goal at column 3 ahead of five coins, a wall at column 11: the first slide goes through
+// the locked goal and takes every coin; sliding back enters the open goal.
+TEST(LevelToolReplay, AWinReportsTheGoalsCellAndTheCoinsWithStatusZero) {
+    const std::string code = CodeWith({{49, '1', '0'},
+                                       {51, '2', '0'},
+                                       {52, '3', '0'},
+                                       {53, '3', '0'},
+                                       {54, '3', '0'},
+                                       {55, '3', '0'},
+                                       {56, '3', '0'},
+                                       {59, '4', '0'}});
+    const ToolRun locked = RunTool({"replay", code, "r,"});
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_EQ(locked.out,
+              R"({"outcome": "rest", "cell": 58, "coins": 5, "swipes": 1, "seconds": 2.86})"
+              "\n");
+    const ToolRun won = RunTool({"replay", code, "r,l,r,"});
+    EXPECT_EQ(won.status, 0);
+    EXPECT_EQ(won.out, R"({"outcome": "won", "cell": 51, "coins": 5, "swipes": 2, "seconds": 4.14})"
+                       "\n");
 }
 
 TEST(LevelToolReplay, RefusesBadInputWithStatusTwo) {
@@ -139,9 +162,8 @@ TEST(LevelToolReplay, RefusesBadInputWithStatusTwo) {
 TEST(LevelToolProgram, RunsFromTheBuildsBinDirectory) {
     const char* bin = std::getenv("GLISSADE_BIN_DIR");
     if (!bin) GTEST_SKIP() << "GLISSADE_BIN_DIR is set by CTest";
-    const std::string command =
-        std::string(bin) + "/glissade-level show " + std::string(kLevelCodeLength, '0') +
-        " > /dev/null";
+    const std::string command = std::string(bin) + "/glissade-level show " +
+                                std::string(kLevelCodeLength, '0') + " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     const std::string bad = std::string(bin) + "/glissade-level show 1 2> /dev/null";
     EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);

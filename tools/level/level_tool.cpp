@@ -14,7 +14,7 @@ constexpr const char* kUsage =
     "usage: glissade-level show CODE | replay CODE MOVES | solve CODE\n"
     "  show CODE           print the board of a 408-digit level code\n"
     "  replay CODE MOVES   play a recorded solution (\"r,u,l,\") and print where the cube\n"
-    "                      ends as JSON\n"
+    "                      ends as JSON; exit status 0 when it wins\n"
     "  solve CODE          print a shortest winning swipe sequence (\"r,u,l,\"), or\n"
     "                      \"unsolvable\"\n";
 

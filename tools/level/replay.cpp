@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/core/headless_driver.h"
-#include "platform/physics/box_collider.h"
+#include "play/game_manager.h"
+#include "play/goal.h"
 #include "play/player_movement.h"
 #include "scenes/board_scene.h"
 #include "scenes/play_scene.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kFrame = 0.02f;
 constexpr float kSettleSeconds = 1.0f;
 constexpr float kLongestWait = 30.0f;
-// The test play's scene index: a replay books nothing for a built-in level.
+// The test play's scene index: a win pays no coins and leaves the stored level alone.
 constexpr int kReplayScene = 2;
 constexpr float kSwipePixels = 50.0f;
 constexpr engine::vec2 kSwipeStart{270.0f, 480.0f};
@@ -38,31 +39,17 @@ engine::vec2 SwipeDelta(Direction direction) {
     return engine::vec2(0.0f);
 }
 
-bool Overlap(const engine::Collider::Bounds& a, const engine::Collider::Bounds& b) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (a.max[axis] <= b.min[axis] || b.max[axis] <= a.min[axis]) return false;
-    }
-    return true;
-}
-
-int CountCoins(const engine::Host& host) {
-    int coins = 0;
-    for (const auto& object : host.objects()) {
-        coins += !object->destroying() && object->name() == "Coin(Clone)" ? 1 : 0;
-    }
-    return coins;
-}
-
 class ReplaySession {
 public:
+    // The host's own store is in memory and goes with the session.
     explicit ReplaySession(std::string_view code) : driver_(host_) {
         host_.prefs().SetString("Seed", std::string(code));
         host_.scenes().Register(kReplayScene, "TestPlay", BuildPlayScene);
         host_.LoadSceneNow(kReplayScene);
         driver_.RunFor(kSettleSeconds, kFrame);
         cube_ = engine::FindWithTag("Player")->GetComponent<PlayerMovement>();
-        board_ = engine::FindObject("OutOfBounds")->GetComponent<engine::Collider>();
-        coinsAtStart_ = CountCoins(host_);
+        manager_ = engine::FindObject("GameManager")->GetComponent<GameManager>();
+        goal_ = engine::FindObjectOfType<Goal>();
     }
 
     ReplayResult Run(const std::vector<Direction>& swipes) {
@@ -77,22 +64,22 @@ public:
         result.outcome = outcome;
         if (outcome == ReplayOutcome::rest)
             result.cell = SlotIndexAt(cube_->transform().position());
-        result.coins = coinsAtStart_ - CountCoins(host_);
+        if (outcome == ReplayOutcome::won) result.cell = SlotIndexAt(goal_->transform().position());
+        result.coins = manager_->coinsCollected;
         result.seconds = host_.clock().timeExact();
         return result;
     }
 
 private:
+    // The game takes the cube out of the player's hands when it wins and when it falls.
     ReplayOutcome State() const {
-        if (!Overlap(cube_->GetComponent<engine::Collider>()->worldBounds(),
-                     board_->worldBounds())) {
-            return ReplayOutcome::fell;
-        }
+        if (goal_ && goal_->triggered) return ReplayOutcome::won;
+        if (!cube_->playerHasControl) return ReplayOutcome::fell;
         const bool atRest = glm::length(cube_->rb->velocity()) <= cube_->maxVelocityToMove;
         return atRest ? ReplayOutcome::rest : ReplayOutcome::moving;
     }
 
-    // Waits until the cube rests or has left the board, for as long as a player would.
+    // Waits until the cube rests, has won or has left the board, for as long as a player would.
     ReplayOutcome Settle() {
         driver_.RunUntil([this] { return State() != ReplayOutcome::moving; }, kLongestWait, kFrame);
         return State();
@@ -101,8 +88,8 @@ private:
     engine::Host host_;
     engine::HeadlessDriver driver_;
     PlayerMovement* cube_ = nullptr;
-    engine::Collider* board_ = nullptr;
-    int coinsAtStart_ = 0;
+    GameManager* manager_ = nullptr;
+    Goal* goal_ = nullptr;
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ const char* OutcomeName(ReplayOutcome outcome) {
     switch (outcome) {
         case ReplayOutcome::rest:
             return "rest";
+        case ReplayOutcome::won:
+            return "won";
         case ReplayOutcome::fell:
             return "fell";
         case ReplayOutcome::moving:
@@ -64,7 +66,7 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     const ReplayResult result = Replay(code, std::get<std::vector<Direction>>(swipes));
     out << JsonLine(result) << '\n';
-    return kToolNo;
+    return result.outcome == ReplayOutcome::won ? kToolOk : kToolNo;
 }
 
 }  // namespace glissade

@@ -1,0 +1,36 @@
+#include "play/coin_collect.h"
+
+#include <cstdint>
+
+#include "ads_haptics/vibration.h"
+#include "platform/core/host.h"
+#include "platform/physics/box_collider.h"
+#include "platform/services/sound.h"
+#include "play/game_manager.h"
+#include "play/swipe_events.h"
+
+namespace glissade {
+
+namespace {
+constexpr float kCoinHeight = 0.5f;
+constexpr std::int64_t kVibrationMilliseconds = 50;
+}  // namespace
+
+void CoinCollect::Start() {
+    if (engine::GameObject* manager = engine::FindObject("GameManager")) {
+        GM = manager->GetComponent<GameManager>();
+    }
+    engine::vec3 p = transform().position();
+    p.y = kCoinHeight;
+    transform().setPosition(p);
+}
+
+void CoinCollect::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (GM) GM->coinsCollected += 1;
+    if (SwipeEvents::vibration) Vibration::Vibrate(kVibrationMilliseconds);
+    engine::Sound().Play("coin");
+    engine::Destroy(gameObject());
+}
+
+}  // namespace glissade

@@ -1,0 +1,50 @@
+#include "play/cube_dissolve.h"
+
+#include <algorithm>
+
+#include "platform/render/mesh_renderer.h"
+
+namespace glissade {
+
+namespace {
+
+engine::Material* DissolvingMaterial(engine::GameObject& cube) {
+    const auto renderers = cube.GetComponentsInChildren<engine::MeshRenderer>();
+    return renderers.size() < 2 ? nullptr : &renderers[1]->material();
+}
+
+}  // namespace
+
+engine::vec2 DissolveDirection(Direction lastMovement) {
+    switch (lastMovement) {
+        case Direction::up:
+            return {0.0f, 1.0f};
+        case Direction::down:
+            return {0.0f, -1.0f};
+        case Direction::left:
+            return {1.0f, 0.0f};
+        case Direction::right:
+            return {-1.0f, 0.0f};
+        case Direction::none:
+            break;
+    }
+    return engine::vec2(0.0f);
+}
+
+void SetDissolveDirection(engine::GameObject& cube, engine::vec2 direction) {
+    if (engine::Material* material = DissolvingMaterial(cube)) {
+        material->SetVector("_direction", {direction.x, direction.y, 0.0f, 0.0f});
+    }
+}
+
+void SetDissolveAmount(engine::GameObject& cube, float amount) {
+    if (engine::Material* material = DissolvingMaterial(cube)) {
+        material->SetFloat("_Destruction", amount);
+    }
+}
+
+float NextDissolveAmount(float amount, float frameSeconds) {
+    return amount + (1.0f - amount) * std::min(frameSeconds, 1.0f);
+}
+
+}  // namespace glissade

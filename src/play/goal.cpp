@@ -1,0 +1,104 @@
+#include "play/goal.h"
+
+#include <cstdint>
+#include <string>
+
+#include "ads_haptics/ad_manager.h"
+#include "ads_haptics/vibration.h"
+#include "platform/core/host.h"
+#include "platform/core/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/services/sound.h"
+#include "platform/ui/button.h"
+#include "play/cube_dissolve.h"
+#include "play/game_manager.h"
+#include "play/player_movement.h"
+#include "play/swipe_events.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr int kTestPlayScene = 2;
+constexpr int kUserLevelScene = 3;
+// "Level" is written by the main menu before any built-in level is played; a store without
+// it counts from the first built-in level rather than from a scene that is not a level.
+constexpr int kFirstBuiltInLevel = 4;
+constexpr int kCoinsForAWin = 5;
+constexpr std::int64_t kVibrationMilliseconds = 50;
+constexpr float kCubeHeight = 0.5f;
+
+void SwitchOffResetButton() {
+    engine::GameObject* reset = engine::FindObject("ResetButton");
+    if (!reset) return;
+    if (auto* button = reset->GetComponent<engine::Button>()) button->setEnabled(false);
+}
+
+}  // namespace
+
+void Goal::Start() {
+    if (engine::GameObject* manager = engine::FindObject("GameManager")) {
+        gm = manager->GetComponent<GameManager>();
+    }
+}
+
+void Goal::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (active) {
+        triggered = true;
+        if (SwipeEvents::vibration) Vibration::Vibrate(kVibrationMilliseconds);
+        engine::Sound().Play("goal");
+    }
+    player = other.gameObject();
+}
+
+void Goal::Update() {
+    if (active && beam) beam->SetActive(true);
+    if (!triggered) return;
+    if (!currentlyEnding) BookWin();
+    if (engine::GameObject* cube = player.get()) CaptureCube(*cube);
+}
+
+// Once per level: the test play pays nothing and the user levels do not advance the stored
+// level, but every finished game counts for the ads.
+void Goal::BookWin() {
+    currentlyEnding = true;
+    StartTask(EndLevel());
+    SwitchOffResetButton();
+    engine::PreferenceStore& prefs = engine::Prefs();
+    const int scene = engine::Scenes().activeIndex();
+    if (scene != kTestPlayScene && scene != kUserLevelScene) {
+        prefs.SetInt("Level", prefs.GetInt("Level", kFirstBuiltInLevel) + 1);
+    }
+    engine::DebugLog("level complete. next level: " +
+                     std::to_string(prefs.GetInt("Level", kFirstBuiltInLevel)));
+    if (scene != kTestPlayScene) {
+        prefs.SetInt("CoinWallet", prefs.GetInt("CoinWallet", 0) + kCoinsForAWin);
+    }
+    AdManager::CheckForAd();
+}
+
+// Held on the goal's cell, out of the player's hands, dissolving the way it came in.
+void Goal::CaptureCube(engine::GameObject& cube) {
+    auto* movement = cube.GetComponent<PlayerMovement>();
+    if (!movement) return;
+    movement->playerHasControl = false;
+    movement->rb->setVelocity(engine::vec3(0.0f));
+    engine::vec3 centre = transform().position();
+    centre.y = kCubeHeight;
+    cube.transform().setPosition(centre);
+    direction = DissolveDirection(movement->lastMovement);
+    SetDissolveDirection(cube, direction);
+    destructionAmount = NextDissolveAmount(destructionAmount, engine::Time().deltaTime());
+    SetDissolveAmount(cube, destructionAmount);
+}
+
+engine::Task Goal::EndLevel() {
+    co_await engine::WaitForSeconds{timeToEndLevel};
+    if (!gm) co_return;
+    if (gm->victoryPanel) gm->victoryPanel->SetActive(true);
+    engine::Sound().Play("win");
+}
+
+}  // namespace glissade

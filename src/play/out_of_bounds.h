@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace glissade {
+
+// The volume enclosing the board: a cube that leaves it has slid off; it is stopped where it
+// is, dissolves, and the level starts over two seconds later.
+class OutOfBounds : public engine::Behaviour {
+public:
+    engine::vec2 direction{0.0f};
+    float destructionAmount = 0.0f;
+
+    void OnTriggerExit(engine::Collider& other) override;
+
+    engine::Task Restart();
+    engine::Task Destruct(engine::Ref<engine::GameObject> player);
+};
+
+}  // namespace glissade

@@ -1,0 +1,91 @@
+#include "scenes/level_screen_ui.h"
+
+#include <string>
+
+#include "menus/menu_pause.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_names.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+#include "play/coin_display.h"
+
+namespace glissade {
+
+namespace {
+
+// Below the pause menu's canvas, which must cover the victory panel when opened over it.
+constexpr int kLevelScreenOrder = 5;
+constexpr engine::Color kCoinColor{1.0f, 0.82f, 0.2f, 1.0f};
+constexpr engine::Color kControlColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 0.94f};
+constexpr float kCoinIconSize = 56.0f;
+constexpr float kCoinSpacing = 64.0f;
+
+engine::GameObject& AddCoinIcon(engine::GameObject& row, int number) {
+    const float x = (static_cast<float>(number) - 3.0f) * kCoinSpacing;
+    engine::GameObject& icon = engine::CreateUiElement(
+        "Coin " + std::to_string(number), row,
+        {.anchoredPosition = {x, 0.0f}, .sizeDelta = {kCoinIconSize, kCoinIconSize}});
+    icon.AddComponent<engine::Image>(engine::sprites::kCoin, kCoinColor);
+    icon.SetActive(false);
+    return icon;
+}
+
+void AddCoinRow(engine::GameObject& canvas) {
+    engine::GameObject& row =
+        engine::CreateUiElement("CoinDisplay", canvas,
+                                {.anchorMin = {0.5f, 1.0f},
+                                 .anchorMax = {0.5f, 1.0f},
+                                 .anchoredPosition = {0.0f, -68.0f},
+                                 .sizeDelta = {5.0f * kCoinSpacing, kCoinIconSize}});
+    auto& display = row.AddComponent<CoinDisplay>();
+    display.coin1 = &AddCoinIcon(row, 1);
+    display.coin2 = &AddCoinIcon(row, 2);
+    display.coin3 = &AddCoinIcon(row, 3);
+    display.coin4 = &AddCoinIcon(row, 4);
+    display.coin5 = &AddCoinIcon(row, 5);
+}
+
+// Top right, left of the pause button.
+void AddResetButton(engine::GameObject& canvas) {
+    engine::GameObject& button = engine::CreateUiElement("ResetButton", canvas,
+                                                         {.anchorMin = {1.0f, 1.0f},
+                                                          .anchorMax = {1.0f, 1.0f},
+                                                          .anchoredPosition = {-128.0f, -24.0f},
+                                                          .sizeDelta = {88.0f, 88.0f},
+                                                          .pivot = {1.0f, 1.0f}});
+    button.AddComponent<engine::Image>(engine::sprites::kRestart, kControlColor);
+    auto& restart = button.AddComponent<MenuPause>();
+    button.AddComponent<engine::Button>().AddListener([&restart] { restart.ResetLevel(); });
+}
+
+engine::GameObject& AddVictoryPanel(engine::GameObject& canvas) {
+    engine::GameObject& panel =
+        engine::CreateUiElement("VictoryPanel", canvas, {.sizeDelta = {440.0f, 360.0f}});
+    panel.AddComponent<engine::Image>(engine::sprites::kPanel, kPanelColor);
+    engine::GameObject& title = engine::CreateUiElement("Title", panel,
+                                                        {.anchorMin = {0.5f, 1.0f},
+                                                         .anchorMax = {0.5f, 1.0f},
+                                                         .anchoredPosition = {0.0f, -60.0f},
+                                                         .sizeDelta = {400.0f, 60.0f}});
+    auto& text = title.AddComponent<engine::Text>("Level complete!");
+    text.color = kControlColor;
+    text.fontSize = 44.0f;
+    engine::GameObject& star = engine::CreateUiElement(
+        "Star", panel, {.anchoredPosition = {0.0f, -30.0f}, .sizeDelta = {120.0f, 120.0f}});
+    star.AddComponent<engine::Image>(engine::sprites::kStar, kCoinColor);
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+engine::GameObject& BuildLevelScreen() {
+    engine::GameObject& canvas = engine::CreateCanvas("LevelCanvas", kLevelScreenOrder);
+    AddCoinRow(canvas);
+    AddResetButton(canvas);
+    return AddVictoryPanel(canvas);
+}
+
+}  // namespace glissade
