@@ -43,8 +43,7 @@ bool GameApp::Start() {
 
     host_ = std::make_unique<engine::Host>(engine::HostOptions{
         .prefs = engine::OpenPreferenceStore(options_.dataDir / "prefs.sqlite3")});
-    RegisterGameScenes(host_->scenes());
-    StoreSampleLevelIfNone(host_->prefs());
+    RegisterScenes(host_->scenes());
     if (!host_->scenes().Load(options_.scene)) return false;
     host_->LoadSceneNow(options_.scene);
     host_->SetDrawHook(

@@ -1,18 +1,17 @@
 #include "app/game_scenes.h"
 
-#include "platform/core/scene_manager.h"
-#include "platform/prefs/preference_store.h"
-#include "scenes/play_scene.h"
+#include <sstream>
+#include <string>
+
+#include "app/builtin_levels_text.h"
+#include "board/builtin_levels.h"
+#include "scenes/game_scene_table.h"
 
 namespace glissade {
 
-void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(0, "Level", BuildPlayScene);
-    scenes.Register(2, "TestPlay", BuildPlayScene);
-}
-
-void StoreSampleLevelIfNone(engine::PreferenceStore& prefs) {
-    if (!prefs.HasKey("Seed")) prefs.SetString("Seed", GLISSADE_SAMPLE_LEVEL);
+void RegisterScenes(engine::SceneManager& scenes) {
+    std::istringstream text{std::string(BuiltinLevelsText())};
+    RegisterGameScenes(scenes, ReadBuiltinLevels(text, "assets/levels/builtin.txt"));
 }
 
 }  // namespace glissade

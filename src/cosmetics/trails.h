@@ -6,21 +6,23 @@
 
 namespace glissade {
 
-// One of the game's trails: its display name (the name of its effect's object) and its look.
+// One of the game's trails: its display name (the name of its effect's object), its look and
+// its price in the trail shop.
 struct TrailLook {
     const char* name;
     const char* style;
+    int price;
 };
 
 // Every trail holder holds these trails in this order, so a number means the same trail
 // everywhere; trail 0 is the free one.
 inline constexpr std::array<TrailLook, 6> kTrails{{
-    {"Sparkle", engine::particles::kSparkle},
-    {"Smoke", engine::particles::kSmoke},
-    {"Flame", engine::particles::kFlame},
-    {"Rainbow", engine::particles::kRainbow},
-    {"Stars", engine::particles::kStars},
-    {"Bubbles", engine::particles::kBubbles},
+    {"Sparkle", engine::particles::kSparkle, 0},
+    {"Smoke", engine::particles::kSmoke, 100},
+    {"Flame", engine::particles::kFlame, 100},
+    {"Rainbow", engine::particles::kRainbow, 150},
+    {"Stars", engine::particles::kStars, 150},
+    {"Bubbles", engine::particles::kBubbles, 200},
 }};
 
 }  // namespace glissade

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(GameProgramTest, APlaySceneShowsTheBoardInItsPaletteColours) {
     const auto shot = dataDir / "shot.png";
-    ASSERT_EQ(RunGame("--scene 2 --size 540x960 --frames 20 --screenshot " + Quoted(shot)), 0);
+    // The first built-in level, once its blocks have dropped in (a tenth of the way a frame).
+    ASSERT_EQ(RunGame("--scene 4 --size 540x960 --frames 240 --screenshot " + Quoted(shot)), 0);
     const PngPixels png = PngPixels::Load(shot);
     ASSERT_EQ(png.width, 540);
     ASSERT_EQ(png.height, 960);

@@ -1,6 +1,8 @@
 #include <SDL.h>
 
+#include "menus/scene_indices.h"
 #include "platform/ui/ui_layout.h"
+#include "play/player_movement.h"
 #include "window_fixture.h"
 
 namespace {
@@ -43,13 +45,23 @@ protected:
             ASSERT_TRUE(app.Frame());
     }
 
-    glissade::GameApp app{Options()};
+    // The first built-in level.
+    static glissade::AppOptions LevelOptions(glissade::AppOptions options) {
+        options.scene = glissade::kFirstBuiltInLevel;
+        return options;
+    }
+
+    glissade::GameApp app{LevelOptions(Options())};
 };
 
 TEST_F(WindowInputTest, ASwipeMovesTheCube) {
-    Frames(5);
     engine::GameObject* cube = engine::FindWithTag("Player");
     ASSERT_NE(cube, nullptr);
+    // The cube takes swipes once the level's blocks have dropped in.
+    auto* movement = cube->GetComponent<glissade::PlayerMovement>();
+    for (int i = 0; i < 600 && !movement->isActiveAndEnabled(); ++i)
+        Frames(1);
+    ASSERT_TRUE(movement->isActiveAndEnabled());
     const engine::vec3 start = cube->transform().position();
     Mouse(SDL_MOUSEBUTTONDOWN, {270.0f, 480.0f});
     Mouse(SDL_MOUSEMOTION, {420.0f, 480.0f});

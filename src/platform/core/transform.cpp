@@ -85,7 +85,8 @@ void Transform::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, last);
     if (from < to) {
-        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1,
+                    siblings.begin() + to + 1);
     } else if (to < from) {
         std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
     }

@@ -26,19 +26,24 @@ std::vector<Direction> SwipesTo(const VisitedStates& visited, std::uint32_t inde
 }  // namespace
 
 std::optional<std::vector<Direction>> FindShortestSolution(const BoardModel& board) {
-    if (!CanBeWon(board)) return std::nullopt;
+    return FindShortestSolution(board, UINT32_MAX).swipes;
+}
+
+BoundedSolution FindShortestSolution(const BoardModel& board, std::uint32_t maxStates) {
+    if (!CanBeWon(board)) return {};
     VisitedStates visited;
     visited.Add(StartState(board), VisitedStates::kNoParent, Direction::none);
     // The list of visited states in the order they were reached is the breadth-first queue.
     for (std::uint32_t next = 0; next < visited.size(); ++next) {
+        if (visited.size() >= maxStates) return {std::nullopt, true};
         const ModelState from = visited.state(next);
         for (Direction swipe : kMoves) {
             const SlideResult slide = Slide(board, from, swipe);
-            if (slide.end == SlideEnd::won) return SwipesTo(visited, next, swipe);
+            if (slide.end == SlideEnd::won) return {SwipesTo(visited, next, swipe), false};
             if (slide.end == SlideEnd::rests) visited.Add(slide.state, next, swipe);
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace glissade

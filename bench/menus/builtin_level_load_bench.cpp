@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "board/block_kind.h"
+#include "board/level_code.h"
+#include "platform/core/host.h"
+#include "scenes/game_scene_table.h"
+
+namespace glissade {
+namespace {
+
+constexpr int kColumns = 12;
+constexpr int kFirstLevel = 4;
+
+void Put(std::string& code, int slot, BlockKind kind, int rotation = 0) {
+    code[slot] = static_cast<char>('0' + static_cast<int>(kind));
+    code[kSlotCount + slot] = static_cast<char>('0' + rotation);
+}
+
+// A busy late level: a walled room of 10 x 15 cells with every kind of block inside.
+std::string BusyLevelCode() {
+    std::string code(kLevelCodeLength, '0');
+    for (int row = 1; row <= 15; ++row) {
+        for (int column = 1; column <= 10; ++column) {
+            const bool wall = row == 1 || row == 15 || column == 1 || column == 10;
+            if (wall) Put(code, row * kColumns + column, BlockKind::wall);
+        }
+    }
+    const BlockKind inside[] = {BlockKind::stopper, BlockKind::directionChange,
+                                BlockKind::oneTimePass, BlockKind::oneDirectionPass,
+                                BlockKind::wall};
+    int placed = 0;
+    for (int row = 3; row <= 13; row += 2) {
+        for (int column = 3; column <= 8; column += 1) {
+            Put(code, row * kColumns + column, inside[placed % 5], placed % 4);
+            ++placed;
+        }
+    }
+    Put(code, 2 * kColumns + 2, BlockKind::player);
+    Put(code, 14 * kColumns + 9, BlockKind::goal);
+    for (int coin = 0; coin < 5; ++coin)
+        Put(code, 2 * kColumns + 4 + coin, BlockKind::coin);
+    return code;
+}
+
+// From the request to the first frame: the old level goes, the new one is built, laid out
+// and started.
+void BM_LoadBuiltinLevel(benchmark::State& state) {
+    engine::Host host;
+    RegisterGameScenes(host.scenes(), std::vector<std::string>(2, BusyLevelCode()));
+    host.LoadSceneNow(kFirstLevel);
+    int next = kFirstLevel + 1;
+    for (auto _ : state) {
+        host.LoadSceneNow(next);
+        host.RunFrame(1.0f / 60.0f);
+        next = next == kFirstLevel ? kFirstLevel + 1 : kFirstLevel;
+    }
+}
+BENCHMARK(BM_LoadBuiltinLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace glissade

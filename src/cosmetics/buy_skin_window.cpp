@@ -1,0 +1,144 @@
+#include "cosmetics/buy_skin_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "cosmetics/arrow_up.h"
+#include "cosmetics/coin_wallet.h"
+#include "cosmetics/trail_preview.h"
+#include "cosmetics/trail_shop_preview.h"
+#include "platform/core/host.h"
+#include "platform/ui/ui_layout.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr engine::Color kQuestionColor{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kErrorShownFor = 1.5f;
+
+// Rounded to the nearest of 0..255, halves to even.
+int ColorByte(float component) {
+    return std::clamp(static_cast<int>(std::nearbyint(component * 255.0f)), 0, 255);
+}
+
+// Six uppercase hexadecimal digits of the red, green and blue.
+std::string HexDigits(engine::Color color) {
+    char digits[7];
+    std::snprintf(digits, sizeof digits, "%02X%02X%02X", ColorByte(color.r), ColorByte(color.g),
+                  ColorByte(color.b));
+    return digits;
+}
+
+}  // namespace
+
+void BuySkinWindow::OnEnable() {
+    if (underlay) underlay->SetActive(true);
+}
+
+// A message still showing ends with the window, so the next offer opens on its own question.
+void BuySkinWindow::OnDisable() {
+    EndErrorDisplay();
+    if (trailPreview) trailPreview->StopAll();
+    if (underlay) underlay->SetActive(false);
+}
+
+void BuySkinWindow::Instantiate(const std::string& key, int price, const std::string& name) {
+    HideTrailPreview();
+    prefsKey = key;
+    cost = price;
+    skinName = name;
+    label->color = kQuestionColor;
+    label->text = "Buy\n" + name + "\n for " + std::to_string(price) + " coins?";
+}
+
+void BuySkinWindow::InstantiateColor(const std::string& key, int price, engine::Color color,
+                                     engine::vec2 position) {
+    HideTrailPreview();
+    prefsKey = key;
+    cost = price;
+    instantiatedColor = color;
+    arrowSpawn = position;
+    sendArrow = true;
+    label->text = "Buy\n<color=#" + HexDigits(color) + ">this color<color=#000000>\nfor " +
+                  std::to_string(price) + " coins?";
+}
+
+void BuySkinWindow::InstantiateTrail(const std::string& suffix, int price, int index) {
+    prefsKey = "TrailPurchased" + suffix;
+    cost = price;
+    if (trailBG) trailBG->SetActive(true);
+    if (trailPreview) trailPreview->Activate(index);
+    label->text = "Buy trail\nfor " + std::to_string(price) + " coins?";
+    trailIndex = index;
+    isTrail = true;
+}
+
+void BuySkinWindow::Yes() {
+    const int wallet = CoinsInWallet();
+    if (wallet < cost) {
+        // A second refusal while the message shows starts its time again.
+        StopAllTasks();
+        StartTask(ErrorDisplay());
+        return;
+    }
+    SetCoinsInWallet(wallet - cost);
+    engine::Prefs().SetInt(prefsKey, 1);
+    if (sendArrow) SendArrow();
+    if (isTrail) WearBoughtTrail();
+    Close();
+}
+
+void BuySkinWindow::No() {
+    Close();
+}
+
+void BuySkinWindow::HideTrailPreview() {
+    if (trailBG) trailBG->SetActive(false);
+}
+
+engine::Task BuySkinWindow::ErrorDisplay() {
+    if (!hiddenQuestion_) hiddenQuestion_ = label->text;
+    label->color = errorColor;
+    label->text = "Not enough Coins!";
+    co_await engine::WaitForSeconds{kErrorShownFor};
+    EndErrorDisplay();
+}
+
+void BuySkinWindow::EndErrorDisplay() {
+    if (!hiddenQuestion_) return;
+    label->color = kQuestionColor;
+    label->text = *hiddenQuestion_;
+    hiddenQuestion_.reset();
+}
+
+// The arrow rises from the tapped colour; UI positions are canvas units from the bottom-left.
+void BuySkinWindow::SendArrow() {
+    if (!canvas || !arrowTemplate.build) return;
+    engine::GameObject& arrow =
+        engine::Instantiate(arrowTemplate, {}, engine::kIdentity, &canvas->transform());
+    if (auto* up = arrow.GetComponent<ArrowUp>()) up->SetColor(instantiatedColor);
+    auto* rect = arrow.GetComponent<engine::RectTransform>();
+    const auto* canvasComponent = canvas->GetComponent<engine::Canvas>();
+    if (!rect || !canvasComponent) return;
+    rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+    rect->anchoredPosition = arrowSpawn / engine::CanvasScale(*canvasComponent);
+}
+
+void BuySkinWindow::WearBoughtTrail() {
+    if (trailHolder) {
+        trailHolder->StopAll();
+        trailHolder->Activate(trailIndex);
+    }
+    engine::Prefs().SetInt("Trail", trailIndex);
+}
+
+void BuySkinWindow::Close() {
+    sendArrow = false;
+    isTrail = false;
+    HideTrailPreview();
+    gameObject().SetActive(false);
+}
+
+}  // namespace glissade

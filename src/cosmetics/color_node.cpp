@@ -1,0 +1,65 @@
+#include "cosmetics/color_node.h"
+
+#include <glm/geometric.hpp>
+
+#include "cosmetics/area_handler.h"
+#include "cosmetics/buy_skin_window.h"
+#include "platform/core/host.h"
+
+namespace glissade {
+
+namespace {
+constexpr float kSameColorDistance = 1e-10f;
+// Owned cells move behind the picker's first three cells.
+constexpr int kOwnedCellsStart = 3;
+constexpr int kBlockMainArea = 0;
+constexpr int kBlockBorderArea = 1;
+}  // namespace
+
+bool SameColor(engine::Color a, engine::Color b) {
+    const engine::Color d = a - b;
+    return glm::dot(d, d) < kSameColorDistance;
+}
+
+void ColorNode::Start() {
+    if (colorImage) colorImage->color = customColor.color;
+}
+
+void ColorNode::Update() {
+    const bool owned = Owned();
+    if (lockImage) lockImage->gameObject().SetActive(!owned);
+    if (!owned) return;
+    if (!atTop) {
+        transform().SetSiblingIndex(kOwnedCellsStart);
+        atTop = true;
+    }
+    if (_index != -1) transform().SetSiblingIndex(_index);
+}
+
+void ColorNode::SelectColor() {
+    if (!Owned()) {
+        buySkinWindow->SetActive(true);
+        buySkinWindow->GetComponent<BuySkinWindow>()->InstantiateColor(
+            customColor.name, customColor.price, customColor.color,
+            engine::Input().mousePosition());
+        return;
+    }
+    if (ClashesWithOtherBlockColor()) {
+        sameColorErrorWindow->SetActive(true);
+        return;
+    }
+    handler->SetColor(customColor.color);
+}
+
+bool ColorNode::Owned() const {
+    return engine::Prefs().HasKey(customColor.name);
+}
+
+bool ColorNode::ClashesWithOtherBlockColor() const {
+    const ScriptableColorPalette& palette = *handler->customPalette;
+    if (handler->area == kBlockMainArea) return SameColor(customColor.color, palette.cubeBorder);
+    if (handler->area == kBlockBorderArea) return SameColor(customColor.color, palette.cubeMain);
+    return false;
+}
+
+}  // namespace glissade

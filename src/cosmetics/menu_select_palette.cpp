@@ -1,0 +1,51 @@
+#include "cosmetics/menu_select_palette.h"
+
+#include "cosmetics/buy_skin_window.h"
+#include "cosmetics/selected_colors.h"
+#include "platform/core/host.h"
+#include "platform/ui/image.h"
+#include "play/game_manager.h"
+
+namespace glissade {
+
+void MenuSelectPalette::Start() {
+    if (!gm) {
+        if (engine::GameObject* manager = engine::FindObject("GameManager"))
+            gm = manager->GetComponent<GameManager>();
+    }
+    if (auto* image = GetComponent<engine::Image>()) image->color = representedPalette->cubeMain;
+    if (buttonLabel) buttonLabel->text = representedPalette->paletteName;
+}
+
+void MenuSelectPalette::Update() {
+    if (unlockIcon) unlockIcon->SetActive(!Owned());
+}
+
+void MenuSelectPalette::Clicked() {
+    if (Owned()) {
+        CopyPaletteValues();
+        return;
+    }
+    buySkinWindow->SetActive(true);
+    buySkinWindow->GetComponent<BuySkinWindow>()->Instantiate(
+        representedPalette->name, representedPalette->cost, representedPalette->name);
+}
+
+// The chosen preset is saved like a colour chosen in the picker, so it survives a restart.
+void MenuSelectPalette::CopyPaletteValues() {
+    current->cubeMain = representedPalette->cubeMain;
+    current->cubeBorder = representedPalette->cubeBorder;
+    current->playerMain = representedPalette->playerMain;
+    current->playerBorder = representedPalette->playerBorder;
+    current->playerAccent = representedPalette->playerAccent;
+    current->groundMain = representedPalette->groundMain;
+    current->groundBorder = representedPalette->groundBorder;
+    if (gm) gm->SetColorPalette();
+    SaveSelectedColors(*current);
+}
+
+bool MenuSelectPalette::Owned() const {
+    return engine::Prefs().HasKey(representedPalette->name);
+}
+
+}  // namespace glissade

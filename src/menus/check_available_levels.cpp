@@ -1,0 +1,19 @@
+#include "menus/check_available_levels.h"
+
+#include "platform/core/host.h"
+#include "platform/core/log.h"
+
+namespace glissade {
+
+void CheckAvailableLevels::Start() {
+    const int lastLevel = engine::Scenes().listEnd() - 1;
+    if (lastLevel >= engine::Prefs().GetInt("Level", 0)) return;
+    engine::DebugLog("no more tutorial levels available for now");
+    if (buttonText) {
+        buttonText->text = "more coming soon";
+        buttonText->fontSize = newTextSize;
+    }
+    if (buttonScriptToDisable) buttonScriptToDisable->setEnabled(false);
+}
+
+}  // namespace glissade

@@ -1,0 +1,12 @@
+#include "menus/menu_rotate.h"
+
+#include "platform/core/host.h"
+
+namespace glissade {
+
+void MenuRotate::Update() {
+    transform().setRotation(engine::TurnAboutY(rot * speed));
+    rot += engine::Time().deltaTime();
+}
+
+}  // namespace glissade

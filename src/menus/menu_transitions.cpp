@@ -1,0 +1,56 @@
+#include "menus/menu_transitions.h"
+
+#include "platform/ui/tween.h"
+
+namespace glissade {
+
+namespace {
+
+using engine::Ease;
+using engine::vec2;
+
+// Both screens let the first panels move together and bring in the last one after a pause.
+constexpr float kLastPanelDelay = 0.3f;
+constexpr vec2 kMainButtonsShown{0.0f, -33.0f};
+
+void Tween(engine::RectTransform* panel, vec2 target, float duration, Ease ease = Ease::standard) {
+    if (panel) engine::TweenAnchoredPosition(*panel, target, duration, ease);
+}
+
+}  // namespace
+
+void MenuTransitions::Start() {
+    if (mainButtons) mainButtons->anchoredPosition = kMainButtonsShown;
+}
+
+void MenuTransitions::TransitionSkins() {
+    StopAllTasks();
+    StartTask(ToSkins());
+}
+
+void MenuTransitions::TransitionMenu() {
+    StopAllTasks();
+    StartTask(ToMenu());
+}
+
+engine::Task MenuTransitions::ToSkins() {
+    Tween(mainButtons, {0.0f, 606.0f}, 0.3f);
+    Tween(colorPalette, {15.0f, 12.0f}, 0.4f, Ease::quadOut);
+    Tween(trails, {-42.0f, -25.0f}, 0.4f, Ease::quadOut);
+    Tween(coinWallet, {40.0f, -8.0f}, 0.4f);
+    Tween(vibrateToggle, {214.0f, 41.0f}, 0.5f);
+    co_await engine::WaitForSeconds{kLastPanelDelay};
+    Tween(backButton, {195.0f, 197.0f}, 1.0f, Ease::bounceOut);
+}
+
+engine::Task MenuTransitions::ToMenu() {
+    Tween(backButton, {195.0f, 470.0f}, 0.5f);
+    Tween(trails, {245.0f, -25.0f}, 1.0f);
+    Tween(colorPalette, {-642.0f, 12.0f}, 0.5f);
+    Tween(coinWallet, {0.0f, -8.0f}, 0.5f);
+    Tween(vibrateToggle, {-139.0f, 41.0f}, 0.5f);
+    co_await engine::WaitForSeconds{kLastPanelDelay};
+    Tween(mainButtons, kMainButtonsShown, 1.0f, Ease::bounceOut);
+}
+
+}  // namespace glissade

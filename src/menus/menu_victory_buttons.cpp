@@ -1,0 +1,16 @@
+#include "menus/menu_victory_buttons.h"
+
+#include "menus/scene_indices.h"
+#include "platform/core/host.h"
+
+namespace glissade {
+
+void MenuVictoryButtons::NextLevel() {
+    engine::Scenes().Load(engine::Scenes().activeIndex() + 1);
+}
+
+void MenuVictoryButtons::BackToMenu() {
+    engine::Scenes().Load(kMainMenuScene);
+}
+
+}  // namespace glissade

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+
+namespace glissade {
+
+// A message panel that hides itself a moment after it is shown. Showing it again while it is
+// shown neither restarts nor extends the wait.
+class SelfHidingPanel : public engine::Behaviour {
+public:
+    void OnEnable() override;
+
+protected:
+    explicit SelfHidingPanel(float shownFor) : shownFor_(shownFor) {}
+
+private:
+    engine::Task HideLater();
+
+    float shownFor_;
+};
+
+}  // namespace glissade

@@ -1,0 +1,25 @@
+#include "scenes/builtin_level_scene.h"
+
+#include "platform/core/host.h"
+#include "play/game_manager.h"
+#include "scenes/board_scene.h"
+#include "scenes/builtin_level_layout.h"
+#include "scenes/coin_hints_ui.h"
+#include "scenes/level_scene_parts.h"
+#include "scenes/victory_buttons_ui.h"
+
+namespace glissade {
+
+void BuildBuiltinLevelScene(const BuiltinLevel& level) {
+    // Laid out from the scene's own code: a stored "Seed" must not replace the level.
+    BuildBoardScene({.slotColliders = false, .decodeOnStart = false});
+    engine::CreateObject("LevelLayout").AddComponent<BuiltinLevelLayout>().code = level.code;
+    engine::GameObject& victoryPanel = BuildLevelSurroundings();
+    AddVictoryButtons(victoryPanel, level.isLast);
+    if (level.showsCoinHints) {
+        auto* gm = engine::FindObject("GameManager")->GetComponent<GameManager>();
+        AddCoinHints(victoryPanel.transform().parent()->gameObject(), *gm);
+    }
+}
+
+}  // namespace glissade

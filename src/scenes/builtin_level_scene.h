@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace glissade {
+
+// One built-in level's scene.
+struct BuiltinLevel {
+    // The level's own code, laid into the slots as the scene is built.
+    std::string code;
+    // The first level teaches swiping and the coins with two hints.
+    bool showsCoinHints = false;
+    // The last level's next-level button says that the levels have run out.
+    bool isLast = false;
+};
+
+// A built-in level: its board laid out from its own code, with the blocks dropping in, the
+// camera, the volume that restarts the level when the cube leaves the board, the level screen
+// (coin row, reset button, victory panel with next level and back to menu), the pause menu and
+// the swipe detector.
+void BuildBuiltinLevelScene(const BuiltinLevel& level);
+
+}  // namespace glissade

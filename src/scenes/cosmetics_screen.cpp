@@ -1,0 +1,114 @@
+#include "scenes/cosmetics_screen.h"
+
+#include "ads_haptics/vibrate_toggle.h"
+#include "cosmetics/extra_coins.h"
+#include "cosmetics/ui_coin_wallet_display.h"
+#include "menus/error_frame.h"
+#include "menus/menu_transitions.h"
+#include "platform/core/host.h"
+#include "platform/ui/sprite_names.h"
+#include "play/game_manager.h"
+#include "scenes/color_panel_ui.h"
+#include "scenes/purchase_window_ui.h"
+#include "scenes/trail_panel_ui.h"
+#include "scenes/ui_parts.h"
+
+namespace glissade {
+
+namespace {
+
+using engine::vec2;
+
+// Where the parts wait while the main screen shows; the switcher slides them in.
+constexpr vec2 kWalletParked{0.0f, -8.0f};
+constexpr vec2 kToggleParked{-139.0f, 41.0f};
+constexpr vec2 kBackParked{195.0f, 470.0f};
+constexpr engine::Color kPillColor{0.98f, 0.98f, 0.99f, 0.96f};
+constexpr engine::Color kTextColor{0.15f, 0.16f, 0.2f, 1.0f};
+constexpr engine::Color kCoinColor{0.98f, 0.78f, 0.2f, 1.0f};
+constexpr engine::Color kOfferColor{0.36f, 0.62f, 0.95f, 1.0f};
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kMessageColor{0.15f, 0.15f, 0.18f, 0.95f};
+
+void AddExtraCoinsOffer(engine::GameObject& wallet, engine::GameObject& overlayCanvas) {
+    engine::GameObject& confirmation =
+        AddImageElement(overlayCanvas, "ExtraCoinsConfirmation",
+                        Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f}),
+                        engine::sprites::kPanel, kMessageColor);
+    AddLabel(confirmation, "Text", engine::FillParent(), "+10 coins!", 32.0f, kWhite);
+    confirmation.AddComponent<ErrorFrame>();
+    confirmation.SetActive(false);
+    engine::GameObject& offer = engine::CreateUiElement(
+        "ExtraCoins", wallet, Anchored({1.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 56.0f}));
+    offer.GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+    offer.AddComponent<engine::Image>(engine::sprites::kPill, kOfferColor);
+    auto& extra = offer.AddComponent<ExtraCoins>();
+    extra.confirmation = &confirmation;
+    offer.AddComponent<engine::Button>().AddListener([&extra] { extra.Press(); });
+    AddImageElement(offer, "Icon", Anchored({0.0f, 0.5f}, {12.0f, 0.0f}, {28.0f, 28.0f}),
+                    engine::sprites::kPlay, kWhite);
+    AddLabel(offer, "Label", Anchored({1.0f, 0.5f}, {-10.0f, 0.0f}, {100.0f, 40.0f}), "+10", 24.0f,
+             kWhite);
+}
+
+engine::RectTransform& AddCoinWallet(engine::GameObject& canvas,
+                                     engine::GameObject& overlayCanvas) {
+    engine::GameObject& wallet = AddImageElement(
+        canvas, "CoinWallet", Anchored({0.0f, 1.0f}, kWalletParked, {170.0f, 64.0f}),
+        engine::sprites::kPill, kPillColor);
+    AddImageElement(wallet, "CoinIcon", Anchored({0.0f, 0.5f}, {12.0f, 0.0f}, {40.0f, 40.0f}),
+                    engine::sprites::kCoin, kCoinColor);
+    engine::Text& amount =
+        AddLabel(wallet, "CoinWalletText", Anchored({1.0f, 0.5f}, {-14.0f, 0.0f}, {100.0f, 48.0f}),
+                 "0", 30.0f, kTextColor);
+    amount.alignment = engine::TextAlignment::right;
+    wallet.AddComponent<UICoinWalletDisplay>().coinWalletText = &amount;
+    AddExtraCoinsOffer(wallet, overlayCanvas);
+    return *wallet.GetComponent<engine::RectTransform>();
+}
+
+engine::RectTransform& AddVibrateToggle(engine::GameObject& canvas) {
+    engine::UiPlacement placement = Anchored({0.0f, 0.0f}, kToggleParked, {96.0f, 96.0f});
+    placement.pivot = {1.0f, 0.0f};
+    engine::GameObject& button = engine::CreateUiElement("VibrateToggle", canvas, placement);
+    button.AddComponent<engine::Image>(engine::sprites::kVibrate, kWhite);
+    auto& toggle = button.AddComponent<VibrateToggle>();
+    toggle.on = engine::sprites::kVibrate;
+    toggle.off = engine::sprites::kClose;
+    button.AddComponent<engine::Button>().AddListener([&toggle] { toggle.Toggle(); });
+    return *button.GetComponent<engine::RectTransform>();
+}
+
+engine::RectTransform& AddBackButton(engine::GameObject& canvas, MenuTransitions& transitions) {
+    engine::UiPlacement placement = Anchored({0.5f, 0.75f}, kBackParked, {80.0f, 80.0f});
+    placement.pivot = {0.5f, 1.0f};
+    engine::GameObject& button =
+        AddButton(canvas, "BackButton", placement, engine::sprites::kArrowLeft, kWhite,
+                  [&transitions] { transitions.TransitionMenu(); });
+    return *button.GetComponent<engine::RectTransform>();
+}
+
+GameManager* FindGameManager() {
+    engine::GameObject* object = engine::FindObject("GameManager");
+    return object ? object->GetComponent<GameManager>() : nullptr;
+}
+
+}  // namespace
+
+MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
+                                      const CosmeticsScreenSettings& settings) {
+    GameManager* gameManager = settings.gameManager ? settings.gameManager : FindGameManager();
+    const auto* menuCanvas = canvas.GetComponent<engine::Canvas>();
+    const PurchaseOverlay overlay = BuildPurchaseOverlay(menuCanvas ? menuCanvas->sortingOrder : 0);
+    auto& transitions = engine::CreateObject("MenuTransitions", &canvas.transform())
+                            .AddComponent<MenuTransitions>();
+    transitions.mainButtons = settings.mainButtons;
+    transitions.colorPalette = &BuildColorPanel(canvas, overlay, gameManager);
+    transitions.trails = &BuildTrailPanel(canvas, overlay, settings.menuCube);
+    transitions.coinWallet = &AddCoinWallet(canvas, overlay.canvas);
+    transitions.vibrateToggle = &AddVibrateToggle(canvas);
+    transitions.backButton = &AddBackButton(canvas, transitions);
+    return transitions;
+}
+
+}  // namespace glissade

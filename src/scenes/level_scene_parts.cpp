@@ -1,0 +1,46 @@
+#include "scenes/level_scene_parts.h"
+
+#include "platform/core/host.h"
+#include "platform/physics/box_collider.h"
+#include "play/game_manager.h"
+#include "play/out_of_bounds.h"
+#include "play/swipe_events.h"
+#include "scenes/board_scene.h"
+#include "scenes/level_screen_ui.h"
+#include "scenes/pause_menu_ui.h"
+#include "scenes/physics_layers.h"
+
+namespace glissade {
+
+namespace {
+
+// Every cell of the 12 x 17 board and the cube standing on it; the cube leaves this volume
+// only by sliding off the board.
+constexpr engine::vec3 kBoardVolumeCentre{0.0f, 0.5f, 0.0f};
+constexpr engine::vec3 kBoardVolumeSize{12.0f, 2.0f, 17.0f};
+
+void BuildBoardVolume() {
+    engine::GameObject& volume = engine::CreateObject("OutOfBounds");
+    volume.setLayer(kTriggerLayer);
+    volume.AddComponent<engine::Collider>(kBoardVolumeCentre, kBoardVolumeSize, true);
+    volume.AddComponent<OutOfBounds>();
+}
+
+// A detector from an earlier scene goes on working; this one then removes itself.
+void BuildSwipeDetector() {
+    engine::CreateObject("SwipeDetector").AddComponent<SwipeEvents>();
+}
+
+}  // namespace
+
+engine::GameObject& BuildLevelSurroundings() {
+    BuildBoardCamera();
+    BuildBoardVolume();
+    engine::GameObject& victoryPanel = BuildLevelScreen();
+    engine::FindObject("GameManager")->GetComponent<GameManager>()->victoryPanel = &victoryPanel;
+    BuildPauseMenu();
+    BuildSwipeDetector();
+    return victoryPanel;
+}
+
+}  // namespace glissade

@@ -1,0 +1,51 @@
+#include "scenes/main_menu_scene.h"
+
+#include "ads_haptics/ad_manager.h"
+#include "cosmetics/palettes.h"
+#include "cosmetics/shared_materials.h"
+#include "menus/menu_play.h"
+#include "platform/core/host.h"
+#include "platform/render/camera.h"
+#include "play/game_manager.h"
+#include "play/swipe_events.h"
+#include "scenes/board_scene.h"
+#include "scenes/main_menu_ui.h"
+#include "scenes/menu_board_decoration.h"
+#include "scenes/touch_indicator_ui.h"
+#include "shared_levels/level_queue_object.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr engine::Color kMenuBackground{0.11f, 0.16f, 0.3f, 1.0f};
+
+// Paints the shared materials with the current palette, as in every scene.
+void BuildGameManager() {
+    auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
+    manager.blocks = SharedMaterials::Blocks();
+    manager.player = SharedMaterials::Player();
+    manager.palette = &CurrentPalette();
+}
+
+// Each keeps itself across scene loads; a copy made by a later visit to the menu removes
+// itself and the first goes on working.
+void BuildSurvivors() {
+    engine::CreateObject("AdManager").AddComponent<AdManager>();
+    engine::CreateObject("SwipeDetector").AddComponent<SwipeEvents>();
+    CreateLevelQueueObject();
+    BuildTouchIndicator();
+}
+
+}  // namespace
+
+void BuildMainMenuScene(const MainMenuSettings& settings) {
+    BuildGameManager();
+    BuildBoardCamera().GetComponent<engine::Camera>()->backgroundColor = kMenuBackground;
+    BuildMenuBoardDecoration();
+    auto& menu = engine::CreateObject("MenuPlay").AddComponent<MenuPlay>();
+    BuildMainMenuScreen(menu, settings);
+    BuildSurvivors();
+}
+
+}  // namespace glissade

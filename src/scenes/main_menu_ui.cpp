@@ -1,0 +1,162 @@
+#include "scenes/main_menu_ui.h"
+
+#include <functional>
+#include <string>
+
+#include "ads_haptics/vibrate_toggle.h"
+#include "menus/check_available_levels.h"
+#include "menus/menu_play.h"
+#include "menus/menu_transitions.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_names.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+#include "scenes/cosmetics_screen.h"
+#include "scenes/reset_progress_ui.h"
+#include "shared_levels/next_random_level.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kSubtitleColor{0.78f, 0.84f, 0.95f, 1.0f};
+constexpr engine::Color kPlayColor{0.35f, 0.78f, 0.45f, 1.0f};
+constexpr engine::Color kSecondaryColor{0.27f, 0.45f, 0.85f, 1.0f};
+constexpr engine::Color kQuietColor{1.0f, 1.0f, 1.0f, 0.16f};
+constexpr float kPlayLabelSize = 48.0f;
+constexpr float kRunOutLabelSize = 30.0f;
+
+engine::UiPlacement Centred(engine::vec2 position, engine::vec2 size) {
+    return {.anchoredPosition = position, .sizeDelta = size};
+}
+
+engine::UiPlacement AtBottom(engine::vec2 position, engine::vec2 size) {
+    return {.anchorMin = {0.5f, 0.0f},
+            .anchorMax = {0.5f, 0.0f},
+            .anchoredPosition = position,
+            .sizeDelta = size,
+            .pivot = {0.5f, 0.0f}};
+}
+
+engine::Text& AddLabel(engine::GameObject& parent, std::string line, float size,
+                       engine::Color color) {
+    engine::GameObject& label = engine::CreateUiElement("Label", parent, engine::FillParent());
+    auto& text = label.AddComponent<engine::Text>(std::move(line));
+    text.fontSize = size;
+    text.color = color;
+    return text;
+}
+
+engine::Button& AddButton(engine::GameObject& parent, std::string name, const char* sprite,
+                          engine::Color color, const engine::UiPlacement& placement,
+                          std::function<void()> onClick) {
+    engine::GameObject& object = engine::CreateUiElement(std::move(name), parent, placement);
+    object.AddComponent<engine::Image>(sprite, color);
+    auto& button = object.AddComponent<engine::Button>();
+    button.AddListener(std::move(onClick));
+    return button;
+}
+
+void AddTitle(engine::GameObject& canvas) {
+    engine::GameObject& title = engine::CreateUiElement("Title", canvas,
+                                                        {.anchorMin = {0.5f, 1.0f},
+                                                         .anchorMax = {0.5f, 1.0f},
+                                                         .anchoredPosition = {0.0f, -120.0f},
+                                                         .sizeDelta = {500.0f, 170.0f},
+                                                         .pivot = {0.5f, 1.0f}});
+    engine::GameObject& name = engine::CreateUiElement(
+        "Name", title, {.anchorMin = {0.0f, 0.4f}, .anchorMax = {1.0f, 1.0f}});
+    auto& text = name.AddComponent<engine::Text>("Glissade");
+    text.fontSize = 92.0f;
+    text.color = kTextColor;
+    engine::GameObject& tagline = engine::CreateUiElement(
+        "Tagline", title, {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.4f}});
+    auto& line = tagline.AddComponent<engine::Text>("Swipe. Slide. Collect.");
+    line.fontSize = 30.0f;
+    line.color = kSubtitleColor;
+}
+
+void AddPlayButton(engine::GameObject& canvas, MenuPlay& menu) {
+    engine::Button& play =
+        AddButton(canvas, "PlayButton", engine::sprites::kPill, kPlayColor,
+                  Centred({0.0f, -110.0f}, {320.0f, 112.0f}), [&menu] { menu.ClickedPlay(); });
+    engine::Text& label = AddLabel(play.gameObject(), "Play", kPlayLabelSize, kTextColor);
+    auto& check = play.gameObject().AddComponent<CheckAvailableLevels>();
+    check.buttonText = &label;
+    check.newTextSize = kRunOutLabelSize;
+    check.buttonScriptToDisable = &play;
+}
+
+// Present in every build of the menu, shown only where the settings allow.
+void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSettings& settings) {
+    engine::Button& editor =
+        AddButton(canvas, "EditorButton", engine::sprites::kPill, kSecondaryColor,
+                  Centred({-100.0f, -235.0f}, {184.0f, 80.0f}), [&menu] { menu.EditorPressed(); });
+    AddLabel(editor.gameObject(), "Create", 30.0f, kTextColor);
+    editor.gameObject().SetActive(settings.levelEditorButton);
+
+    engine::GameObject& userLevels = engine::CreateUiElement(
+        "UserLevelButton", canvas, Centred({100.0f, -235.0f}, {184.0f, 80.0f}));
+    userLevels.AddComponent<engine::Image>(engine::sprites::kPill, kSecondaryColor);
+    auto& start = userLevels.AddComponent<NextRandomLevel>();
+    userLevels.AddComponent<engine::Button>().AddListener([&start] { start.ClickFromMenu(); });
+    AddLabel(userLevels, "Community", 30.0f, kTextColor);
+    userLevels.SetActive(settings.userLevelButton);
+}
+
+// Round, with the phone icon; a tick or a cross on it tells whether the game vibrates.
+void AddVibrationToggle(engine::GameObject& canvas) {
+    engine::GameObject& button = engine::CreateUiElement(
+        "VibrateButton", canvas, AtBottom({-200.0f, 32.0f}, {88.0f, 88.0f}));
+    button.AddComponent<engine::Image>(engine::sprites::kRoundButton, kQuietColor);
+    engine::GameObject& icon =
+        engine::CreateUiElement("Icon", button, Centred({0.0f, 0.0f}, {56.0f, 56.0f}));
+    icon.AddComponent<engine::Image>(engine::sprites::kVibrate, kTextColor).raycastTarget = false;
+    engine::GameObject& state = engine::CreateUiElement("VibrateState", button,
+                                                        {.anchorMin = {1.0f, 0.0f},
+                                                         .anchorMax = {1.0f, 0.0f},
+                                                         .sizeDelta = {32.0f, 32.0f},
+                                                         .pivot = {1.0f, 0.0f}});
+    state.AddComponent<engine::Image>(engine::sprites::kCheck, kTextColor).raycastTarget = false;
+    auto& toggle = state.AddComponent<VibrateToggle>();
+    toggle.on = engine::sprites::kCheck;
+    toggle.off = engine::sprites::kClose;
+    button.AddComponent<engine::Button>().AddListener([&toggle] { toggle.Toggle(); });
+}
+
+void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
+    engine::GameObject& confirm = BuildResetConfirmation(menu);
+    engine::Button& reset = AddButton(canvas, "ResetProgressButton", engine::sprites::kPill,
+                                      kQuietColor, AtBottom({120.0f, 40.0f}, {240.0f, 72.0f}),
+                                      [&confirm] { confirm.SetActive(true); });
+    AddLabel(reset.gameObject(), "Reset progress", 26.0f, kTextColor);
+}
+
+// The shop slides the main buttons away and its own panels in.
+void AddCosmetics(engine::GameObject& canvas, engine::GameObject& mainButtons) {
+    MenuTransitions& transitions = BuildCosmeticsScreen(
+        canvas, {.mainButtons = mainButtons.GetComponent<engine::RectTransform>()});
+    engine::Button& shop = AddButton(mainButtons, "ShopButton", engine::sprites::kPill,
+                                     kSecondaryColor, Centred({0.0f, -320.0f}, {220.0f, 72.0f}),
+                                     [&transitions] { transitions.TransitionSkins(); });
+    AddLabel(shop.gameObject(), "Shop", 30.0f, kTextColor);
+}
+
+}  // namespace
+
+engine::GameObject& BuildMainMenuScreen(MenuPlay& menu, const MainMenuSettings& settings) {
+    engine::GameObject& canvas = engine::CreateCanvas("MenuCanvas");
+    AddTitle(canvas);
+    engine::GameObject& mainButtons =
+        engine::CreateUiElement("MainButtons", canvas, engine::FillParent());
+    AddPlayButton(mainButtons, menu);
+    AddOtherModes(mainButtons, menu, settings);
+    AddVibrationToggle(mainButtons);
+    AddResetProgress(mainButtons, menu);
+    AddCosmetics(canvas, mainButtons);
+    return canvas;
+}
+
+}  // namespace glissade

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace glissade {
+
+class PlayerMovement;
+struct PurchaseOverlay;
+
+// The trail panel, parked off screen to the right: a ring in which a cube circles wearing the
+// worn trail, and one button per trail. Also gives the purchase window its own trail preview,
+// which takes the menu cube's place in the ring while a trail is offered.
+engine::RectTransform& BuildTrailPanel(engine::GameObject& canvas, const PurchaseOverlay& overlay,
+                                       PlayerMovement* menuCube);
+
+}  // namespace glissade

@@ -1,0 +1,153 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cosmetics/palettes.h"
+#include "cosmetics/preset_palettes.h"
+#include "platform/core/host.h"
+#include "platform/render/screen_capture.h"
+#include "platform/ui/ui_layout.h"
+#include "png_pixels.h"
+#include "scenes/cosmetics_preview_scene.h"
+#include "window_fixture.h"
+
+namespace {
+
+// A scene number the game's own table leaves free.
+constexpr int kPreviewScene = 90;
+constexpr int kFrameLimit = 600;
+
+// The cosmetics screen in the real window: opened with a click on its button, a palette
+// bought and applied with clicks, the store and the picture checked.
+class CosmeticsWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Start());
+        app.host().scenes().Register(kPreviewScene, "CosmeticsPreview",
+                                     glissade::BuildCosmeticsPreviewScene);
+        app.host().scenes().Load(kPreviewScene);
+        Frames(2);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(app.Frame());
+    }
+
+    void PushButton(Uint32 type, engine::vec2 pixel) {
+        const engine::vec2 perPoint = app.window().pixelsPerPoint();
+        const float height = static_cast<float>(app.window().drawableSize().y);
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = app.window().id();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<int>(pixel.x / perPoint.x);
+        event.button.y = static_cast<int>((height - pixel.y) / perPoint.y);
+        SDL_PushEvent(&event);
+        ASSERT_TRUE(app.Frame());
+    }
+
+    static engine::RectTransform* RectOf(const char* name) {
+        engine::GameObject* object = engine::FindObject(name);
+        return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    }
+
+    void Click(const char* name) {
+        engine::RectTransform* rect = RectOf(name);
+        ASSERT_NE(rect, nullptr) << name;
+        const engine::vec2 centre = engine::ScreenRectOf(*rect).centre();
+        PushButton(SDL_MOUSEBUTTONDOWN, centre);
+        PushButton(SDL_MOUSEBUTTONUP, centre);
+    }
+
+    // Frames until the back button has bounced into place.
+    void WaitForCosmeticsScreen() {
+        for (int i = 0; i < kFrameLimit; ++i) {
+            const engine::RectTransform* back = RectOf("BackButton");
+            ASSERT_NE(back, nullptr);
+            if (back->anchoredPosition == engine::vec2(195, 197)) return;
+            Frames(1);
+        }
+        FAIL() << "the cosmetics screen never arrived";
+    }
+
+    // Under CTest a copy is kept in the build tree's screenshots folder for a person to see.
+    static void KeepCopy(const std::filesystem::path& shot, const char* name) {
+        const char* binDir = std::getenv("GLISSADE_BIN_DIR");
+        if (!binDir) return;
+        const auto dir = std::filesystem::path(binDir).parent_path() / "screenshots";
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(shot, dir / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The screen as last drawn.
+    PngPixels Snapshot(const char* name) {
+        const auto shot = dataDir / name;
+        EXPECT_TRUE(engine::WritePng(engine::CaptureScreen(), shot));
+        KeepCopy(shot, name);
+        return PngPixels::Load(shot);
+    }
+
+    glissade::GameApp app{Options()};
+};
+
+TEST_F(CosmeticsWindowTest, APaletteIsBoughtAndAppliedWithClicks) {
+    const glissade::ScriptableColorPalette& ocean = glissade::PresetPalettes()[1];
+    ASSERT_EQ(ocean.name, "Ocean Palette");
+    engine::PreferenceStore& prefs = app.host().prefs();
+    prefs.SetInt("CoinWallet", ocean.cost + 5);
+    Click("CosmeticsButton");
+    WaitForCosmeticsScreen();
+    Click("Palette Ocean Palette");
+    ASSERT_NE(engine::FindObject("BuySkinWindow"), nullptr) << "the purchase window opened";
+    Snapshot("cosmetics_purchase_window.png");
+    Click("YesButton");
+    EXPECT_EQ(prefs.GetInt("Ocean Palette", 0), 1);
+    EXPECT_EQ(prefs.GetInt("CoinWallet", 0), 5);
+    EXPECT_EQ(engine::FindObject("BuySkinWindow"), nullptr);
+    Click("Palette Ocean Palette");
+    EXPECT_EQ(glissade::CurrentPalette().cubeMain, ocean.cubeMain);
+    EXPECT_TRUE(prefs.HasKey("SelectedColors"));
+    Frames(3);
+    const PngPixels png = Snapshot("cosmetics_screen.png");
+    ASSERT_EQ(png.width, 540);
+    // The light panels fill much of the screen; the blocks' area swatch shows the bought
+    // palette's block colour and the preview cube its cube colour.
+    EXPECT_GT(png.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.15f);
+    engine::GameObject* blocks = engine::FindObject("Area Blocks");
+    ASSERT_NE(blocks, nullptr);
+    const engine::vec2 swatch =
+        engine::ScreenRectOf(
+            *blocks->transform().Find("Swatch")->gameObject().GetComponent<engine::RectTransform>())
+            .centre();
+    const engine::Color shown =
+        png.At(static_cast<int>(swatch.x), png.height - 1 - static_cast<int>(swatch.y));
+    EXPECT_LT(glm::distance(engine::vec3(shown), engine::vec3(ocean.cubeMain)), 0.05f);
+    EXPECT_GT(png.ShareNear(ocean.playerMain, 0.1f), 0.0005f);
+}
+
+TEST_F(CosmeticsWindowTest, ATrailIsPreviewedBoughtAndWornWithClicks) {
+    engine::PreferenceStore& prefs = app.host().prefs();
+    prefs.SetInt("CoinWallet", 100);
+    const PngPixels mainScreen = Snapshot("cosmetics_main_screen.png");
+    Click("CosmeticsButton");
+    WaitForCosmeticsScreen();
+    Click("TrailButton 2");
+    Frames(30);
+    Snapshot("cosmetics_trail_offer.png");
+    Click("YesButton");
+    EXPECT_EQ(prefs.GetInt("Trail", -1), 2);
+    EXPECT_EQ(prefs.GetInt("TrailPurchased2", 0), 1);
+    EXPECT_EQ(prefs.GetInt("CoinWallet", -1), 0);
+    Frames(30);
+    const PngPixels worn = Snapshot("cosmetics_trail_worn.png");
+    // The main screen shows only the wallet of the shop's light panels.
+    EXPECT_LT(mainScreen.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.06f);
+    EXPECT_GT(worn.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.15f);
+}
+
+}  // namespace

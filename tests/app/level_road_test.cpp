@@ -1,0 +1,135 @@
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "board/ground_slot.h"
+#include "board/level_code.h"
+#include "menus/scene_indices.h"
+#include "platform/core/host.h"
+#include "platform/ui/ui_layout.h"
+#include "play/player_movement.h"
+#include "play/solver/solver.h"
+#include "window_fixture.h"
+
+namespace {
+
+using glissade::Direction;
+
+// The road of the built-in levels in the real window: the menu's play button, the first
+// level won with its shortest solution swiped in, the victory panel's next-level button, the
+// second level won the same way.
+class LevelRoadTest : public WindowTest {
+protected:
+    static constexpr int kFrameLimit = 3000;
+
+    void SetUp() override { ASSERT_TRUE(app.Start()); }
+
+    void Push(Uint32 type, engine::vec2 pixel) {
+        const engine::vec2 perPoint = app.window().pixelsPerPoint();
+        const float height = static_cast<float>(app.window().drawableSize().y);
+        const int x = static_cast<int>(pixel.x / perPoint.x);
+        const int y = static_cast<int>((height - pixel.y) / perPoint.y);
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = app.window().id();
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = app.window().id();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+        ASSERT_TRUE(app.Frame());
+    }
+    void Tap(const char* name) {
+        engine::GameObject* object = engine::FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        const engine::vec2 centre =
+            engine::ScreenRectOf(*object->GetComponent<engine::RectTransform>()).centre();
+        Push(SDL_MOUSEBUTTONDOWN, centre);
+        Push(SDL_MOUSEBUTTONUP, centre);
+    }
+    void Swipe(Direction direction) {
+        const engine::vec2 from{270.0f, 480.0f};
+        const engine::vec2 delta = direction == Direction::up     ? engine::vec2(0, 60)
+                                   : direction == Direction::down ? engine::vec2(0, -60)
+                                   : direction == Direction::left ? engine::vec2(-60, 0)
+                                                                  : engine::vec2(60, 0);
+        Push(SDL_MOUSEBUTTONDOWN, from);
+        Push(SDL_MOUSEMOTION, from + delta);
+        Push(SDL_MOUSEBUTTONUP, from + delta);
+    }
+    template <class Done>
+    bool FramesUntil(Done done) {
+        for (int i = 0; i < kFrameLimit; ++i) {
+            if (done()) return true;
+            if (!app.Frame()) return false;
+        }
+        return done();
+    }
+
+    static glissade::PlayerMovement* Cube() {
+        engine::GameObject* cube = engine::FindWithTag("Player");
+        return cube ? cube->GetComponent<glissade::PlayerMovement>() : nullptr;
+    }
+    static bool CubeReady() {
+        glissade::PlayerMovement* cube = Cube();
+        return cube && cube->isActiveAndEnabled() && glm::length(cube->rb->velocity()) == 0.0f;
+    }
+    // The level as its slots hold it.
+    static std::string BoardCode() {
+        std::string code(glissade::kLevelCodeLength, '0');
+        for (const auto& object : engine::Host::current().objects()) {
+            if (auto* slot = object->GetComponent<glissade::GroundSlot>()) {
+                code[slot->index] = static_cast<char>('0' + slot->holdingIndex);
+                code[glissade::kSlotCount + slot->index] = static_cast<char>('0' + slot->rotation);
+            }
+        }
+        return code;
+    }
+
+    void WinTheLevel() {
+        ASSERT_TRUE(FramesUntil(CubeReady));
+        const auto board = glissade::BoardModel::FromLevelCode(BoardCode());
+        ASSERT_TRUE(board);
+        const auto solution = glissade::FindShortestSolution(*board);
+        ASSERT_TRUE(solution);
+        for (Direction move : *solution) {
+            ASSERT_TRUE(FramesUntil(CubeReady));
+            Swipe(move);
+            ASSERT_TRUE(FramesUntil([] { return !CubeReady(); }) ||
+                        engine::FindObject("VictoryPanel"));
+        }
+        ASSERT_TRUE(FramesUntil([] { return engine::FindObject("VictoryPanel") != nullptr; }));
+        ASSERT_TRUE(app.Frame());
+    }
+
+    glissade::GameApp app{Options()};
+};
+
+TEST_F(LevelRoadTest, FromThePlayButtonThroughTheFirstTwoLevels) {
+    engine::SceneManager& scenes = app.host().scenes();
+    if (scenes.listEnd() < glissade::kFirstBuiltInLevel + 2) {
+        GTEST_SKIP() << "the game's scene table has no built-in levels yet";
+    }
+    ASSERT_TRUE(FramesUntil([] { return engine::FindObject("PlayButton") != nullptr; }));
+    Tap("PlayButton");
+    ASSERT_TRUE(FramesUntil([&] { return scenes.activeIndex() == glissade::kFirstBuiltInLevel; }));
+    WinTheLevel();
+    EXPECT_EQ(app.host().prefs().GetInt("Level", -1), glissade::kFirstBuiltInLevel + 1);
+
+    Tap("NextLevelButton");
+    ASSERT_TRUE(
+        FramesUntil([&] { return scenes.activeIndex() == glissade::kFirstBuiltInLevel + 1; }));
+    WinTheLevel();
+    EXPECT_EQ(app.host().prefs().GetInt("Level", -1), glissade::kFirstBuiltInLevel + 2);
+}
+
+}  // namespace

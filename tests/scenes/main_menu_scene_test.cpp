@@ -1,0 +1,94 @@
+#include "scenes/main_menu_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "ads_haptics/ad_manager.h"
+#include "menus/finger_follow_particles.h"
+#include "platform/ui/text.h"
+#include "play/swipe_events.h"
+#include "scene_flow_fixture.h"
+#include "shared_levels/next_level_queue.h"
+
+namespace glissade::testing {
+namespace {
+
+class MainMenuSceneTest : public SceneFlowTest {
+protected:
+    template <class T>
+    int CountLive() {
+        int count = 0;
+        for (const auto& object : host_.objects()) {
+            if (!object->destroying() && object->GetComponent<T>()) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(MainMenuSceneTest, OnAFirstStartThePlayButtonOpensTheFirstLevel) {
+    Open(0);
+    driver_.Frame(kFrame);
+    EXPECT_EQ(host_.prefs().GetInt("Level", -1), 4);
+    Click("PlayButton");
+    EXPECT_EQ(AfterLoad(), 4);
+}
+
+TEST_F(MainMenuSceneTest, TheSurvivingObjectsExistOnceHoweverOftenTheMenuOpens) {
+    Open(0);
+    for (int index : {4, 0, 5, 0}) {
+        host_.LoadSceneNow(index);
+        driver_.Frames(2, kFrame);
+    }
+    EXPECT_EQ(CountLive<AdManager>(), 1);
+    EXPECT_EQ(CountLive<SwipeEvents>(), 1);
+    EXPECT_EQ(CountLive<NextLevelQueue>(), 1);
+    EXPECT_EQ(CountLive<FingerFollowParticles>(), 1);
+}
+
+TEST_F(MainMenuSceneTest, ResetProgressAsksFirstThenBringsBackTheFirstStart) {
+    host_.prefs().SetInt("Level", 6);
+    host_.prefs().SetInt("CoinWallet", 40);
+    Open(0);
+    Click("ResetProgressButton");
+    ASSERT_NE(engine::FindObject("ResetConfirmation"), nullptr);
+    Click("CancelButton");
+    EXPECT_EQ(engine::FindObject("ResetConfirmation"), nullptr);
+    EXPECT_EQ(host_.prefs().GetInt("CoinWallet", -1), 40);
+
+    Click("ResetProgressButton");
+    Click("ConfirmResetButton");
+    EXPECT_EQ(AfterLoad(), 0);
+    EXPECT_FALSE(host_.prefs().HasKey("CoinWallet"));
+    EXPECT_EQ(host_.prefs().GetInt("Level", -1), 4);
+    Click("PlayButton");
+    EXPECT_EQ(AfterLoad(), 4);
+}
+
+TEST_F(MainMenuSceneTest, PastTheLastLevelThePlayButtonSaysSo) {
+    host_.prefs().SetInt("Level", 7);
+    Open(0);
+    EXPECT_EQ(Find("PlayButton")
+                  .transform()
+                  .Find("Label")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
+              "more coming soon");
+    Click("PlayButton");
+    driver_.Frames(2, kFrame);
+    EXPECT_EQ(host_.scenes().activeIndex(), 0);
+}
+
+TEST_F(MainMenuSceneTest, TheEditorAndUserLevelButtonsShowOnlyWhenSwitchedOn) {
+    Open(0);
+    EXPECT_EQ(engine::FindObject("EditorButton"), nullptr);
+    EXPECT_EQ(engine::FindObject("UserLevelButton"), nullptr);
+    host_.scenes().Register(9, "Menu with everything", [] {
+        BuildMainMenuScene({.levelEditorButton = true, .userLevelButton = true});
+    });
+    Open(9);
+    EXPECT_NE(engine::FindObject("EditorButton"), nullptr);
+    EXPECT_NE(engine::FindObject("UserLevelButton"), nullptr);
+}
+
+}  // namespace
+}  // namespace glissade::testing
