@@ -28,6 +28,8 @@ void FrameRenderer::DrawBackground(const Camera* camera) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    // The full-screen triangle is wound for OpenGL's axes, not the game's mirrored ones.
+    glDisable(GL_CULL_FACE);
     background_.Use();
     glUniform4fv(background_.Uniform("uColor"), 1, glm::value_ptr(color));
     glBindVertexArray(emptyVertexArray_);
