@@ -41,6 +41,7 @@ bool GameApp::Start() {
     if (!OpenWindow()) return false;
     OpenServices();
 
+    cardService_ = cards::SetUpSharedLevels(options_.dataDir, ProcessEnvironment);
     host_ = std::make_unique<engine::Host>(engine::HostOptions{
         .prefs = engine::OpenPreferenceStore(options_.dataDir / "prefs.sqlite3")});
     RegisterScenes(host_->scenes());
@@ -135,6 +136,7 @@ bool GameApp::WriteScreenshot() {
 
 void GameApp::Shutdown() {
     host_.reset();
+    cardService_.reset();
     engine::SetHaptics(nullptr);
     engine::SetAdService(nullptr);
     engine::SetSoundPlayer(nullptr);

@@ -4,6 +4,7 @@
 
 #include "app/app_options.h"
 #include "app/game_window.h"
+#include "local_card_service.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "platform/input/sdl_input_feeder.h"
@@ -52,6 +53,8 @@ private:
     std::unique_ptr<engine::SdlSoundPlayer> sound_;
     std::unique_ptr<engine::TestAdService> ads_;
     std::unique_ptr<engine::ControllerHaptics> haptics_;
+    // Outlives the host, so the game's own transfers end before the service stops.
+    std::unique_ptr<cards::LocalCardService> cardService_;
     std::unique_ptr<engine::Host> host_;
     engine::SdlInputFeeder feeder_;
     engine::UiEventSystem uiEvents_;
