@@ -4,11 +4,11 @@
 #include <string>
 
 #include "board/block_holder.h"
-#include "board/decode_stored_level.h"
 #include "board/ground_slot.h"
 #include "board/level_code.h"
 #include "cosmetics/palettes.h"
 #include "cosmetics/shared_materials.h"
+#include "editor/raycast_spawn.h"
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -87,8 +87,10 @@ BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
     holder.blockList = BlockCatalogue();
 
     BuildSlots(settings, holder);
-    if (settings.decodeOnStart)
-        engine::CreateObject("LevelLoader").AddComponent<DecodeStoredLevel>();
+    // The pointer tool starts the decoding; without slot targets its tools find nothing.
+    if (settings.decodeOnStart) {
+        engine::CreateObject("RaycastSpawn").AddComponent<RaycastSpawn>().holder = &holder;
+    }
     return holder;
 }
 

@@ -6,20 +6,24 @@
 #include "menus/scene_indices.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/builtin_level_scene.h"
+#include "scenes/editor_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/test_play_scene.h"
 
 namespace glissade {
 
 namespace {
 
-// Until the editor and the user levels have their scenes, the menu leaves their buttons out.
-constexpr MainMenuSettings kMainMenu{.levelEditorButton = false, .userLevelButton = false};
+// Until the user levels have their scene, the menu leaves their button out.
+constexpr MainMenuSettings kMainMenu{.levelEditorButton = true, .userLevelButton = false};
 
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes,
                         const std::vector<std::string>& builtinCodes) {
     scenes.Register(kMainMenuScene, "MainMenu", [] { BuildMainMenuScene(kMainMenu); });
+    scenes.Register(kLevelEditorScene, "LevelEditor", BuildEditorScene);
+    scenes.Register(kTestPlayScene, "TestPlay", BuildTestPlayScene);
     for (std::size_t n = 0; n < builtinCodes.size(); ++n) {
         const BuiltinLevel level{.code = builtinCodes[n],
                                  .showsCoinHints = n == 0,

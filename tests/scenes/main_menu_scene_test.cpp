@@ -79,7 +79,10 @@ TEST_F(MainMenuSceneTest, PastTheLastLevelThePlayButtonSaysSo) {
 }
 
 TEST_F(MainMenuSceneTest, TheEditorAndUserLevelButtonsShowOnlyWhenSwitchedOn) {
-    Open(0);
+    host_.scenes().Register(8, "Menu with nothing extra", [] {
+        BuildMainMenuScene({.levelEditorButton = false, .userLevelButton = false});
+    });
+    Open(8);
     EXPECT_EQ(engine::FindObject("EditorButton"), nullptr);
     EXPECT_EQ(engine::FindObject("UserLevelButton"), nullptr);
     host_.scenes().Register(9, "Menu with everything", [] {

@@ -1,0 +1,131 @@
+#include "editor/raycast_spawn.h"
+
+#include <string>
+
+#include "board/block_holder.h"
+#include "board/block_kind.h"
+#include "board/ground_slot.h"
+#include "board/slot_callbacks.h"
+#include "editor/block_selection.h"
+#include "platform/core/host.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr float kPointerRayLength = 1000.0f;
+// Edits resume this long after the last finger of a gesture was lifted.
+constexpr float kTwoTouchRelease = 0.3f;
+constexpr int kPrimaryButton = 0;
+constexpr int kSecondaryButton = 1;
+
+bool IsGroundName(const engine::GameObject& object) {
+    return object.name().find("Ground") != std::string::npos;
+}
+
+bool TurnedByEditor(int kind) {
+    return kind == static_cast<int>(BlockKind::directionChange) ||
+           kind == static_cast<int>(BlockKind::oneDirectionPass);
+}
+
+}  // namespace
+
+void RaycastSpawn::Start() {
+    if (!SlotCallbacks::GenerateLevel()) return;
+    editMode = LevelEditorModeButtons::mode::place;
+}
+
+void RaycastSpawn::Update() {
+    TouchInput();
+    MouseInput();
+}
+
+void RaycastSpawn::TouchInput() {
+    const engine::InputState& input = engine::Input();
+    const int touches = input.touchCount();
+    if (touches == 1 && !twoTouch) {
+        const engine::TouchPhase phase = input.GetTouch(0).phase;
+        if (phase == engine::TouchPhase::moved || phase == engine::TouchPhase::ended) RunTool();
+    }
+    if (touches > 1) twoTouch = true;
+    if (touches == 0 && twoTouch) StartTask(EndTwoTouch());
+}
+
+void RaycastSpawn::MouseInput() {
+    const engine::InputState& input = engine::Input();
+    if (input.GetMouseButtonUp(kPrimaryButton)) oneClick = true;
+    const bool pointerFree = input.touchCount() == 0 && !twoTouch;
+    if (input.GetMouseButton(kPrimaryButton) && pointerFree) Place();
+    if (input.GetMouseButton(kSecondaryButton) && pointerFree) Remove();
+    if (input.GetAxisRaw("Mouse ScrollWheel") != 0.0f) {
+        Rotate();
+        oneClick = true;
+    }
+}
+
+void RaycastSpawn::RunTool() {
+    switch (editMode) {
+        case LevelEditorModeButtons::mode::place:
+            Place();
+            break;
+        case LevelEditorModeButtons::mode::remove:
+            Remove();
+            break;
+        case LevelEditorModeButtons::mode::rotate:
+            Rotate();
+            break;
+        case LevelEditorModeButtons::mode::none:
+            break;
+    }
+}
+
+engine::Task RaycastSpawn::EndTwoTouch() {
+    co_await engine::WaitForSeconds{kTwoTouchRelease};
+    twoTouch = false;
+}
+
+void RaycastSpawn::OverMenu() {
+    menuClicked = true;
+}
+
+void RaycastSpawn::OffMenu() {
+    menuClicked = false;
+}
+
+RaycastSpawn::PointerHit RaycastSpawn::CastPointerRay() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input().mousePosition());
+    engine::RaycastHit hit;
+    if (!engine::Physics().Raycast(ray.origin, ray.direction, kPointerRayLength, engine::kAllLayers,
+                                   hit)) {
+        return {};
+    }
+    engine::GameObject& object = hit.collider->gameObject();
+    auto* slot = IsGroundName(object) ? object.GetComponent<GroundSlot>() : nullptr;
+    return {&object, slot};
+}
+
+void RaycastSpawn::Place() {
+    if (menuClicked || !holder) return;
+    GroundSlot* slot = CastPointerRay().slot;
+    if (!slot || slot->holdingIndex == selectedBlock) return;
+    const auto kind = static_cast<int>(BlockSelection::currentSelection.get());
+    if (kind >= static_cast<int>(holder->blocks.size())) return;
+    slot->AssignBlock(holder->blocks[kind], kind);
+}
+
+void RaycastSpawn::Remove() {
+    if (GroundSlot* slot = CastPointerRay().slot) slot->ClearSlot();
+}
+
+void RaycastSpawn::Rotate() {
+    const PointerHit hit = CastPointerRay();
+    if (!hit.object || !IsGroundName(*hit.object) || !oneClick) return;
+    oneClick = false;
+    if (hit.slot && TurnedByEditor(hit.slot->holdingIndex)) hit.slot->RotateSlot();
+}
+
+}  // namespace glissade

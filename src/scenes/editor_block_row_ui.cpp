@@ -1,0 +1,114 @@
+#include "scenes/editor_block_row_ui.h"
+
+#include <array>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "board/block_kind.h"
+#include "cosmetics/palettes.h"
+#include "editor/block_selection.h"
+#include "editor/button_links.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_names.h"
+#include "scenes/editor_ui_parts.h"
+#include "scenes/ui_parts.h"
+
+namespace glissade {
+
+namespace {
+
+// The chosen block's name stands out against the dark menu.
+constexpr engine::Color kSelectedLabel{0.45f, 0.80f, 1.0f, 1.0f};
+constexpr engine::Color kEmptyIcon{0.55f, 0.56f, 0.62f, 1.0f};
+constexpr engine::vec2 kButtonSize{58.0f, 80.0f};
+constexpr float kButtonSpacing = 59.0f;
+constexpr float kTileSize = 52.0f;
+constexpr float kIconSize = 34.0f;
+constexpr float kNameSize = 13.0f;
+constexpr float kNameHeight = 24.0f;
+constexpr float kLeastIconContrast = 0.3f;
+
+struct BlockLook {
+    const char* name;
+    const char* sprite;
+    // Which palette colour the block is drawn in: the cube's, the blocks' or none.
+    enum class Paint { empty, cube, block, border } paint;
+};
+
+constexpr std::array<BlockLook, kBlockKindCount> kLooks{{
+    {"Empty", engine::sprites::kClose, BlockLook::Paint::empty},
+    {"Cube", engine::sprites::kPanel, BlockLook::Paint::cube},
+    {"Goal", engine::sprites::kStar, BlockLook::Paint::border},
+    {"Coin", engine::sprites::kCoin, BlockLook::Paint::cube},
+    {"Wall", engine::sprites::kPanel, BlockLook::Paint::block},
+    {"Stop", engine::sprites::kCircleOutline, BlockLook::Paint::block},
+    {"Turn", engine::sprites::kArrowLeft, BlockLook::Paint::block},
+    {"Once", engine::sprites::kLock, BlockLook::Paint::block},
+    {"One way", engine::sprites::kPlay, BlockLook::Paint::border},
+}};
+
+engine::Color PaintOf(BlockLook::Paint paint) {
+    const ScriptableColorPalette& palette = CurrentPalette();
+    switch (paint) {
+        case BlockLook::Paint::cube:
+            return palette.playerMain;
+        case BlockLook::Paint::block:
+            return palette.cubeMain;
+        case BlockLook::Paint::border:
+            return palette.cubeBorder;
+        case BlockLook::Paint::empty:
+            break;
+    }
+    return kEmptyIcon;
+}
+
+// A palette may paint a block almost like the ground; its icon must still show.
+engine::Color VisibleOn(engine::Color paint, engine::Color tile) {
+    const float distance = glm::distance(engine::vec3(paint), engine::vec3(tile));
+    return distance < kLeastIconContrast ? ReadableOn(tile) : paint;
+}
+
+// The block on a tile of the ground's colour, as it stands on the board.
+void AddIcon(engine::GameObject& button, const BlockLook& look) {
+    const engine::Color ground = CurrentPalette().groundMain;
+    engine::GameObject& tile =
+        AddImageElement(button, "Tile", Anchored({0.5f, 1.0f}, {}, {kTileSize, kTileSize}),
+                        engine::sprites::kPanel, ground);
+    AddImageElement(tile, "Icon", Anchored({0.5f, 0.5f}, {}, {kIconSize, kIconSize}), look.sprite,
+                    VisibleOn(PaintOf(look.paint), ground));
+}
+
+engine::Text& AddBlockButton(engine::GameObject& menu, engine::vec2 position, int kind,
+                             ButtonLinks& links, RaycastSpawn& spawn) {
+    const BlockLook& look = kLooks[kind];
+    // Invisible, but it catches the pointer over the whole button.
+    engine::GameObject& button =
+        AddImageElement(menu, std::string("Block ") + look.name,
+                        Anchored({0.5f, 0.0f}, position, kButtonSize), "", engine::Color{0.0f});
+    AddIcon(button, look);
+    engine::Text& name =
+        AddLabel(button, "Label", Anchored({0.5f, 0.0f}, {}, {kButtonSize.x, kNameHeight}),
+                 look.name, kNameSize, editor_colors::kLabel);
+    auto& selection = name.gameObject().AddComponent<BlockSelection>();
+    selection.selected = kSelectedLabel;
+    selection.mySelection = static_cast<BlockSelection::blockSelected>(kind);
+    selection.buttonLinks = &links;
+    button.AddComponent<engine::Button>().AddListener([&selection] { selection.Pressed(); });
+    GuardsBoard(button, spawn);
+    return name;
+}
+
+}  // namespace
+
+void AddBlockRow(engine::GameObject& menu, engine::vec2 bottomCentre, ButtonLinks& links,
+                 RaycastSpawn& spawn) {
+    const float first = bottomCentre.x - kButtonSpacing * (kBlockKindCount - 1) / 2.0f;
+    for (int kind = 0; kind < kBlockKindCount; ++kind) {
+        const engine::vec2 position{first + kButtonSpacing * static_cast<float>(kind),
+                                    bottomCentre.y};
+        links.selection.push_back(&AddBlockButton(menu, position, kind, links, spawn));
+    }
+}
+
+}  // namespace glissade

@@ -1,0 +1,175 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "board/level_code.h"
+#include "editor/conditions_report.h"
+#include "editor/record_movement.h"
+#include "menus/scene_indices.h"
+#include "platform/core/host.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen_capture.h"
+#include "platform/ui/ui_layout.h"
+#include "png_pixels.h"
+#include "scenes/board_scene.h"
+#include "scenes/editor_scene.h"
+#include "scenes/test_play_scene.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int kFrameLimit = 600;
+// Row 4 of the board: column c is slot 48 + c.
+constexpr int kRow4 = 48;
+
+// The editor and its test play in the real window, driven by SDL mouse events.
+class EditorWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Start());
+        app.host().scenes().Register(glissade::kLevelEditorScene, "LevelEditor",
+                                     glissade::BuildEditorScene);
+        app.host().scenes().Register(glissade::kTestPlayScene, "TestPlay",
+                                     glissade::BuildTestPlayScene);
+        app.host().scenes().Load(glissade::kLevelEditorScene);
+        Frames(3);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(app.Frame());
+    }
+
+    // An SDL mouse event at a screen position (drawable pixels, y up), then a frame.
+    void Mouse(Uint32 type, engine::vec2 pixel) {
+        const engine::vec2 perPoint = app.window().pixelsPerPoint();
+        const float height = static_cast<float>(app.window().drawableSize().y);
+        const int x = static_cast<int>(pixel.x / perPoint.x);
+        const int y = static_cast<int>((height - pixel.y) / perPoint.y);
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = app.window().id();
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = app.window().id();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+        ASSERT_TRUE(app.Frame());
+    }
+    void ClickAt(engine::vec2 pixel) {
+        Mouse(SDL_MOUSEMOTION, pixel);
+        Mouse(SDL_MOUSEBUTTONDOWN, pixel);
+        Mouse(SDL_MOUSEBUTTONUP, pixel);
+    }
+    void Click(const char* name) {
+        engine::GameObject* object = engine::FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        ClickAt(engine::ScreenRectOf(*object->GetComponent<engine::RectTransform>()).centre());
+    }
+    void Place(const char* blockButton, int slot) {
+        Click(blockButton);
+        const engine::vec3 top = glissade::SlotCentre(slot) + engine::vec3(0.0f, 1.3f, 0.0f);
+        ClickAt(engine::vec2(engine::Camera::main()->WorldToScreenPoint(top)));
+    }
+
+    // Frames, at most ten seconds of them, until done() holds.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end || !app.Frame()) return false;
+        }
+        return true;
+    }
+
+    // Under CTest a copy is kept in the build tree's screenshots folder for a person to see.
+    PngPixels Snapshot(const char* name) {
+        const auto shot = dataDir / name;
+        EXPECT_TRUE(engine::WritePng(engine::CaptureScreen(), shot));
+        if (const char* binDir = std::getenv("GLISSADE_BIN_DIR")) {
+            const auto dir = std::filesystem::path(binDir).parent_path() / "screenshots";
+            std::filesystem::create_directories(dir);
+            std::filesystem::copy_file(shot, dir / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return PngPixels::Load(shot);
+    }
+
+    static std::string Report() {
+        engine::GameObject* window = engine::FindObject("ConditionsWindow");
+        return window ? window->GetComponent<glissade::ConditionsReport>()->report->text : "";
+    }
+
+    engine::LogCapture log;
+    glissade::GameApp app{Options()};
+};
+
+TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
+    // Whatever level the store held, the board starts empty.
+    Click("ResetBoardButton");
+    Click("ConfirmReset");
+    Place("Block Cube", kRow4);
+    for (int column = 1; column <= 5; ++column)
+        Place("Block Coin", kRow4 + column);
+    Place("Block Goal", kRow4 + 6);
+    Place("Block Wall", kRow4 + 7);
+    Frames(2);
+    Snapshot("editor.png");
+
+    Click("ConditionsButton");
+    EXPECT_TRUE(FramesUntil([] { return Report().find("1 swipe.") != std::string::npos; }))
+        << Report();
+    Frames(2);
+    const PngPixels editor = Snapshot("editor_conditions.png");
+    // The menu's dark panel fills the bottom of the screen.
+    EXPECT_GT(editor.ShareNear({0.12f, 0.14f, 0.18f, 1.0f}, 0.06f), 0.1f);
+    Click("CloseConditions");
+
+    Click("TestPlayButton");
+    Frames(2);
+    ASSERT_EQ(app.host().scenes().activeIndex(), glissade::kTestPlayScene);
+    std::string expected(glissade::kLevelCodeLength, '0');
+    expected[kRow4] = '1';
+    for (int column = 1; column <= 5; ++column)
+        expected[kRow4 + column] = '3';
+    expected[kRow4 + 6] = '2';
+    expected[kRow4 + 7] = '4';
+    EXPECT_EQ(app.host().prefs().GetString("Seed", ""), expected);
+
+    const auto recorder = [] { return engine::FindObjectOfType<glissade::RecordMovement>(); };
+    ASSERT_TRUE(FramesUntil([&] { return recorder()->screenshot.has_value(); }));
+    EXPECT_TRUE(log.Contains("took a screenshot!"));
+    EXPECT_EQ(recorder()->screenshot->width, app.window().drawableSize().x);
+
+    // A swipe to the right wins the level and is recorded.
+    Mouse(SDL_MOUSEMOTION, {200.0f, 600.0f});
+    Mouse(SDL_MOUSEBUTTONDOWN, {200.0f, 600.0f});
+    Mouse(SDL_MOUSEMOTION, {280.0f, 600.0f});
+    Mouse(SDL_MOUSEBUTTONUP, {280.0f, 600.0f});
+    EXPECT_EQ(recorder()->movements, "r,");
+    Frames(20);
+    Snapshot("test_play.png");
+
+    // The victory panel leads back to the editor, which shows the same board.
+    ASSERT_TRUE(FramesUntil([] { return engine::FindObject("BackToEditorButton") != nullptr; }));
+    Frames(30);
+    Snapshot("test_play_won.png");
+    Click("BackToEditorButton");
+    Frames(2);
+    EXPECT_EQ(app.host().scenes().activeIndex(), glissade::kLevelEditorScene);
+    Click("ConditionsButton");
+    EXPECT_TRUE(FramesUntil([] { return Report().find("1 swipe.") != std::string::npos; }));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "crowded_board.h"
+#include "editor/conditions_report.h"
+#include "editor/level_conditions.h"
+#include "editor_fixture.h"
+#include "play/solver/board_model.h"
+#include "play/solver/solver.h"
+
+namespace glissade::testing {
+namespace {
+
+constexpr int kRow4 = 48;
+
+// Row 4: the cube, five coins and the goal in a line, one swipe right wins.
+std::string OneSwipeLevel() {
+    return CodeWith({{kRow4, kCube},
+                     {kRow4 + 1, kCoin},
+                     {kRow4 + 2, kCoin},
+                     {kRow4 + 3, kCoin},
+                     {kRow4 + 4, kCoin},
+                     {kRow4 + 5, kCoin},
+                     {kRow4 + 6, kGoal},
+                     {kRow4 + 7, kWall}});
+}
+
+TEST(LevelConditionsTest, TheNeedsFollowTheBoardRules) {
+    const struct {
+        const char* what;
+        std::string code;
+        bool cube, goal;
+        int coins;
+    } cases[] = {
+        {"empty board", CodeWith({}), false, false, 0},
+        {"complete", OneSwipeLevel(), true, true, 5},
+        {"two cubes count once", CodeWith({{0, kCube}, {5, kCube}, {7, kGoal}, {8, kCoin}}), true,
+         true, 1},
+        {"coins after the fifth are refused",
+         CodeWith(
+             {{0, kCoin}, {1, kCoin}, {2, kCoin}, {3, kCoin}, {4, kCoin}, {5, kCoin}, {6, kCoin}}),
+         false, false, 5},
+    };
+    for (const auto& c : cases) {
+        const LevelNeeds needs = NeedsOfLevel(c.code);
+        EXPECT_EQ(needs.hasCube, c.cube) << c.what;
+        EXPECT_EQ(needs.hasGoal, c.goal) << c.what;
+        EXPECT_EQ(needs.coins, c.coins) << c.what;
+    }
+}
+
+TEST(LevelConditionsTest, TheVerdictSaysWhetherAndInHowManySwipesTheBoardIsWon) {
+    EXPECT_EQ(VerdictOfLevel(OneSwipeLevel()).swipes, 1);
+    EXPECT_EQ(VerdictOfLevel(CodeWith({})).swipes, std::nullopt);
+    // Everything is there, but the wall keeps the cube from the goal.
+    std::string walled = OneSwipeLevel();
+    walled[kRow4 + 1] = '0' + kWall;
+    walled[kRow4 + 8] = '0' + kCoin;
+    EXPECT_EQ(NeedsOfLevel(walled).coins, 5);
+    EXPECT_EQ(VerdictOfLevel(walled).swipes, std::nullopt);
+}
+
+TEST(LevelConditionsTest, ACrowdedBoardIsLeftUndecidedInsteadOfSearchedForSeconds) {
+    const std::string crowded = CrowdedBoard();
+    ASSERT_TRUE(NeedsOfLevel(crowded).met());
+    const LevelVerdict verdict = VerdictOfLevel(crowded);
+    EXPECT_TRUE(verdict.undecided);
+    EXPECT_EQ(verdict.swipes, std::nullopt);
+    EXPECT_NE(ConditionsText(NeedsOfLevel(crowded), verdict).find("test-play it"),
+              std::string::npos);
+}
+
+TEST(BoundedSolverTest, TheLimitOnlyDecidesWhetherTheSearchMayAnswer) {
+    const BoardModel board = *BoardModel::FromLevelCode(OneSwipeLevel());
+    EXPECT_TRUE(FindShortestSolution(board, 1).undecided);
+    const BoundedSolution enough = FindShortestSolution(board, 1000);
+    EXPECT_FALSE(enough.undecided);
+    EXPECT_EQ(enough.swipes, FindShortestSolution(board));
+    // A board that cannot be won is never undecided.
+    EXPECT_FALSE(FindShortestSolution(*BoardModel::FromLevelCode(CodeWith({})), 1).undecided);
+}
+
+TEST(LevelConditionsTest, TheTextNamesWhatIsMissingAndTheVerdict) {
+    const std::string empty = ConditionsText(NeedsOfLevel(CodeWith({})), LevelVerdict{});
+    EXPECT_NE(empty.find("a cube"), std::string::npos);
+    EXPECT_NE(empty.find("0 placed"), std::string::npos);
+    EXPECT_NE(empty.find("cannot be won yet"), std::string::npos);
+    const std::string won = ConditionsText(NeedsOfLevel(OneSwipeLevel()), LevelVerdict{1});
+    EXPECT_NE(won.find("can be won in 1 swipe."), std::string::npos);
+    const std::string pending = ConditionsText(NeedsOfLevel(OneSwipeLevel()), std::nullopt);
+    EXPECT_NE(pending.find("Checking"), std::string::npos);
+}
+
+class ConditionsWindowTest : public EditorTest {
+protected:
+    static std::string Report() {
+        return engine::FindObject("ConditionsWindow")
+            ->GetComponent<ConditionsReport>()
+            ->report->text;
+    }
+    bool ReportSays(const std::string& words) {
+        return FramesUntil([&] { return Report().find(words) != std::string::npos; });
+    }
+};
+
+TEST_F(ConditionsWindowTest, TheWindowFollowsTheEditsWithTheSolversVerdict) {
+    OpenEditor(OneSwipeLevel());
+    Click("ConditionsButton");
+    ASSERT_TRUE(engine::FindObject("ConditionsWindow"));
+    EXPECT_TRUE(ReportSays("can be won in 1 swipe."));
+
+    // Removing a coin: the goal no longer opens.
+    MouseDown(PixelOf(kRow4 + 3), 1);
+    MouseUp(1);
+    EXPECT_TRUE(ReportSays("cannot be won yet"));
+    EXPECT_NE(Report().find("4 placed"), std::string::npos);
+
+    Click("CloseConditions");
+    EXPECT_FALSE(engine::FindObject("ConditionsWindow"));
+}
+
+TEST_F(ConditionsWindowTest, TheTestPlayButtonWorksOnABoardThatCannotBeWon) {
+    OpenEditor(CodeWith({{kRow4, kCube}}));
+    Click("ConditionsButton");
+    EXPECT_TRUE(ReportSays("cannot be won yet"));
+    Click("CloseConditions");
+    Click("TestPlayButton");
+    EXPECT_EQ(host_.scenes().activeIndex(), kTestPlayScene);
+    EXPECT_EQ(host_.prefs().GetString("Seed", ""), CodeWith({{kRow4, kCube}}));
+}
+
+}  // namespace
+}  // namespace glissade::testing

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/block_selection.h"
+#include "editor/record_movement.h"
+#include "editor_fixture.h"
+#include "menus/menu_pause.h"
+#include "platform/render/screen.h"
+#include "play/goal.h"
+#include "play/swipe_events.h"
+
+namespace glissade::testing {
+namespace {
+
+// Row 4 of the board: column c is slot 48 + c.
+constexpr int kRow4 = 48;
+
+class TestPlayTest : public EditorTest {
+protected:
+    static constexpr float kPlayFrame = 0.02f;
+
+    void StartTestPlay(const std::string& seed) {
+        host_.prefs().SetString("Seed", seed);
+        host_.LoadSceneNow(kTestPlayScene);
+        Frame(kPlayFrame);
+    }
+
+    // A 50-pixel drag of the primary pointer; the swipe is raised in its second frame.
+    void Swipe(engine::vec2 delta) { driver_.Drag({270.0f, 600.0f}, delta, 1, kPlayFrame); }
+    void SwipeRight() { Swipe({50.0f, 0.0f}); }
+    void SwipeLeft() { Swipe({-50.0f, 0.0f}); }
+    void SwipeUp() { Swipe({0.0f, 50.0f}); }
+    void SwipeDown() { Swipe({0.0f, -50.0f}); }
+
+    static RecordMovement& Recorder() { return *engine::FindObjectOfType<RecordMovement>(); }
+};
+
+// The cube in column 0 with walls above, below and to its right: only a swipe left moves it.
+std::string BoxedCube() {
+    return CodeWith({{kRow4, kCube}, {kRow4 + 1, kWall}, {kRow4 - 12, kWall}, {kRow4 + 12, kWall}});
+}
+
+TEST(SwipeTokenTest, EachDirectionHasItsTokenAndNoneHasNone) {
+    EXPECT_EQ(SwipeToken(Direction::up), "u,");
+    EXPECT_EQ(SwipeToken(Direction::down), "d,");
+    EXPECT_EQ(SwipeToken(Direction::left), "l,");
+    EXPECT_EQ(SwipeToken(Direction::right), "r,");
+    EXPECT_EQ(SwipeToken(Direction::none), "");
+    EXPECT_EQ(SwipeToken(static_cast<Direction>(9)), "");
+}
+
+TEST_F(TestPlayTest, SwipesThatMoveNothingAreRecordedInOrder) {
+    StartTestPlay(BoxedCube());
+    EXPECT_EQ(Recorder().movements, "");
+    SwipeRight();
+    SwipeUp();
+    SwipeRight();
+    SwipeDown();
+    EXPECT_EQ(Recorder().movements, "r,u,r,d,");
+    EXPECT_EQ(engine::FindWithTag("Player")->transform().position().x, SlotCentre(kRow4).x);
+}
+
+TEST_F(TestPlayTest, NoSwipeIsRecordedWhileThePauseMenuIsOpen) {
+    StartTestPlay(BoxedCube());
+    MenuPause& pause = *engine::FindObject("PauseButton")->GetComponent<MenuPause>();
+    pause.OpenPanel();
+    SwipeRight();
+    EXPECT_EQ(Recorder().movements, "");
+    pause.OpenPanel();
+    SwipeRight();
+    EXPECT_EQ(Recorder().movements, "r,");
+}
+
+TEST_F(TestPlayTest, AHeldKeyRecordsOneTokenPerFrame) {
+    StartTestPlay(BoxedCube());
+    input().SetAxis("Horizontal", 1.0f);
+    for (int frame = 0; frame < 10; ++frame)
+        Frame(kPlayFrame);
+    input().SetAxis("Horizontal", -1.0f);
+    input().SetAxis("Vertical", -1.0f);
+    Frame(kPlayFrame);
+    input().SetAxis("Horizontal", 0.0f);
+    input().SetAxis("Vertical", 0.0f);
+    Frame(kPlayFrame);
+    std::string expected;
+    for (int frame = 0; frame < 10; ++frame)
+        expected += "r,";
+    EXPECT_EQ(Recorder().movements, expected + "l,d,");
+}
+
+TEST_F(TestPlayTest, TheScreenshotIsTakenEightTenthsOfASecondIn) {
+    engine::SetScreenSize({540, 960});
+    StartTestPlay(BoxedCube());
+    RunFor(0.7f);
+    EXPECT_FALSE(Recorder().screenshot);
+    RunFor(0.15f);
+    ASSERT_TRUE(Recorder().screenshot);
+    EXPECT_EQ(Recorder().screenshot->width, 540);
+    EXPECT_EQ(Recorder().screenshot->height, 960);
+    EXPECT_EQ(log_.Count("took a screenshot!"), 1);
+    Recorder().DestroyTexture();
+    EXPECT_FALSE(Recorder().screenshot);
+}
+
+TEST_F(TestPlayTest, FallingOffStartsAnEmptyRecordingAndANewScreenshot) {
+    StartTestPlay(BoxedCube());
+    SwipeRight();
+    SwipeLeft();
+    ASSERT_EQ(Recorder().movements, "r,l,");
+    RunFor(2.2f);
+    EXPECT_EQ(Recorder().movements, "");
+    RunFor(1.0f);
+    EXPECT_TRUE(Recorder().screenshot);
+    EXPECT_EQ(log_.Count("took a screenshot!"), 2);
+}
+
+TEST_F(TestPlayTest, TheTestPlayButtonStoresAnyBoardAndOpensTheTestPlay) {
+    OpenEditor(CodeWith({{kRow4, kWall}}));
+    Click("Block Empty");
+    MouseDown(PixelOf(kRow4));
+    MouseUp();
+    Click("TestPlayButton");
+    EXPECT_EQ(host_.prefs().GetString("Seed", ""), std::string(kLevelCodeLength, '0'));
+    EXPECT_EQ(host_.scenes().activeIndex(), kTestPlayScene);
+    EXPECT_TRUE(engine::FindObjectOfType<RecordMovement>());
+}
+
+TEST_F(TestPlayTest, ALevelIsBuiltTestPlayedLostWonAndFoundAgainInTheEditor) {
+    OpenEditor();
+    const auto paint = [this](const char* block, int slot) {
+        Click(block);
+        MouseDown(PixelOf(slot));
+        MouseUp();
+    };
+    paint("Block Cube", kRow4);
+    for (int column = 1; column <= 5; ++column)
+        paint("Block Coin", kRow4 + column);
+    paint("Block Goal", kRow4 + 6);
+    paint("Block Wall", kRow4 + 7);
+    Click("TestPlayButton");
+    const std::string seed = host_.prefs().GetString("Seed", "");
+    EXPECT_EQ(seed, CodeWith({{kRow4, kCube},
+                              {kRow4 + 1, kCoin},
+                              {kRow4 + 2, kCoin},
+                              {kRow4 + 3, kCoin},
+                              {kRow4 + 4, kCoin},
+                              {kRow4 + 5, kCoin},
+                              {kRow4 + 6, kGoal},
+                              {kRow4 + 7, kWall}}));
+    RunFor(0.2f);
+
+    SwipeLeft();
+    RunFor(2.5f);
+    EXPECT_EQ(Recorder().movements, "") << "the fall restarted the level";
+    SwipeRight();
+    // The slide, then the end-of-level delay before the victory panel.
+    RunFor(4.0f);
+    EXPECT_TRUE(engine::FindObjectOfType<Goal>()->triggered);
+    EXPECT_EQ(Recorder().movements, "r,");
+    Click("BackToEditorButton");
+    Frame();
+    EXPECT_EQ(host_.scenes().activeIndex(), kLevelEditorScene);
+    EXPECT_EQ(Kind(kRow4), kCube);
+    EXPECT_EQ(Kind(kRow4 + 5), kCoin);
+    EXPECT_EQ(Kind(kRow4 + 6), kGoal);
+}
+
+}  // namespace
+}  // namespace glissade::testing
