@@ -19,8 +19,8 @@ constexpr int kLevelScreenOrder = 5;
 constexpr engine::Color kCoinColor{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr engine::Color kControlColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 0.94f};
-constexpr float kCoinIconSize = 56.0f;
-constexpr float kCoinSpacing = 64.0f;
+constexpr float kCoinIconSize = 46.0f;
+constexpr float kCoinSpacing = 52.0f;
 
 engine::GameObject& AddCoinIcon(engine::GameObject& row, int number) {
     const float x = (static_cast<float>(number) - 3.0f) * kCoinSpacing;
@@ -32,12 +32,13 @@ engine::GameObject& AddCoinIcon(engine::GameObject& row, int number) {
     return icon;
 }
 
+// Top left, clear of the reset and pause buttons at the top right.
 void AddCoinRow(engine::GameObject& canvas) {
     engine::GameObject& row =
         engine::CreateUiElement("CoinDisplay", canvas,
                                 {.anchorMin = {0.5f, 1.0f},
                                  .anchorMax = {0.5f, 1.0f},
-                                 .anchoredPosition = {0.0f, -68.0f},
+                                 .anchoredPosition = {-115.0f, -68.0f},
                                  .sizeDelta = {5.0f * kCoinSpacing, kCoinIconSize}});
     auto& display = row.AddComponent<CoinDisplay>();
     display.coin1 = &AddCoinIcon(row, 1);
