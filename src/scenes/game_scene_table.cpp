@@ -8,20 +8,21 @@
 #include "scenes/builtin_level_scene.h"
 #include "scenes/editor_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/random_user_level_scene.h"
 #include "scenes/test_play_scene.h"
 
 namespace glissade {
 
 namespace {
 
-// Until the user levels have their scene, the menu leaves their button out.
-constexpr MainMenuSettings kMainMenu{.levelEditorButton = true, .userLevelButton = false};
+constexpr MainMenuSettings kMainMenu{.levelEditorButton = true, .userLevelButton = true};
 
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes,
                         const std::vector<std::string>& builtinCodes) {
     scenes.Register(kMainMenuScene, "MainMenu", [] { BuildMainMenuScene(kMainMenu); });
+    RegisterRandomUserLevelScene(scenes);
     scenes.Register(kLevelEditorScene, "LevelEditor", BuildEditorScene);
     scenes.Register(kTestPlayScene, "TestPlay", BuildTestPlayScene);
     for (std::size_t n = 0; n < builtinCodes.size(); ++n) {

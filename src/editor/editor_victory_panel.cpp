@@ -1,0 +1,115 @@
+#include "editor/editor_victory_panel.h"
+
+#include "cosmetics/coin_wallet.h"
+#include "editor/record_movement.h"
+#include "menus/scene_indices.h"
+#include "platform/core/host.h"
+#include "platform/core/log.h"
+#include "platform/render/screen_capture.h"
+#include "shared_levels/card_settings.h"
+#include "shared_levels/next_level_queue.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr float kErrorSeconds = 1.5f;
+constexpr engine::Color kErrorColor{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kLabelColor{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr const char* kSharingOff = "Sharing levels is off";
+
+}  // namespace
+
+EditorVictoryPanel::EditorVictoryPanel() {
+    if (const CardSettings* settings = ActiveCardSettings()) list = settings->uploadList;
+}
+
+void EditorVictoryPanel::Awake() {
+    engine::DebugLog("trigger2");
+    if (!Trello) {
+        if (NextLevelQueue* queue = NextLevelQueue::instance.get().get()) Trello = queue->Trello;
+    }
+    CopyRecording();
+}
+
+void EditorVictoryPanel::OnEnable() {
+    if (costLabel) costLabel->text = "cost:\n" + std::to_string(uploadCost) + " coins";
+    engine::DebugLog("trigger1");
+    CopyRecording();
+    if (CanShare()) return;
+    engine::DebugLog("level sharing is off: no card service to send it to");
+    if (uploadLabel) uploadLabel->text = kSharingOff;
+}
+
+void EditorVictoryPanel::CopyRecording() {
+    if (gameObject().name() == "UploadButton" && rm) solution = rm->movements;
+}
+
+bool EditorVictoryPanel::CanShare() const {
+    return Trello && !list.empty();
+}
+
+void EditorVictoryPanel::PayCoins() {
+    if (!CanShare()) return;
+    const int coins = CoinsInWallet();
+    if (coins < uploadCost) {
+        if (!showingError_) StartTask(ShowNotEnoughCoins());
+        return;
+    }
+    SetCoinsInWallet(coins - uploadCost);
+    UploadLevel();
+}
+
+// The result may come after the test play has gone; then nothing is uploaded.
+void EditorVictoryPanel::PayAd() {
+    if (!CanShare()) return;
+    engine::Ref<EditorVictoryPanel> self(this);
+    engine::Ads().ShowRewarded("rewardedVideo", [self](engine::AdResult result) {
+        if (self) self->HandleShowResult(result);
+    });
+}
+
+void EditorVictoryPanel::HandleShowResult(engine::AdResult result) {
+    switch (result) {
+        case engine::AdResult::finished:
+            UploadLevel();
+            return;
+        case engine::AdResult::skipped:
+            engine::DebugLog("rewarded video skipped");
+            return;
+        case engine::AdResult::failed:
+            engine::DebugLog("failed to load rewarded video");
+            return;
+    }
+}
+
+void EditorVictoryPanel::BackToEditor() {
+    engine::Scenes().Load(kLevelEditorScene);
+}
+
+// A second press during the display would otherwise remember the error as the label's text.
+engine::Task EditorVictoryPanel::ShowNotEnoughCoins() {
+    if (!uploadLabel) co_return;
+    showingError_ = true;
+    const std::string previous = uploadLabel->text;
+    uploadLabel->color = kErrorColor;
+    uploadLabel->text = "Not enough coins";
+    co_await engine::WaitForSeconds{kErrorSeconds};
+    uploadLabel->color = kLabelColor;
+    uploadLabel->text = previous;
+    showingError_ = false;
+}
+
+void EditorVictoryPanel::UploadLevel() {
+    TrelloCard card(engine::Prefs().GetString("Seed"), solution);
+    if (rm && rm->screenshot && !rm->screenshot->empty())
+        card.screenshot = engine::EncodePng(*rm->screenshot);
+    if (Trello) Trello->PostCard(card, list, false);
+    if (thankYou) thankYou->SetActive(true);
+    if (otherButton) otherButton->SetActive(false);
+    engine::Prefs().SetString("Seed", "");
+    gameObject().SetActive(false);
+    if (rm) rm->DestroyTexture();
+}
+
+}  // namespace glissade

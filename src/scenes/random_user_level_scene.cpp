@@ -1,0 +1,77 @@
+#include "scenes/random_user_level_scene.h"
+
+#include "menus/menu_victory_buttons.h"
+#include "platform/core/host.h"
+#include "platform/core/scene_manager.h"
+#include "platform/ui/sprite_names.h"
+#include "platform/ui/ui_builder.h"
+#include "play/game_manager.h"
+#include "scenes/play_scene.h"
+#include "scenes/ui_parts.h"
+#include "shared_levels/next_random_level.h"
+#include "shared_levels/random_level_scene.h"
+#include "shared_levels/skip_button_holder.h"
+#include "shared_levels/streak_display.h"
+
+namespace glissade {
+
+namespace {
+
+// Below the pause menu, which must cover the skip button when it opens.
+constexpr int kSessionCanvasOrder = 4;
+constexpr engine::Color kLight{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kStripColor{0.12f, 0.14f, 0.18f, 0.7f};
+constexpr engine::Color kNextColor{0.35f, 0.78f, 0.45f, 1.0f};
+constexpr engine::Color kSkipColor{0.9f, 0.55f, 0.25f, 1.0f};
+constexpr engine::vec2 kBottom{0.5f, 0.0f};
+constexpr float kRowHeight = 76.0f;
+constexpr float kButtonLabelSize = 30.0f;
+constexpr float kStreakLabelSize = 15.0f;
+
+void AddContinueButtons(engine::GameObject& victoryPanel) {
+    auto& menu = victoryPanel.AddComponent<MenuVictoryButtons>();
+    AddButton(victoryPanel, "VictoryMenuButton",
+              Anchored(kBottom, {-150.0f, 22.0f}, {kRowHeight, kRowHeight}), engine::sprites::kHome,
+              kLight, [&menu] { menu.BackToMenu(); });
+    auto& next = victoryPanel.AddComponent<NextRandomLevel>();
+    engine::GameObject& button = AddButton(
+        victoryPanel, "NextLevelButton", Anchored(kBottom, {50.0f, 22.0f}, {250.0f, kRowHeight}),
+        engine::sprites::kPill, kNextColor, [&next] { next.Click(); });
+    AddLabel(button, "Label", engine::FillParent(), "Next level", kButtonLabelSize, kLight);
+}
+
+void AddStreakLabel(engine::GameObject& canvas) {
+    engine::GameObject& strip = AddImageElement(
+        canvas, "StreakStrip", Anchored(kBottom, {0.0f, 12.0f}, {520.0f, 34.0f}), "", kStripColor);
+    AddLabel(strip, "StreakLabel", engine::FillParent(), "", kStreakLabelSize, kLight)
+        .gameObject()
+        .AddComponent<StreakDisplay>();
+}
+
+void AddSkipButton(engine::GameObject& canvas) {
+    engine::GameObject& holder = engine::CreateObject("SkipButtonHolder");
+    auto& skip = holder.AddComponent<NextRandomLevel>();
+    engine::GameObject& button =
+        AddButton(canvas, "SkipButton", Anchored(kBottom, {0.0f, 60.0f}, {220.0f, 66.0f}),
+                  engine::sprites::kPill, kSkipColor, [&skip] { skip.ClickFromSkip(); });
+    AddLabel(button, "Label", engine::FillParent(), "Skip level", kButtonLabelSize, kLight);
+    button.SetActive(false);
+    holder.AddComponent<SkipButtonHolder>().skipButton = &button;
+}
+
+}  // namespace
+
+void BuildRandomUserLevelScene() {
+    BuildPlayScene();
+    auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
+    if (manager->victoryPanel) AddContinueButtons(*manager->victoryPanel);
+    engine::GameObject& canvas = engine::CreateCanvas("SessionCanvas", kSessionCanvasOrder);
+    AddStreakLabel(canvas);
+    AddSkipButton(canvas);
+}
+
+void RegisterRandomUserLevelScene(engine::SceneManager& scenes) {
+    scenes.Register(kRandomUserLevelScene, "RandomUserLevel", BuildRandomUserLevelScene);
+}
+
+}  // namespace glissade
