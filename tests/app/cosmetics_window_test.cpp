@@ -36,18 +36,7 @@ protected:
     }
 
     void PushButton(Uint32 type, engine::vec2 pixel) {
-        const engine::vec2 perPoint = app.window().pixelsPerPoint();
-        const float height = static_cast<float>(app.window().drawableSize().y);
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = app.window().id();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<int>(pixel.x / perPoint.x);
-        event.button.y = static_cast<int>((height - pixel.y) / perPoint.y);
-        SDL_PushEvent(&event);
-        ASSERT_TRUE(app.Frame());
+        ASSERT_TRUE(PushMouseAndFrame(app, type, pixel));
     }
 
     static engine::RectTransform* RectOf(const char* name) {

@@ -47,26 +47,7 @@ protected:
 
     // An SDL mouse event at a screen position (drawable pixels, y up), then a frame.
     void Mouse(Uint32 type, engine::vec2 pixel) {
-        const engine::vec2 perPoint = app.window().pixelsPerPoint();
-        const float height = static_cast<float>(app.window().drawableSize().y);
-        const int x = static_cast<int>(pixel.x / perPoint.x);
-        const int y = static_cast<int>((height - pixel.y) / perPoint.y);
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = app.window().id();
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.windowID = app.window().id();
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-        ASSERT_TRUE(app.Frame());
+        ASSERT_TRUE(PushMouseAndFrame(app, type, pixel));
     }
     void ClickAt(engine::vec2 pixel) {
         Mouse(SDL_MOUSEMOTION, pixel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,3 +32,29 @@ protected:
 
     std::filesystem::path dataDir;
 };
+
+// Pushes an SDL mouse event (motion with the left button held, or a left button going down or
+// up) at a screen position in drawable pixels with y up, then runs one frame of the game.
+inline bool PushMouseAndFrame(glissade::GameApp& app, Uint32 type, engine::vec2 pixel) {
+    const engine::vec2 perPoint = app.window().pixelsPerPoint();
+    const float height = static_cast<float>(app.window().drawableSize().y);
+    const int x = static_cast<int>(pixel.x / perPoint.x);
+    const int y = static_cast<int>((height - pixel.y) / perPoint.y);
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = app.window().id();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.windowID = app.window().id();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+    return app.Frame();
+}

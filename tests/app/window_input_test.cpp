@@ -14,30 +14,7 @@ protected:
 
     // An SDL mouse event at a screen position (drawable pixels, y up).
     void Mouse(Uint32 type, engine::vec2 pixel) {
-        const engine::vec2 perPoint = app.window().pixelsPerPoint();
-        const int height = app.window().drawableSize().y;
-        SDL_Event event{};
-        event.type = type;
-        const int x = static_cast<int>(pixel.x / perPoint.x);
-        const int y = static_cast<int>((static_cast<float>(height) - pixel.y) / perPoint.y);
-        if (type == SDL_MOUSEMOTION) {
-            event.motion = {type, SDL_GetTicks(), app.window().id(), 0, SDL_BUTTON_LMASK, x, y, 0,
-                            0};
-        } else {
-            event.button = {
-                type,
-                SDL_GetTicks(),
-                app.window().id(),
-                0,
-                SDL_BUTTON_LEFT,
-                static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
-                1,
-                0,
-                x,
-                y};
-        }
-        SDL_PushEvent(&event);
-        ASSERT_TRUE(app.Frame());
+        ASSERT_TRUE(PushMouseAndFrame(app, type, pixel));
     }
 
     void Frames(int count) {
