@@ -1,5 +1,6 @@
 #include "editor/editor_victory_panel.h"
 
+#include "ads_haptics/rewarded_video.h"
 #include "cosmetics/coin_wallet.h"
 #include "editor/record_movement.h"
 #include "menus/scene_indices.h"
@@ -60,27 +61,12 @@ void EditorVictoryPanel::PayCoins() {
     UploadLevel();
 }
 
-// The result may come after the test play has gone; then nothing is uploaded.
 void EditorVictoryPanel::PayAd() {
-    if (!CanShare()) return;
-    engine::Ref<EditorVictoryPanel> self(this);
-    engine::Ads().ShowRewarded("rewardedVideo", [self](engine::AdResult result) {
-        if (self) self->HandleShowResult(result);
-    });
+    if (CanShare()) ShowRewardedVideo(*this);
 }
 
 void EditorVictoryPanel::HandleShowResult(engine::AdResult result) {
-    switch (result) {
-        case engine::AdResult::finished:
-            UploadLevel();
-            return;
-        case engine::AdResult::skipped:
-            engine::DebugLog("rewarded video skipped");
-            return;
-        case engine::AdResult::failed:
-            engine::DebugLog("failed to load rewarded video");
-            return;
-    }
+    if (!LogUnrewardedResult(result)) UploadLevel();
 }
 
 void EditorVictoryPanel::BackToEditor() {

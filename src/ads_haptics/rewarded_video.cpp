@@ -1,0 +1,21 @@
+#include "ads_haptics/rewarded_video.h"
+
+#include "platform/core/log.h"
+
+namespace glissade {
+
+bool LogUnrewardedResult(engine::AdResult result) {
+    switch (result) {
+        case engine::AdResult::finished:
+            return false;
+        case engine::AdResult::skipped:
+            engine::DebugLog("rewarded video skipped");
+            return true;
+        case engine::AdResult::failed:
+            engine::DebugLog("failed to load rewarded video");
+            return true;
+    }
+    return true;
+}
+
+}  // namespace glissade
