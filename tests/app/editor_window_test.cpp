@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "board/level_code.h"
+#include "card_store.h"
 #include "editor/conditions_report.h"
 #include "editor/record_movement.h"
 #include "menus/scene_indices.h"
@@ -151,6 +152,46 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
     EXPECT_EQ(app.host().scenes().activeIndex(), glissade::kLevelEditorScene);
     Click("ConditionsButton");
     EXPECT_TRUE(FramesUntil([] { return Report().find("1 swipe.") != std::string::npos; }));
+}
+
+TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
+    std::string code(glissade::kLevelCodeLength, '0');
+    code[kRow4] = '1';
+    for (int column = 1; column <= 5; ++column)
+        code[kRow4 + column] = '3';
+    code[kRow4 + 6] = '2';
+    code[kRow4 + 7] = '4';
+    app.host().prefs().SetString("Seed", code);
+    app.host().prefs().SetInt("CoinWallet", 30);
+    app.host().scenes().Load(glissade::kTestPlayScene);
+    Frames(2);
+    const auto recorder = [] { return engine::FindObjectOfType<glissade::RecordMovement>(); };
+    ASSERT_TRUE(FramesUntil([&] { return recorder()->screenshot.has_value(); }));
+
+    Mouse(SDL_MOUSEMOTION, {200.0f, 600.0f});
+    Mouse(SDL_MOUSEBUTTONDOWN, {200.0f, 600.0f});
+    Mouse(SDL_MOUSEMOTION, {280.0f, 600.0f});
+    Mouse(SDL_MOUSEBUTTONUP, {280.0f, 600.0f});
+    ASSERT_TRUE(FramesUntil([] { return engine::FindObject("PayCoinsButton") != nullptr; }));
+    Frames(30);
+    Click("PayCoinsButton");
+    ASSERT_TRUE(FramesUntil([] { return engine::FindObject("ThankYou") != nullptr; }));
+    Snapshot("test_play_shared.png");
+    EXPECT_EQ(app.host().prefs().GetInt("CoinWallet", -1), 0);
+    EXPECT_EQ(app.host().prefs().GetString("Seed", "?"), "");
+
+    // The game's own card service received the card; promoting it puts it in the play list.
+    glissade::cards::CardStore store(dataDir / "cards.sqlite3");
+    const std::string upload = store.EnsureList("upload");
+    const std::string play = store.EnsureList("play");
+    ASSERT_TRUE(FramesUntil([&] { return !store.OpenCards(upload).empty(); }));
+    const glissade::cards::StoredCard card = store.OpenCards(upload).front();
+    EXPECT_EQ(card.name, code);
+    EXPECT_EQ(card.desc, "r,");
+    ASSERT_EQ(store.Attachments(card.id).size(), 1u);
+    ASSERT_TRUE(store.Move(card.id, upload, play).has_value());
+    const auto playList = store.OpenCards(play);
+    EXPECT_EQ(playList.front().name, code);
 }
 
 }  // namespace
