@@ -15,18 +15,10 @@ constexpr float kScreenshotDelay = 0.8f;
 }  // namespace
 
 std::string_view SwipeToken(Direction direction) {
-    switch (direction) {
-        case Direction::up:
-            return "u,";
-        case Direction::down:
-            return "d,";
-        case Direction::left:
-            return "l,";
-        case Direction::right:
-            return "r,";
-        default:
-            return "";
-    }
+    // Indexed by the direction's value; none (0) records nothing.
+    static constexpr std::string_view kTokens[] = {"", "u,", "d,", "l,", "r,"};
+    const auto index = static_cast<std::size_t>(direction);
+    return index < std::size(kTokens) ? kTokens[index] : "";
 }
 
 // The subscription ends with the recorder, so a reloaded scene never reaches an old one.

@@ -73,18 +73,7 @@ protected:
         throw std::out_of_range("no slot " + std::to_string(index));
     }
 
-    static Direction DirectionOf(char c) {
-        switch (c) {
-            case 'u':
-                return Direction::up;
-            case 'd':
-                return Direction::down;
-            case 'l':
-                return Direction::left;
-            default:
-                return Direction::right;
-        }
-    }
+    static Direction DirectionOf(char c) { return DirectionOfLetter(c).value_or(Direction::none); }
     static engine::vec2 SwipeDelta(Direction direction) {
         switch (direction) {
             case Direction::up:

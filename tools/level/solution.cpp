@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "editor/record_movement.h"
+
 namespace glissade {
 
 namespace {
@@ -10,34 +12,7 @@ constexpr std::size_t kTokenLength = 2;
 
 std::optional<Direction> DirectionOfToken(std::string_view token) {
     if (token.size() != kTokenLength || token[1] != ',') return std::nullopt;
-    switch (token[0]) {
-        case 'u':
-            return Direction::up;
-        case 'd':
-            return Direction::down;
-        case 'l':
-            return Direction::left;
-        case 'r':
-            return Direction::right;
-        default:
-            return std::nullopt;
-    }
-}
-
-char LetterOf(Direction swipe) {
-    switch (swipe) {
-        case Direction::up:
-            return 'u';
-        case Direction::down:
-            return 'd';
-        case Direction::left:
-            return 'l';
-        case Direction::right:
-            return 'r';
-        case Direction::none:
-            break;
-    }
-    return '?';
+    return DirectionOfLetter(token[0]);
 }
 
 }  // namespace
@@ -59,8 +34,7 @@ std::variant<std::vector<Direction>, std::string> ParseSolution(std::string_view
 std::string SolutionText(const std::vector<Direction>& swipes) {
     std::string text;
     for (Direction swipe : swipes) {
-        text += LetterOf(swipe);
-        text += ',';
+        text += SwipeToken(swipe);
     }
     return text;
 }

@@ -46,24 +46,8 @@ inline int SlotAt(int row, int column) {
 // Swipes by their letters: "rd" is right, then down.
 inline std::vector<Direction> Swipes(std::string_view letters) {
     std::vector<Direction> swipes;
-    for (char letter : letters) {
-        switch (letter) {
-            case 'u':
-                swipes.push_back(Direction::up);
-                break;
-            case 'd':
-                swipes.push_back(Direction::down);
-                break;
-            case 'l':
-                swipes.push_back(Direction::left);
-                break;
-            case 'r':
-                swipes.push_back(Direction::right);
-                break;
-            default:
-                throw std::invalid_argument("no swipe is written " + std::string(1, letter));
-        }
-    }
+    for (char letter : letters)
+        swipes.push_back(DirectionOfLetter(letter).value_or(Direction::none));
     return swipes;
 }
 

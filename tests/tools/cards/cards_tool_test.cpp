@@ -20,20 +20,7 @@ namespace {
 std::vector<Direction> Swipes(const std::string& solution) {
     std::vector<Direction> swipes;
     for (std::size_t i = 0; i + 1 < solution.size(); i += 2) {
-        switch (solution[i]) {
-            case 'u':
-                swipes.push_back(Direction::up);
-                break;
-            case 'd':
-                swipes.push_back(Direction::down);
-                break;
-            case 'l':
-                swipes.push_back(Direction::left);
-                break;
-            default:
-                swipes.push_back(Direction::right);
-                break;
-        }
+        swipes.push_back(DirectionOfLetter(solution[i]).value_or(Direction::none));
     }
     return swipes;
 }
