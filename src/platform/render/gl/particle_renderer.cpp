@@ -8,32 +8,12 @@
 
 namespace engine {
 
-namespace {
-
-void Attribute(GLuint location, GLint size, std::size_t offset, GLsizei stride) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offset));
-}
-
-}  // namespace
-
 ParticleRenderer::ParticleRenderer() : program_({"particle.vert"}, {"particle.frag"}) {
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    Attribute(0, 3, offsetof(Vertex, position), stride);
-    Attribute(1, 2, offsetof(Vertex, corner), stride);
-    Attribute(2, 4, offsetof(Vertex, color), stride);
-    Attribute(3, 2, offsetof(Vertex, shape), stride);
-    glBindVertexArray(0);
-}
-
-ParticleRenderer::~ParticleRenderer() {
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
+    stream_.Attribute(0, 3, offsetof(Vertex, position), stride);
+    stream_.Attribute(1, 2, offsetof(Vertex, corner), stride);
+    stream_.Attribute(2, 4, offsetof(Vertex, color), stride);
+    stream_.Attribute(3, 2, offsetof(Vertex, shape), stride);
 }
 
 void ParticleRenderer::Draw(const Camera& camera, const std::vector<ParticleSprite>& sprites) {
@@ -63,12 +43,7 @@ void ParticleRenderer::Draw(const Camera& camera, const std::vector<ParticleSpri
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    glBindVertexArray(0);
+    stream_.Draw(vertices_);
     glDepthMask(GL_TRUE);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/gl/shader_program.h"
+#include "platform/render/gl/vertex_stream.h"
 #include "platform/render/particle_simulator.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ namespace engine {
 class ParticleRenderer {
 public:
     ParticleRenderer();
-    ~ParticleRenderer();
     ParticleRenderer(const ParticleRenderer&) = delete;
     ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
@@ -29,8 +29,7 @@ private:
     };
 
     ShaderProgram program_;
-    GLuint vertexArray_ = 0;
-    GLuint buffer_ = 0;
+    VertexStream stream_;
     std::vector<Vertex> vertices_;
 };
 

@@ -24,12 +24,6 @@ constexpr std::array<const char*, 21> kSpriteOrder{
     sprites::kHome,         sprites::kRestart,     sprites::kVibrate,    sprites::kHand,
     sprites::kCircleOutline};
 
-void Attribute(GLuint location, GLint size, std::size_t offset, GLsizei stride) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offset));
-}
-
 float Luminance(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
@@ -44,22 +38,12 @@ int SpriteNumber(std::string_view sprite) {
 }
 
 UiRenderer::UiRenderer() : program_({"ui.vert"}, {"ui.frag"}), regular_(kFontFile) {
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    Attribute(0, 2, offsetof(Vertex, position), stride);
-    Attribute(1, 2, offsetof(Vertex, local), stride);
-    Attribute(2, 2, offsetof(Vertex, halfSize), stride);
-    Attribute(3, 4, offsetof(Vertex, color), stride);
-    Attribute(4, 3, offsetof(Vertex, sprite), stride);
-    glBindVertexArray(0);
-}
-
-UiRenderer::~UiRenderer() {
-    glDeleteBuffers(1, &buffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
+    stream_.Attribute(0, 2, offsetof(Vertex, position), stride);
+    stream_.Attribute(1, 2, offsetof(Vertex, local), stride);
+    stream_.Attribute(2, 2, offsetof(Vertex, halfSize), stride);
+    stream_.Attribute(3, 4, offsetof(Vertex, color), stride);
+    stream_.Attribute(4, 3, offsetof(Vertex, sprite), stride);
 }
 
 void UiRenderer::AddQuad(ScreenRect rect, Color color, float sprite, vec2 uvMin, vec2 uvMax) {
@@ -120,12 +104,7 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    glBindVertexArray(0);
+    stream_.Draw(vertices_);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/render/gl/glyph_atlas.h"
 #include "platform/render/gl/shader_program.h"
+#include "platform/render/gl/vertex_stream.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace engine {
@@ -15,7 +16,6 @@ namespace engine {
 class UiRenderer {
 public:
     UiRenderer();
-    ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
@@ -35,8 +35,7 @@ private:
 
     ShaderProgram program_;
     GlyphAtlas regular_;
-    GLuint vertexArray_ = 0;
-    GLuint buffer_ = 0;
+    VertexStream stream_;
     std::vector<Vertex> vertices_;
 };
 
