@@ -11,6 +11,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
     layer_ = layer & 31;
+    host_.physics().ForgetQueries();
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -148,6 +148,8 @@ void Host::Destroy(GameObject& object) {
         for (Transform* child : o->transform().children())
             stack.push_back(&child->gameObject());
     }
+    // Colliders of a destroyed object are no longer hit, from now on.
+    physics_.ForgetQueries();
     pendingDestroy_.push_back(&object);
 }
 

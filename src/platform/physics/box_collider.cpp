@@ -17,19 +17,14 @@ Rigidbody* Collider::attachedRigidbody() const {
 Collider::Bounds Collider::worldBounds() const {
     const unsigned long long version = transform().worldVersion();
     if (version == boundsVersion_) return bounds_;
+    // The box's centre moves with the matrix; its half size on each world axis is the sum of
+    // the half sizes along the box's own axes, as the matrix turns and scales them.
     const glm::mat4& m = transform().localToWorld();
-    const vec3 half = size_ * 0.5f;
-    vec3 lo(std::numeric_limits<float>::max());
-    vec3 hi(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const vec3 local =
-            center_ + vec3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                           (corner & 4) ? half.z : -half.z);
-        const vec3 world = vec3(m * vec4(local, 1.0f));
-        lo = glm::min(lo, world);
-        hi = glm::max(hi, world);
-    }
-    bounds_ = {lo, hi};
+    const vec3 mid = vec3(m * vec4(center_, 1.0f));
+    const vec3 h = glm::abs(size_) * 0.5f;
+    const vec3 half =
+        glm::abs(vec3(m[0])) * h.x + glm::abs(vec3(m[1])) * h.y + glm::abs(vec3(m[2])) * h.z;
+    bounds_ = {mid - half, mid + half};
     boundsVersion_ = version;
     return bounds_;
 }
@@ -45,6 +40,10 @@ void Collider::OnTransformChanged() {
     boundsVersion_ = kStale;
     // A destroyed object is taken off its parent after its colliders left the world.
     if (registered_) gameObject().host().physics().MarkMoved(*this);
+}
+
+void Collider::OnActivityChanged() {
+    if (registered_) gameObject().host().physics().MarkChanged(*this);
 }
 
 void Collider::OnDetached() {

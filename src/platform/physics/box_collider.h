@@ -47,6 +47,8 @@ protected:
     void OnDetached() override;
     // Tells physics that the collider's place in its grid may be out of date.
     void OnTransformChanged() override;
+    // Tells physics that queries may see the collider differently.
+    void OnActivityChanged() override;
 
 private:
     friend class ColliderGrid;

@@ -1,7 +1,6 @@
 #include "platform/physics/collider_grid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -17,13 +16,14 @@ constexpr float kEdge = 1e-3f;
 
 ColliderGrid::ColliderGrid()
     : cells_(kCells * kCells),
+      versions_(kCells * kCells, 0),
       extent_{vec3(std::numeric_limits<float>::max()), vec3(std::numeric_limits<float>::lowest())} {
 }
 
 void ColliderGrid::Align(vec2 corner) {
     if (corner == corner_) return;
     std::vector<Collider*> filed;
-    Query({extent_.min, extent_.max},
+    Query(Collider::Bounds{extent_.min, extent_.max},
           [&filed](Collider& c, const Collider::Bounds&) { filed.push_back(&c); });
     for (Collider* c : filed)
         Remove(*c);
@@ -32,12 +32,21 @@ void ColliderGrid::Align(vec2 corner) {
         Insert(*c);
 }
 
+// Rounds down; callers clamp the result to the grid, and std::floor is a library call on
+// the baseline instruction set.
+int ColliderGrid::FloorToCell(float v) {
+    constexpr float kFar = 1e6f;
+    const float clamped = std::clamp(v, -kFar, kFar);
+    const int truncated = static_cast<int>(clamped);
+    return truncated - (clamped < static_cast<float>(truncated) ? 1 : 0);
+}
+
 int ColliderGrid::CellX(float x) const {
-    return static_cast<int>(std::floor(x - corner_.x)) + kHalf;
+    return FloorToCell(x - corner_.x) + kHalf;
 }
 
 int ColliderGrid::CellZ(float z) const {
-    return static_cast<int>(std::floor(z - corner_.y)) + kHalf;
+    return FloorToCell(z - corner_.y) + kHalf;
 }
 
 ColliderGrid::CellRange ColliderGrid::QueryRange(const Collider::Bounds& box) const {
@@ -53,8 +62,11 @@ ColliderGrid::CellRange ColliderGrid::FilingRange(const Collider::Bounds& box) c
 }
 
 void ColliderGrid::Grow(const Collider::Bounds& b) {
-    extent_.min = glm::min(extent_.min, b.min);
-    extent_.max = glm::max(extent_.max, b.max);
+    const vec3 lo = glm::min(extent_.min, b.min);
+    const vec3 hi = glm::max(extent_.max, b.max);
+    if (lo == extent_.min && hi == extent_.max) return;
+    extent_ = {lo, hi};
+    ++version_;
 }
 
 void ColliderGrid::Insert(Collider& c) {
@@ -67,12 +79,15 @@ void ColliderGrid::Insert(Collider& c) {
     c.inLarge_ = !inside || !small;
     if (c.inLarge_) {
         large_.push_back({&c, b, false});
+        ++version_;
         return;
     }
     const bool spans = r.x0 != r.x1 || r.z0 != r.z1;
     for (int z = r.z0; z <= r.z1; ++z) {
-        for (int x = r.x0; x <= r.x1; ++x)
+        for (int x = r.x0; x <= r.x1; ++x) {
             cells_[Index(x, z)].push_back({&c, b, spans});
+            ++versions_[Index(x, z)];
+        }
     }
 }
 
@@ -80,12 +95,27 @@ void ColliderGrid::Remove(Collider& c) {
     auto same = [&c](const Entry& e) { return e.collider == &c; };
     if (c.inLarge_) {
         std::erase_if(large_, same);
+        ++version_;
+        return;
+    }
+    const auto& r = c.gridRange_;
+    for (int z = r[2]; z <= r[3]; ++z) {
+        for (int x = r[0]; x <= r[1]; ++x) {
+            std::erase_if(cells_[Index(x, z)], same);
+            ++versions_[Index(x, z)];
+        }
+    }
+}
+
+void ColliderGrid::Touch(const Collider& c) {
+    if (c.inLarge_) {
+        ++version_;
         return;
     }
     const auto& r = c.gridRange_;
     for (int z = r[2]; z <= r[3]; ++z) {
         for (int x = r[0]; x <= r[1]; ++x)
-            std::erase_if(cells_[Index(x, z)], same);
+            ++versions_[Index(x, z)];
     }
 }
 

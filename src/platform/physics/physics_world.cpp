@@ -59,14 +59,50 @@ struct Ray {
     vec3 inverse{0.0f};
 };
 
+bool Touches(const Collider& c) {
+    return c.isActiveAndEnabled();
+}
+
+struct Hit {
+    Collider* collider;
+    float distance;
+};
+
+Hit NearestHit(ColliderGrid& grid, const Ray& ray, float length, std::uint32_t layerMask,
+               const Collider::Bounds& segment, const ColliderGrid::CellRange& cells) {
+    float best = std::numeric_limits<float>::max();
+    Collider* found = nullptr;
+    grid.Query(cells, [&](Collider& c, const Collider::Bounds& box) {
+        // Most neighbours of the segment's cells miss its box; that test is cheaper than a clip.
+        if (glm::any(glm::lessThan(box.max, segment.min)) ||
+            glm::any(glm::greaterThan(box.min, segment.max))) {
+            return;
+        }
+        if (Contains(box, ray.origin)) return;
+        float entry = 0.0f;
+        float exit = length;
+        if (!ray.Clip(box, entry, exit) || entry > best) return;
+        if (!(layerMask & (1u << c.gameObject().layer())) || !Touches(c)) return;
+        // Equal distances go to the collider made first, whatever order the grid keeps.
+        if (entry == best && found->serial() < c.serial()) return;
+        best = entry;
+        found = &c;
+    });
+    return {found, best};
+}
+
 void SendTrigger(Collider& self, Collider& other, bool enter) {
     GameObject& own = self.gameObject();
     Rigidbody* body = self.attachedRigidbody();
     GameObject* bodyObject = body ? &body->gameObject() : nullptr;
     for (GameObject* target : {&own, bodyObject == &own ? nullptr : bodyObject}) {
         if (!target) continue;
-        for (Behaviour* b : target->GetComponents<Behaviour>()) {
-            if (!b->isActiveAndEnabled()) continue;
+        // Index loop up to the count at the start: a callback may add components.
+        const auto& components = target->components();
+        const std::size_t count = components.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* b = dynamic_cast<Behaviour*>(components[i].get());
+            if (!b || !b->isActiveAndEnabled()) continue;
             if (enter) {
                 b->OnTriggerEnter(other);
             } else {
@@ -86,11 +122,7 @@ PhysicsWorld::PhysicsWorld() {
     scratch_.reserve(64);
 }
 
-bool PhysicsWorld::Touches(const Collider& c) const {
-    return c.isActiveAndEnabled();
-}
-
-void PhysicsWorld::SyncGrid() const {
+void PhysicsWorld::RefileMoved() const {
     for (Collider* c : moved_) {
         if (c->inGrid_) grid_.Remove(*c);
         grid_.Insert(*c);
@@ -98,6 +130,11 @@ void PhysicsWorld::SyncGrid() const {
         c->moved_ = false;
     }
     moved_.clear();
+}
+
+void PhysicsWorld::MarkChanged(Collider& c) {
+    ++layout_;
+    if (c.inGrid_) grid_.Touch(c);
 }
 
 void PhysicsWorld::MarkMoved(Collider& c) {
@@ -108,37 +145,44 @@ void PhysicsWorld::MarkMoved(Collider& c) {
 
 bool PhysicsWorld::Raycast(vec3 origin, vec3 direction, float length, std::uint32_t layerMask,
                            RaycastHit& hit) const {
-    const float dirLength = glm::length(direction);
-    if (dirLength == 0.0f || length < 0.0f) return false;
-    const Ray ray(origin, direction / dirLength);
     SyncGrid();
+    const RayCache::Key key{origin, direction, length, layerMask};
+    const RayCache::Answer* kept = rayCache_.Find(key, grid_);
+    const RayCache::Answer answer = kept ? *kept : CastAndKeep(key);
+    if (!answer.collider) return false;
+    hit = {answer.collider, &answer.collider->gameObject(), answer.point, answer.distance};
+    return true;
+}
+
+RayCache::Answer PhysicsWorld::CastAndKeep(const RayCache::Key& key) const {
+    constexpr RayCache::Answer kMiss{nullptr, vec3(0.0f), 0.0f};
+    // A ray that looks at no cell depends only on what every query depends on.
+    const ColliderGrid::Watch noCells;
+    const float dirLength = glm::length(key.direction);
+    if (dirLength == 0.0f || key.length < 0.0f) {
+        rayCache_.Keep(key, noCells, grid_.Stamp(noCells), kMiss);
+        return kMiss;
+    }
+    const Ray ray(key.origin, key.direction / dirLength);
     // Only the part of the ray that passes through the colliders' extent can hit anything.
     float near = 0.0f;
-    float far = length;
-    if (!ray.Clip(grid_.extent(), near, far)) return false;
+    float far = key.length;
+    if (!ray.Clip(grid_.extent(), near, far)) {
+        rayCache_.Keep(key, noCells, grid_.Stamp(noCells), kMiss);
+        return kMiss;
+    }
     const vec3 a = ray.At(near);
     const vec3 b = ray.At(far);
-    float best = std::numeric_limits<float>::max();
-    Collider* found = nullptr;
     const Collider::Bounds segment{glm::min(a, b), glm::max(a, b)};
-    grid_.Query(segment, [&](Collider& c, const Collider::Bounds& box) {
-        // Most neighbours of the segment's cells miss its box; that test is cheaper than a clip.
-        if (glm::any(glm::lessThan(box.max, segment.min)) ||
-            glm::any(glm::greaterThan(box.min, segment.max))) {
-            return;
-        }
-        float entry = 0.0f;
-        float exit = length;
-        if (!ray.Clip(box, entry, exit) || entry > best || Contains(box, origin)) return;
-        if (!(layerMask & (1u << c.gameObject().layer())) || !Touches(c)) return;
-        // Equal distances go to the collider made first, whatever order the grid keeps.
-        if (entry == best && found->serial() < c.serial()) return;
-        best = entry;
-        found = &c;
-    });
-    if (!found) return false;
-    hit = {found, &found->gameObject(), ray.At(best), best};
-    return true;
+    const ColliderGrid::CellRange cells = grid_.QueryRange(segment);
+    ColliderGrid::Watch watch;
+    const bool keep = ColliderGrid::WatchRange(cells, watch);
+    const std::uint64_t stamp = grid_.Stamp(watch);
+    const auto [found, distance] = NearestHit(grid_, ray, key.length, key.mask, segment, cells);
+    const RayCache::Answer answer{found, ray.At(distance), distance};
+    // A long ray looks at too many cells to be worth keeping.
+    if (keep) rayCache_.Keep(key, watch, stamp, answer);
+    return answer;
 }
 
 void PhysicsWorld::AlignGrid(vec2 cellCorner) {
@@ -157,16 +201,21 @@ void PhysicsWorld::Step(float dt) {
 }
 
 // The colliders a body moves: found through its own subtree rather than by asking every
-// collider of the world for its body.
-void PhysicsWorld::CollectOwnColliders(const Rigidbody& body) {
-    own_.clear();
-    CollectOwnColliders(body, body.transform());
+// collider of the world for its body, and kept by the body while no collider comes, goes or
+// changes parent.
+void PhysicsWorld::CollectOwnColliders(Rigidbody& body) {
+    if (body.collidersLayout_ != layout_) {
+        body.colliders_.clear();
+        CollectOwnColliders(body, body.transform());
+        body.collidersLayout_ = layout_;
+    }
+    own_ = body.colliders_;
 }
 
-void PhysicsWorld::CollectOwnColliders(const Rigidbody& body, const Transform& t) {
+void PhysicsWorld::CollectOwnColliders(Rigidbody& body, const Transform& t) {
     for (const auto& component : t.gameObject().components()) {
         auto* c = dynamic_cast<Collider*>(component.get());
-        if (c && c->attachedRigidbody() == &body) own_.push_back(c);
+        if (c && c->attachedRigidbody() == &body) body.colliders_.push_back(c);
     }
     for (const Transform* child : t.children())
         CollectOwnColliders(body, *child);
@@ -257,10 +306,12 @@ void PhysicsWorld::DeliverTransitions() {
 }
 
 void PhysicsWorld::Register(Collider& c) {
+    ++layout_;
     MarkMoved(c);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
+    ++layout_;
     if (c.moved_) std::erase(moved_, &c);
     if (c.inGrid_) grid_.Remove(c);
     std::erase_if(previous_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
@@ -268,10 +319,12 @@ void PhysicsWorld::Unregister(Collider& c) {
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
+    ++layout_;
     bodies_.push_back(&b);
 }
 
 void PhysicsWorld::Unregister(Rigidbody& b) {
+    ++layout_;
     std::erase(bodies_, &b);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/physics/collider_grid.h"
+#include "platform/physics/ray_cache.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ public:
     void Unregister(Collider& c);
     // The collider's bounds changed; its grid cells are brought up to date before the next query.
     void MarkMoved(Collider& c);
+    // The collider was switched on or off, or moved to another parent.
+    void MarkChanged(Collider& c);
+    // Something any query may see changed (a layer, an object being destroyed).
+    void ForgetQueries() { grid_.TouchAll(); }
     void Register(Rigidbody& b);
     void Unregister(Rigidbody& b);
     unsigned long long NextSerial() { return ++serial_; }
@@ -62,22 +67,30 @@ private:
         bool operator==(const Pair& o) const { return sa == o.sa && sb == o.sb; }
     };
 
-    void SyncGrid() const;
-    void CollectOwnColliders(const Rigidbody& body);
-    void CollectOwnColliders(const Rigidbody& body, const Transform& t);
+    void SyncGrid() const {
+        if (!moved_.empty()) RefileMoved();
+    }
+    void RefileMoved() const;
+    // Casts the ray through the grid and keeps the answer.
+    RayCache::Answer CastAndKeep(const RayCache::Key& key) const;
+    void CollectOwnColliders(Rigidbody& body);
+    static void CollectOwnColliders(Rigidbody& body, const Transform& t);
     bool IsOwn(const Collider* c) const;
     void MoveBody(Rigidbody& body, float dt);
     float ClampMove(int axis, float move) const;
     void FindOverlaps();
     void DeliverTransitions();
-    bool Touches(const Collider& c) const;
 
     mutable ColliderGrid grid_;
     // Colliders created or moved since the grid last saw them.
     mutable std::vector<Collider*> moved_;
+    mutable RayCache rayCache_;
     std::vector<Rigidbody*> bodies_;
     // The colliders of the body being stepped.
     std::vector<Collider*> own_;
+    // Counts changes of which colliders belong to which body; bodies keep their lists until it
+    // moves on.
+    unsigned long long layout_ = 1;
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<Pair> scratch_;

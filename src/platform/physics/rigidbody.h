@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
 namespace engine {
+
+class Collider;
 
 // A moving body: no gravity, no drag, no friction. Each fixed step moves it by its velocity;
 // solid colliders stop it at their faces.
@@ -17,7 +21,12 @@ protected:
     void OnDetached() override;
 
 private:
+    friend class PhysicsWorld;
+
     vec3 velocity_{0.0f};
+    // The colliders it moves, as physics last found them.
+    std::vector<Collider*> colliders_;
+    unsigned long long collidersLayout_ = 0;
 };
 
 }  // namespace engine

@@ -77,4 +77,26 @@ TEST_F(HostTest, SwitchedOffBoxesAndBodiesTakeNoPartInMovement) {
     ExpectNear(body.transform().position(), {3, 0.5f, 0});
 }
 
+TEST_F(HostTest, ColliderChangesOnAMovingBodyTakeEffectAtTheNextStep) {
+    auto& body = MakeBody("Cube", {0, 0.5f, 0}, {5, 0, 0});
+    MakeBox("Wall", {6, 0.5f, 0}, {1, 1, 1});
+    driver.Frames(5, 0.02f);
+    ExpectNear(body.transform().position(), {0.5f, 0.5f, 0});
+
+    // A nose just ahead of the body, made while it moves: it is the body's own, so it does not
+    // stop the body, and it meets the wall one unit early.
+    auto& nose = MakeBox("Nose", {1.5f, 0.5f, 0}, {1, 1, 1});
+    nose.transform().SetParent(&body.transform());
+    driver.Frames(40, 0.02f);
+    ExpectNear(body.transform().position(), {4, 0.5f, 0});
+
+    // Taken off the body, the nose stays where it is and the body is stopped by it.
+    nose.transform().SetParent(nullptr);
+    BodyOf(body).setVelocity({-5, 0, 0});
+    driver.Frames(5, 0.02f);
+    BodyOf(body).setVelocity({5, 0, 0});
+    driver.Frames(10, 0.02f);
+    ExpectNear(body.transform().position(), {4, 0.5f, 0});
+}
+
 }  // namespace
