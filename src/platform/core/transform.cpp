@@ -21,14 +21,6 @@ void Transform::setLocalScale(vec3 s) {
     MarkDirty();
 }
 
-vec3 Transform::position() const {
-    return vec3(localToWorld()[3]);
-}
-
-quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::setPosition(vec3 p) {
     setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
@@ -37,20 +29,16 @@ void Transform::setRotation(quat r) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
 }
 
-const glm::mat4& Transform::localToWorld() const {
-    if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorld() * local : local;
-        dirty_ = false;
-        ++version_;
-    }
-    return world_;
-}
-
-unsigned long long Transform::worldVersion() const {
-    localToWorld();
-    return version_;
+void Transform::UpdateWorld() const {
+    // Translation times rotation times scale, without multiplying whole matrices.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] *= localScale_[axis];
+    local[3] = vec4(localPosition_, 1.0f);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    dirty_ = false;
+    ++version_;
 }
 
 vec3 Transform::InverseTransformPoint(vec3 world) const {
@@ -111,7 +99,8 @@ void Transform::MarkDirty() {
     if (dirty_) return;
     dirty_ = true;
     owner_.OnTransformChanged();
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_)
+        child->MarkDirty();
 }
 
 }  // namespace engine

@@ -25,8 +25,11 @@ public:
     void setLocalRotation(quat r);
     void setLocalScale(vec3 s);
 
-    vec3 position() const;
-    quat rotation() const;
+    vec3 position() const { return vec3(localToWorld()[3]); }
+    quat rotation() const {
+        localToWorld();
+        return worldRotation_;
+    }
     void setPosition(vec3 p);
     void setRotation(quat r);
 
@@ -35,7 +38,10 @@ public:
     vec3 up() const { return rotation() * vec3(0, 1, 0); }
     vec3 forward() const { return rotation() * vec3(0, 0, 1); }
 
-    const glm::mat4& localToWorld() const;
+    const glm::mat4& localToWorld() const {
+        if (dirty_) UpdateWorld();
+        return world_;
+    }
     vec3 TransformPoint(vec3 local) const { return vec3(localToWorld() * vec4(local, 1.0f)); }
     vec3 InverseTransformPoint(vec3 world) const;
 
@@ -54,10 +60,14 @@ public:
     Transform& root();
 
     // Counts the changes of the world matrix; caches compare it.
-    unsigned long long worldVersion() const;
+    unsigned long long worldVersion() const {
+        localToWorld();
+        return version_;
+    }
 
 private:
     void MarkDirty();
+    void UpdateWorld() const;
 
     GameObject& owner_;
     vec3 localPosition_{0.0f};
@@ -67,6 +77,7 @@ private:
     std::vector<Transform*> children_;
 
     mutable glm::mat4 world_{1.0f};
+    mutable quat worldRotation_{kIdentity};
     mutable bool dirty_ = true;
     mutable unsigned long long version_ = 0;
 };
