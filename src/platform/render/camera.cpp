@@ -1,6 +1,8 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/host.h"
@@ -15,7 +17,22 @@ float Aspect() {
     return static_cast<float>(size.x) / static_cast<float>(size.y);
 }
 
+// Every live camera in the order they were made, so that finding the main one does not mean
+// looking through every object of the scene.
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
 }  // namespace
+
+void Camera::OnAttached() {
+    Cameras().push_back(this);
+}
+
+void Camera::OnDetached() {
+    std::erase(Cameras(), this);
+}
 
 glm::mat4 Camera::ViewMatrix() const {
     const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), transform().position()) *
@@ -51,12 +68,12 @@ vec3 Camera::WorldToScreenPoint(vec3 world) const {
 }
 
 Camera* Camera::main() {
+    const Host& host = Host::current();
     Camera* first = nullptr;
-    for (const auto& object : Host::current().objects()) {
-        if (object->destroying() || !object->activeInHierarchy()) continue;
-        auto* camera = object->GetComponent<Camera>();
-        if (!camera || !camera->enabled()) continue;
-        if (object->CompareTag("MainCamera")) return camera;
+    for (Camera* camera : Cameras()) {
+        const GameObject& object = camera->gameObject();
+        if (&object.host() != &host || !camera->isActiveAndEnabled()) continue;
+        if (object.CompareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }
     return first;

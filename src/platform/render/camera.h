@@ -35,8 +35,12 @@ public:
     // Screen position (pixels, y up) of a world point; z is its distance along the view.
     vec3 WorldToScreenPoint(vec3 world) const;
 
-    // The enabled camera on the object tagged "MainCamera", else the first enabled camera.
+    // The enabled camera on the object tagged "MainCamera", else the first enabled camera made.
     static Camera* main();
+
+protected:
+    void OnAttached() override;
+    void OnDetached() override;
 };
 
 }  // namespace engine
