@@ -51,14 +51,23 @@ void Portal::DecideFacing() {
 engine::Task Portal::CheckNeighbour() {
     for (;;) {
         co_await delay;
-        const engine::vec3 origin =
-            transform().position() + engine::vec3(0, kNeighbourRayHeight, 0);
+        const NeighbourRay& ray = CurrentNeighbourRay();
         engine::RaycastHit hit;
-        if (engine::Physics().Raycast(origin, transform().right(), kNeighbourRayLength,
+        if (engine::Physics().Raycast(ray.origin, ray.direction, kNeighbourRayLength,
                                       engine::kAllLayers, hit)) {
             ReactTo(*hit.gameObject);
         }
     }
+}
+
+// Worked out again only when the pass has moved (the drop-in, the editor turning it).
+const Portal::NeighbourRay& Portal::CurrentNeighbourRay() {
+    const unsigned long long version = transform().worldVersion();
+    if (neighbourRay_.version != version) {
+        neighbourRay_ = {version, transform().position() + engine::vec3(0, kNeighbourRayHeight, 0),
+                         transform().right()};
+    }
+    return neighbourRay_;
 }
 
 void Portal::ReactTo(engine::GameObject& neighbour) {

@@ -39,10 +39,20 @@ public:
     void DisableBlock();
 
 private:
+    struct NeighbourRay {
+        // The transform's world version it was worked out for; 0 before the first.
+        unsigned long long version = 0;
+        engine::vec3 origin{0.0f};
+        engine::vec3 direction{0.0f};
+    };
+
     void DecideFacing();
+    const NeighbourRay& CurrentNeighbourRay();
     engine::Task CheckNeighbour();
     void ReactTo(engine::GameObject& neighbour);
     engine::Task DisableWithDelay();
+
+    NeighbourRay neighbourRay_;
 };
 
 }  // namespace glissade
