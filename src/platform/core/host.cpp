@@ -236,6 +236,7 @@ void Host::LoadPendingScene() {
 }
 
 void Host::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
     // Index loop: a Start may create objects whose behaviours start in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i];
@@ -243,7 +244,8 @@ void Host::RunPendingStarts() {
         b->started_ = true;
         b->Start();
     }
-    std::erase_if(pendingStart_, [](Behaviour* b) { return b->started_; });
+    // One switched off again before it started is queued anew when it next comes on.
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->started_ || !b->live_; });
 }
 
 template <class Callback>

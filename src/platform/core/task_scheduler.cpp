@@ -51,13 +51,18 @@ void TaskScheduler::Resume(Entry& entry) {
     entry.handle.resume();
     --resuming_;
     entry.running = false;
-    if (entry.finished || entry.handle.done()) Finish(entry);
+    if (entry.finished || entry.handle.done()) {
+        Finish(entry);
+    } else if (entry.handle.promise().wait == Task::Wait::endOfFrame) {
+        endOfFrameWaiting_ = true;
+    }
 }
 
 void TaskScheduler::Finish(Entry& entry) {
     if (entry.handle) entry.handle.destroy();
     entry.handle = {};
     entry.finished = true;
+    finishedSincePurge_ = true;
 }
 
 template <class Ready>
@@ -85,6 +90,9 @@ void TaskScheduler::ResumeFrameWaits(double now, unsigned long long frame) {
 }
 
 void TaskScheduler::ResumeEndOfFrame() {
+    // Most frames no task waits for their end.
+    if (!endOfFrameWaiting_) return;
+    endOfFrameWaiting_ = false;
     ResumeWhere([](const Task::promise_type& p) { return p.wait == Task::Wait::endOfFrame; });
 }
 
@@ -110,7 +118,8 @@ void TaskScheduler::CancelAll() {
 
 void TaskScheduler::Purge() {
     // Entries are erased only when no task is running, so the phase loops keep their indices.
-    if (resuming_ > 0 || inPhase_) return;
+    if (resuming_ > 0 || inPhase_ || !finishedSincePurge_) return;
+    finishedSincePurge_ = false;
     std::erase_if(entries_, [](const auto& e) { return e->finished && !e->running; });
 }
 

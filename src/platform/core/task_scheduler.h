@@ -44,6 +44,10 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     int resuming_ = 0;
     bool inPhase_ = false;
+    // Some task suspended waiting for the end of a frame since that phase last ran.
+    bool endOfFrameWaiting_ = false;
+    // Some entry finished since finished entries were last erased.
+    bool finishedSincePurge_ = false;
 };
 
 }  // namespace engine
