@@ -68,6 +68,12 @@ struct Hit {
     float distance;
 };
 
+bool ToHit(const KeptRay::Answer& answer, RaycastHit& hit) {
+    if (!answer.collider) return false;
+    hit = {answer.collider, &answer.collider->gameObject(), answer.point, answer.distance};
+    return true;
+}
+
 Hit NearestHit(ColliderGrid& grid, const Ray& ray, float length, std::uint32_t layerMask,
                const Collider::Bounds& segment, const ColliderGrid::CellRange& cells) {
     float best = std::numeric_limits<float>::max();
@@ -146,43 +152,47 @@ void PhysicsWorld::MarkMoved(Collider& c) {
 bool PhysicsWorld::Raycast(vec3 origin, vec3 direction, float length, std::uint32_t layerMask,
                            RaycastHit& hit) const {
     SyncGrid();
-    const RayCache::Key key{origin, direction, length, layerMask};
-    const RayCache::Answer* kept = rayCache_.Find(key, grid_);
-    const RayCache::Answer answer = kept ? *kept : CastAndKeep(key);
-    if (!answer.collider) return false;
-    hit = {answer.collider, &answer.collider->gameObject(), answer.point, answer.distance};
-    return true;
+    return ToHit(Cast({origin, direction, length, layerMask}).answer, hit);
 }
 
-RayCache::Answer PhysicsWorld::CastAndKeep(const RayCache::Key& key) const {
-    constexpr RayCache::Answer kMiss{nullptr, vec3(0.0f), 0.0f};
-    // A ray that looks at no cell depends only on what every query depends on.
-    const ColliderGrid::Watch noCells;
-    const float dirLength = glm::length(key.direction);
-    if (dirLength == 0.0f || key.length < 0.0f) {
-        rayCache_.Keep(key, noCells, grid_.Stamp(noCells), kMiss);
-        return kMiss;
+bool PhysicsWorld::Raycast(KeptRay& kept, vec3 origin, vec3 direction, float length,
+                           std::uint32_t layerMask, RaycastHit& hit) const {
+    SyncGrid();
+    const KeptRay::Key key{origin, direction, length, layerMask};
+    if (!StillValid(kept, key)) {
+        const CastResult result = Cast(key);
+        kept.world = this;
+        kept.key = key;
+        kept.answer = result.answer;
+        // A long ray looks at too many cells to be worth keeping.
+        kept.kept = ColliderGrid::WatchRange(result.cells, kept.watch);
+        kept.stamp = grid_.Stamp(kept.watch);
     }
+    return ToHit(kept.answer, hit);
+}
+
+bool PhysicsWorld::StillValid(const KeptRay& kept, const KeptRay::Key& key) const {
+    return kept.world == this && kept.kept && kept.key == key &&
+           grid_.Stamp(kept.watch) == kept.stamp;
+}
+
+PhysicsWorld::CastResult PhysicsWorld::Cast(const KeptRay::Key& key) const {
+    // A ray that looks at no cell depends only on what every query depends on.
+    const CastResult miss;
+    const float dirLength = glm::length(key.direction);
+    if (dirLength == 0.0f || key.length < 0.0f) return miss;
     const Ray ray(key.origin, key.direction / dirLength);
     // Only the part of the ray that passes through the colliders' extent can hit anything.
     float near = 0.0f;
     float far = key.length;
-    if (!ray.Clip(grid_.extent(), near, far)) {
-        rayCache_.Keep(key, noCells, grid_.Stamp(noCells), kMiss);
-        return kMiss;
-    }
+    if (!ray.Clip(grid_.extent(), near, far)) return miss;
     const vec3 a = ray.At(near);
     const vec3 b = ray.At(far);
     const Collider::Bounds segment{glm::min(a, b), glm::max(a, b)};
     const ColliderGrid::CellRange cells = grid_.QueryRange(segment);
-    ColliderGrid::Watch watch;
-    const bool keep = ColliderGrid::WatchRange(cells, watch);
-    const std::uint64_t stamp = grid_.Stamp(watch);
     const auto [found, distance] = NearestHit(grid_, ray, key.length, key.mask, segment, cells);
-    const RayCache::Answer answer{found, ray.At(distance), distance};
-    // A long ray looks at too many cells to be worth keeping.
-    if (keep) rayCache_.Keep(key, watch, stamp, answer);
-    return answer;
+    if (!found) return {{}, cells};
+    return {{found, ray.At(distance), distance}, cells};
 }
 
 void PhysicsWorld::AlignGrid(vec2 cellCorner) {

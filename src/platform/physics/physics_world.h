@@ -5,7 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/physics/collider_grid.h"
-#include "platform/physics/ray_cache.h"
+#include "platform/physics/kept_ray.h"
 
 namespace engine {
 
@@ -36,6 +36,10 @@ public:
         RaycastHit ignored;
         return Raycast(origin, direction, length, layerMask, ignored);
     }
+    // The same, for a ray cast again and again from one place: the answer in `kept` is given
+    // again while nothing it depends on has changed, and brought up to date otherwise.
+    bool Raycast(KeptRay& kept, vec3 origin, vec3 direction, float length, std::uint32_t layerMask,
+                 RaycastHit& hit) const;
 
     // Lines the broad phase's one-unit cells up with the world's cells (their lowest x and z
     // corner), so that a block filling its cell is filed in one grid cell. Only speed depends
@@ -72,7 +76,13 @@ private:
     }
     void RefileMoved() const;
     // Casts the ray through the grid and keeps the answer.
-    RayCache::Answer CastAndKeep(const RayCache::Key& key) const;
+    struct CastResult {
+        KeptRay::Answer answer;
+        // The cells the ray looked at.
+        ColliderGrid::CellRange cells;
+    };
+    CastResult Cast(const KeptRay::Key& key) const;
+    bool StillValid(const KeptRay& kept, const KeptRay::Key& key) const;
     void CollectOwnColliders(Rigidbody& body);
     static void CollectOwnColliders(Rigidbody& body, const Transform& t);
     bool IsOwn(const Collider* c) const;
@@ -84,7 +94,6 @@ private:
     mutable ColliderGrid grid_;
     // Colliders created or moved since the grid last saw them.
     mutable std::vector<Collider*> moved_;
-    mutable RayCache rayCache_;
     std::vector<Rigidbody*> bodies_;
     // The colliders of the body being stepped.
     std::vector<Collider*> own_;

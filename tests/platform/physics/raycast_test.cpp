@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/physics/physics_scene.h"
 
@@ -127,24 +128,45 @@ TEST(RaycastTest, ReturnsTheNearestEnabledColliderWithinTheLengthOnTheMaskedLaye
          }},
     };
     for (const RayCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::Host host;
-        BuildLine();
-        // The same ray cast before the change: what it found then must not be answered again.
-        host.physics().Raycast(kOrigin, c.direction, c.length, c.mask);
-        c.setup();
-        engine::RaycastHit hit;
-        const bool found = host.physics().Raycast(kOrigin, c.direction, c.length, c.mask, hit);
-        ASSERT_EQ(found, c.hitName != nullptr);
-        if (!found) continue;
-        EXPECT_EQ(hit.gameObject->name(), c.hitName);
-        EXPECT_EQ(&hit.collider->gameObject(), hit.gameObject);
-        EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
-        const vec3 expected = kOrigin + glm::normalize(c.direction) * c.distance;
-        EXPECT_NEAR(hit.point.x, expected.x, 1e-5f);
-        EXPECT_NEAR(hit.point.y, expected.y, 1e-5f);
-        EXPECT_NEAR(hit.point.z, expected.z, 1e-5f);
+        for (const bool repeated : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (repeated ? ", cast again" : ", cast once"));
+            engine::Host host;
+            BuildLine();
+            // The repeated ray was cast before the change: its kept answer must not be given.
+            engine::KeptRay kept;
+            engine::RaycastHit hit;
+            if (repeated) host.physics().Raycast(kept, kOrigin, c.direction, c.length, c.mask, hit);
+            c.setup();
+            hit = {};
+            const bool found =
+                repeated ? host.physics().Raycast(kept, kOrigin, c.direction, c.length, c.mask, hit)
+                         : host.physics().Raycast(kOrigin, c.direction, c.length, c.mask, hit);
+            ASSERT_EQ(found, c.hitName != nullptr);
+            if (!found) continue;
+            EXPECT_EQ(hit.gameObject->name(), c.hitName);
+            EXPECT_EQ(&hit.collider->gameObject(), hit.gameObject);
+            EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
+            const vec3 expected = kOrigin + glm::normalize(c.direction) * c.distance;
+            EXPECT_NEAR(hit.point.x, expected.x, 1e-5f);
+            EXPECT_NEAR(hit.point.y, expected.y, 1e-5f);
+            EXPECT_NEAR(hit.point.z, expected.z, 1e-5f);
+        }
     }
+}
+
+TEST(KeptRayTest, AnotherRayCastThroughTheSameHolderIsWorkedOutAfresh) {
+    engine::Host host;
+    BuildLine();
+    engine::KeptRay kept;
+    engine::RaycastHit hit;
+    ASSERT_TRUE(host.physics().Raycast(kept, kOrigin, {-1, 0, 0}, 5, kSolids, hit));
+    EXPECT_EQ(hit.gameObject->name(), "Near");
+    ASSERT_TRUE(host.physics().Raycast(kept, kOrigin, {-1, 0, 0}, 5, kTriggers, hit));
+    EXPECT_EQ(hit.gameObject->name(), "Gate");
+    EXPECT_FALSE(host.physics().Raycast(kept, kOrigin, {-1, 0, 0}, 0.4f, kTriggers, hit));
+    ASSERT_TRUE(
+        host.physics().Raycast(kept, kOrigin + vec3(-1.6f, 0, 0), {-1, 0, 0}, 5, kSolids, hit));
+    EXPECT_EQ(hit.gameObject->name(), "Far");
 }
 
 }  // namespace
