@@ -53,18 +53,16 @@ engine::Task Portal::CheckNeighbour() {
         co_await delay;
         const NeighbourRay& ray = CurrentNeighbourRay();
         engine::RaycastHit hit;
-        if (engine::Physics().Raycast(ray.origin, ray.direction, kNeighbourRayLength,
+        if (engine::Physics().Raycast(neighbourHit_, ray.origin, ray.direction, kNeighbourRayLength,
                                       engine::kAllLayers, hit)) {
             ReactTo(*hit.gameObject);
         }
     }
 }
 
-// Worked out again only when the pass has moved (the drop-in, the editor turning it).
 const Portal::NeighbourRay& Portal::CurrentNeighbourRay() {
-    const unsigned long long version = transform().worldVersion();
-    if (neighbourRay_.version != version) {
-        neighbourRay_ = {version, transform().position() + engine::vec3(0, kNeighbourRayHeight, 0),
+    if (neighbourRay_.stale) {
+        neighbourRay_ = {false, transform().position() + engine::vec3(0, kNeighbourRayHeight, 0),
                          transform().right()};
     }
     return neighbourRay_;

@@ -5,6 +5,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/task.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/kept_ray.h"
 #include "platform/physics/rigidbody.h"
 #include "play/direction.h"
 
@@ -40,12 +41,13 @@ public:
 
 private:
     struct NeighbourRay {
-        // The transform's world version it was worked out for; 0 before the first.
-        unsigned long long version = 0;
+        // Set when the pass moves (the drop-in, the editor turning it).
+        bool stale = true;
         engine::vec3 origin{0.0f};
         engine::vec3 direction{0.0f};
     };
 
+    void OnTransformChanged() override { neighbourRay_.stale = true; }
     void DecideFacing();
     const NeighbourRay& CurrentNeighbourRay();
     engine::Task CheckNeighbour();
@@ -53,6 +55,8 @@ private:
     engine::Task DisableWithDelay();
 
     NeighbourRay neighbourRay_;
+    // What the neighbour ray last found; most steps nothing near the pass has changed.
+    engine::KeptRay neighbourHit_;
 };
 
 }  // namespace glissade
