@@ -51,6 +51,9 @@ private:
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
     bool live_ = false;  // OnEnable called and OnDisable not yet
+    // Its object is marked for destruction; kept here so the frame's passes need not look at
+    // the object.
+    bool destroying_ = false;
 };
 
 }  // namespace engine

@@ -143,7 +143,10 @@ void Host::Destroy(GameObject& object) {
         stack.pop_back();
         o->destroying_ = true;
         for (const auto& c : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->StopAllTasks();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->destroying_ = true;
+                b->StopAllTasks();
+            }
         }
         for (Transform* child : o->transform().children())
             stack.push_back(&child->gameObject());
@@ -254,7 +257,7 @@ void Host::ForEachRunning(std::vector<Behaviour*>& list, bool Behaviour::*has, C
     bool dropped = false;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i];
-        if (b->live_ && b->started_ && !b->gameObject().destroying()) callback(*b);
+        if (b->live_ && b->started_ && !b->destroying_) callback(*b);
         dropped = dropped || !(b->*has);
     }
     // A behaviour whose callback turned out to be the empty default leaves the list for good.

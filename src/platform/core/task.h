@@ -20,10 +20,15 @@ class Task {
 public:
     enum class Wait { none, seconds, endOfFrame, nextFrame };
 
-    struct promise_type {
+    // What a suspended task waits for.
+    struct Waiting {
         Wait wait = Wait::none;
         double wakeTime = 0.0;
         unsigned long long suspendFrame = 0;
+    };
+
+    struct promise_type {
+        Waiting waiting;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -21,20 +21,21 @@ void Task::promise_type::unhandled_exception() noexcept {
 }
 
 std::suspend_always Task::promise_type::await_transform(WaitForSeconds w) {
-    wait = Wait::seconds;
-    wakeTime = Time().timeExact() + w.seconds;
-    suspendFrame = Time().frameCount();
+    const Clock& clock = Time();
+    waiting.wait = Wait::seconds;
+    waiting.wakeTime = clock.timeExact() + w.seconds;
+    waiting.suspendFrame = clock.frameCount();
     return {};
 }
 
 std::suspend_always Task::promise_type::await_transform(WaitForEndOfFrame) {
-    wait = Wait::endOfFrame;
+    waiting.wait = Wait::endOfFrame;
     return {};
 }
 
 std::suspend_always Task::promise_type::await_transform(WaitOneFrame) {
-    wait = Wait::nextFrame;
-    suspendFrame = Time().frameCount();
+    waiting.wait = Wait::nextFrame;
+    waiting.suspendFrame = Time().frameCount();
     return {};
 }
 
@@ -47,15 +48,17 @@ void TaskScheduler::Start(Task task, const void* owner) {
 void TaskScheduler::Resume(Entry& entry) {
     entry.running = true;
     ++resuming_;
-    entry.handle.promise().wait = Task::Wait::none;
+    entry.handle.promise().waiting.wait = Task::Wait::none;
     entry.handle.resume();
     --resuming_;
     entry.running = false;
     if (entry.finished || entry.handle.done()) {
         Finish(entry);
-    } else if (entry.handle.promise().wait == Task::Wait::endOfFrame) {
-        endOfFrameWaiting_ = true;
+        return;
     }
+    // Kept with the entry, so the phases decide without looking into every task's frame.
+    entry.waiting = entry.handle.promise().waiting;
+    if (entry.waiting.wait == Task::Wait::endOfFrame) endOfFrameWaiting_ = true;
 }
 
 void TaskScheduler::Finish(Entry& entry) {
@@ -74,7 +77,7 @@ void TaskScheduler::ResumeWhere(Ready ready) {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
         if (entry.finished || entry.running) continue;
-        if (ready(entry.handle.promise())) Resume(entry);
+        if (ready(entry.waiting)) Resume(entry);
     }
     if (outer) inPhase_ = false;
     Purge();
@@ -82,7 +85,7 @@ void TaskScheduler::ResumeWhere(Ready ready) {
 
 void TaskScheduler::ResumeFrameWaits(double now, unsigned long long frame) {
     constexpr double kClockTolerance = 1e-6;
-    ResumeWhere([&](const Task::promise_type& p) {
+    ResumeWhere([&](const Task::Waiting& p) {
         if (p.suspendFrame >= frame) return false;
         if (p.wait == Task::Wait::nextFrame) return true;
         return p.wait == Task::Wait::seconds && now + kClockTolerance >= p.wakeTime;
@@ -93,7 +96,7 @@ void TaskScheduler::ResumeEndOfFrame() {
     // Most frames no task waits for their end.
     if (!endOfFrameWaiting_) return;
     endOfFrameWaiting_ = false;
-    ResumeWhere([](const Task::promise_type& p) { return p.wait == Task::Wait::endOfFrame; });
+    ResumeWhere([](const Task::Waiting& p) { return p.wait == Task::Wait::endOfFrame; });
 }
 
 void TaskScheduler::CancelOwner(const void* owner) {

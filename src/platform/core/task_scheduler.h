@@ -33,6 +33,8 @@ private:
         const void* owner;
         bool running = false;
         bool finished = false;
+        // What the task waited for when it last suspended.
+        Task::Waiting waiting;
     };
 
     template <class Ready>
