@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/math.h"
 #include "platform/physics/collider_grid.h"
@@ -20,8 +21,14 @@ struct KeptRay {
         vec3 direction{0.0f};
         float length = 0.0f;
         std::uint32_t mask = 0;
-        bool operator==(const Key&) const = default;
+        // Bit for bit, in two wide compares: a ray equal in value but not in bits (0 and -0)
+        // is merely cast again.
+        bool operator==(const Key& other) const {
+            return std::memcmp(this, &other, sizeof(Key)) == 0;
+        }
     };
+    static_assert(sizeof(Key) == 2 * sizeof(vec3) + sizeof(float) + sizeof(std::uint32_t),
+                  "a key has no padding, so comparing its bytes compares its members");
     struct Answer {
         // Null when nothing was hit.
         Collider* collider = nullptr;
