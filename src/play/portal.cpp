@@ -70,6 +70,8 @@ const Portal::NeighbourRay& Portal::CurrentNeighbourRay() {
 
 void Portal::ReactTo(engine::GameObject& neighbour) {
     if (NameHas(neighbour, "Wall")) StartTask(DisableWithDelay());
+    // Both kinds of pass are named "One...": most neighbours are ruled out by one search.
+    if (!NameHas(neighbour, "One")) return;
     if (NameHas(neighbour, "OneTimePass")) StartTask(DisableWithDelay());
     if (NameHas(neighbour, "OneWay")) {
         const Portal* other = PassOf(neighbour);

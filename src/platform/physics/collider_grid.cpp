@@ -107,6 +107,26 @@ void ColliderGrid::Remove(Collider& c) {
     }
 }
 
+void ColliderGrid::Refile(Collider& c) {
+    const Collider::Bounds b = c.worldBounds();
+    const CellRange r = FilingRange(b);
+    if (c.inLarge_ || c.gridRange_ != std::array{r.x0, r.x1, r.z0, r.z1}) {
+        Remove(c);
+        Insert(c);
+        return;
+    }
+    // Still in the same cells, as a body usually is after a step: only the bounds change.
+    Grow(b);
+    for (int z = r.z0; z <= r.z1; ++z) {
+        for (int x = r.x0; x <= r.x1; ++x) {
+            for (Entry& e : cells_[Index(x, z)]) {
+                if (e.collider == &c) e.bounds = b;
+            }
+            ++versions_[Index(x, z)];
+        }
+    }
+}
+
 void ColliderGrid::Touch(const Collider& c) {
     if (c.inLarge_) {
         ++version_;

@@ -23,6 +23,8 @@ public:
 
     void Insert(Collider& c);
     void Remove(Collider& c);
+    // A filed collider's bounds changed.
+    void Refile(Collider& c);
     // Something about the filed collider that queries test (on, off, gone) changed.
     void Touch(const Collider& c);
     // Something every query may depend on changed.

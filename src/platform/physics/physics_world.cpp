@@ -130,8 +130,11 @@ PhysicsWorld::PhysicsWorld() {
 
 void PhysicsWorld::RefileMoved() const {
     for (Collider* c : moved_) {
-        if (c->inGrid_) grid_.Remove(*c);
-        grid_.Insert(*c);
+        if (c->inGrid_) {
+            grid_.Refile(*c);
+        } else {
+            grid_.Insert(*c);
+        }
         c->inGrid_ = true;
         c->moved_ = false;
     }
@@ -298,6 +301,8 @@ void PhysicsWorld::FindOverlaps() {
 }
 
 void PhysicsWorld::DeliverTransitions() {
+    // Most steps nothing starts or stops touching.
+    if (current_ == previous_) return;
     // A pair that ends because a collider was switched off or destroyed ends silently.
     scratch_.clear();
     std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(),
