@@ -12,20 +12,6 @@
 namespace glissade::testing {
 namespace {
 
-constexpr int kRow4 = 48;
-
-// Row 4: the cube, five coins and the goal in a line, one swipe right wins.
-std::string OneSwipeLevel() {
-    return CodeWith({{kRow4, kCube},
-                     {kRow4 + 1, kCoin},
-                     {kRow4 + 2, kCoin},
-                     {kRow4 + 3, kCoin},
-                     {kRow4 + 4, kCoin},
-                     {kRow4 + 5, kCoin},
-                     {kRow4 + 6, kGoal},
-                     {kRow4 + 7, kWall}});
-}
-
 TEST(LevelConditionsTest, TheNeedsFollowTheBoardRules) {
     const struct {
         const char* what;

@@ -160,4 +160,19 @@ inline std::string CodeWith(std::initializer_list<std::pair<int, int>> slotKinds
     return code;
 }
 
+// Row 4 of the board: column c is slot 48 + c.
+inline constexpr int kRow4 = 48;
+
+// Row 4: the cube, five coins and the goal in a line, one swipe right wins.
+inline std::string OneSwipeLevel() {
+    return CodeWith({{kRow4, kCube},
+                     {kRow4 + 1, kCoin},
+                     {kRow4 + 2, kCoin},
+                     {kRow4 + 3, kCoin},
+                     {kRow4 + 4, kCoin},
+                     {kRow4 + 5, kCoin},
+                     {kRow4 + 6, kGoal},
+                     {kRow4 + 7, kWall}});
+}
+
 }  // namespace glissade::testing

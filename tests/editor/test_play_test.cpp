@@ -13,9 +13,6 @@
 namespace glissade::testing {
 namespace {
 
-// Row 4 of the board: column c is slot 48 + c.
-constexpr int kRow4 = 48;
-
 class TestPlayTest : public EditorTest {
 protected:
     static constexpr float kPlayFrame = 0.02f;
@@ -140,14 +137,7 @@ TEST_F(TestPlayTest, ALevelIsBuiltTestPlayedLostWonAndFoundAgainInTheEditor) {
     paint("Block Wall", kRow4 + 7);
     Click("TestPlayButton");
     const std::string seed = host_.prefs().GetString("Seed", "");
-    EXPECT_EQ(seed, CodeWith({{kRow4, kCube},
-                              {kRow4 + 1, kCoin},
-                              {kRow4 + 2, kCoin},
-                              {kRow4 + 3, kCoin},
-                              {kRow4 + 4, kCoin},
-                              {kRow4 + 5, kCoin},
-                              {kRow4 + 6, kGoal},
-                              {kRow4 + 7, kWall}}));
+    EXPECT_EQ(seed, OneSwipeLevel());
     RunFor(0.2f);
 
     SwipeLeft();
