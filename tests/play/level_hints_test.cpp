@@ -16,6 +16,15 @@ struct HintCase {
     bool swipeShown;
 };
 
+// The tutorial with its hand and swipe hints, reading the manager's coins.
+CoinTutorial& MakeTutorial(GameManager& manager) {
+    auto& tutorial = engine::CreateObject("Tutorial").AddComponent<CoinTutorial>();
+    tutorial.gm = &manager;
+    tutorial.hand = &engine::CreateObject("Hand");
+    tutorial.swipe = &engine::CreateObject("Swipe");
+    return tutorial;
+}
+
 // Both hints start as the first level shows them: the swipe hint, no hand.
 TEST(CoinTutorial, ShowsTheHandFromTheFirstCoinAndHidesItAfterTheFourth) {
     const HintCase cases[] = {
@@ -25,10 +34,7 @@ TEST(CoinTutorial, ShowsTheHandFromTheFirstCoinAndHidesItAfterTheFourth) {
         engine::Host host;
         engine::HeadlessDriver driver(host);
         auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
-        auto& tutorial = engine::CreateObject("Tutorial").AddComponent<CoinTutorial>();
-        tutorial.gm = &manager;
-        tutorial.hand = &engine::CreateObject("Hand");
-        tutorial.swipe = &engine::CreateObject("Swipe");
+        CoinTutorial& tutorial = MakeTutorial(manager);
         tutorial.hand->SetActive(false);
         manager.coinsCollected = c.coins;
         driver.Frame();
@@ -41,10 +47,7 @@ TEST(CoinTutorial, TheHandGoesOnceTheFifthCoinIsTaken) {
     engine::Host host;
     engine::HeadlessDriver driver(host);
     auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
-    auto& tutorial = engine::CreateObject("Tutorial").AddComponent<CoinTutorial>();
-    tutorial.gm = &manager;
-    tutorial.hand = &engine::CreateObject("Hand");
-    tutorial.swipe = &engine::CreateObject("Swipe");
+    CoinTutorial& tutorial = MakeTutorial(manager);
     for (int coins = 1; coins <= 5; ++coins) {
         manager.coinsCollected = coins;
         driver.Frame();
