@@ -20,7 +20,7 @@ constexpr int kFrameLimit = 600;
 
 // The cosmetics screen in the real window: opened with a click on its button, a palette
 // bought and applied with clicks, the store and the picture checked.
-class CosmeticsWindowTest : public WindowTest {
+class CosmeticsWindowTest : public GameWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
@@ -30,26 +30,9 @@ protected:
         Frames(2);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            ASSERT_TRUE(app.Frame());
-    }
-
-    void PushButton(Uint32 type, engine::vec2 pixel) {
-        ASSERT_TRUE(PushMouseAndFrame(app, type, pixel));
-    }
-
     static engine::RectTransform* RectOf(const char* name) {
         engine::GameObject* object = engine::FindObject(name);
         return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    }
-
-    void Click(const char* name) {
-        engine::RectTransform* rect = RectOf(name);
-        ASSERT_NE(rect, nullptr) << name;
-        const engine::vec2 centre = engine::ScreenRectOf(*rect).centre();
-        PushButton(SDL_MOUSEBUTTONDOWN, centre);
-        PushButton(SDL_MOUSEBUTTONUP, centre);
     }
 
     // Frames until the back button has bounced into place.
@@ -80,8 +63,6 @@ protected:
         KeepCopy(shot, name);
         return PngPixels::Load(shot);
     }
-
-    glissade::GameApp app{Options()};
 };
 
 TEST_F(CosmeticsWindowTest, APaletteIsBoughtAndAppliedWithClicks) {

@@ -29,7 +29,7 @@ constexpr int kFrameLimit = 600;
 constexpr int kRow4 = 48;
 
 // The editor and its test play in the real window, driven by SDL mouse events.
-class EditorWindowTest : public WindowTest {
+class EditorWindowTest : public GameWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
@@ -41,24 +41,11 @@ protected:
         Frames(3);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            ASSERT_TRUE(app.Frame());
-    }
-
-    // An SDL mouse event at a screen position (drawable pixels, y up), then a frame.
-    void Mouse(Uint32 type, engine::vec2 pixel) {
-        ASSERT_TRUE(PushMouseAndFrame(app, type, pixel));
-    }
+    // A click on the board: the pointer moves there first, as a player's would.
     void ClickAt(engine::vec2 pixel) {
         Mouse(SDL_MOUSEMOTION, pixel);
         Mouse(SDL_MOUSEBUTTONDOWN, pixel);
         Mouse(SDL_MOUSEBUTTONUP, pixel);
-    }
-    void Click(const char* name) {
-        engine::GameObject* object = engine::FindObject(name);
-        ASSERT_NE(object, nullptr) << name;
-        ClickAt(engine::ScreenRectOf(*object->GetComponent<engine::RectTransform>()).centre());
     }
     void Place(const char* blockButton, int slot) {
         Click(blockButton);
@@ -94,7 +81,6 @@ protected:
     }
 
     engine::LogCapture log;
-    glissade::GameApp app{Options()};
 };
 
 TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {

@@ -19,30 +19,21 @@ using glissade::Direction;
 // The road of the built-in levels in the real window: the menu's play button, the first
 // level won with its shortest solution swiped in, the victory panel's next-level button, the
 // second level won the same way.
-class LevelRoadTest : public WindowTest {
+class LevelRoadTest : public GameWindowTest {
 protected:
     static constexpr int kFrameLimit = 3000;
 
     void SetUp() override { ASSERT_TRUE(app.Start()); }
 
-    void Push(Uint32 type, engine::vec2 pixel) { ASSERT_TRUE(PushMouseAndFrame(app, type, pixel)); }
-    void Tap(const char* name) {
-        engine::GameObject* object = engine::FindObject(name);
-        ASSERT_NE(object, nullptr) << name;
-        const engine::vec2 centre =
-            engine::ScreenRectOf(*object->GetComponent<engine::RectTransform>()).centre();
-        Push(SDL_MOUSEBUTTONDOWN, centre);
-        Push(SDL_MOUSEBUTTONUP, centre);
-    }
     void Swipe(Direction direction) {
         const engine::vec2 from{270.0f, 480.0f};
         const engine::vec2 delta = direction == Direction::up     ? engine::vec2(0, 60)
                                    : direction == Direction::down ? engine::vec2(0, -60)
                                    : direction == Direction::left ? engine::vec2(-60, 0)
                                                                   : engine::vec2(60, 0);
-        Push(SDL_MOUSEBUTTONDOWN, from);
-        Push(SDL_MOUSEMOTION, from + delta);
-        Push(SDL_MOUSEBUTTONUP, from + delta);
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        Mouse(SDL_MOUSEMOTION, from + delta);
+        Mouse(SDL_MOUSEBUTTONUP, from + delta);
     }
     template <class Done>
     bool FramesUntil(Done done) {
@@ -88,8 +79,6 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return engine::FindObject("VictoryPanel") != nullptr; }));
         ASSERT_TRUE(app.Frame());
     }
-
-    glissade::GameApp app{Options()};
 };
 
 TEST_F(LevelRoadTest, FromThePlayButtonThroughTheFirstTwoLevels) {
@@ -98,12 +87,12 @@ TEST_F(LevelRoadTest, FromThePlayButtonThroughTheFirstTwoLevels) {
         GTEST_SKIP() << "the game's scene table has no built-in levels yet";
     }
     ASSERT_TRUE(FramesUntil([] { return engine::FindObject("PlayButton") != nullptr; }));
-    Tap("PlayButton");
+    Click("PlayButton");
     ASSERT_TRUE(FramesUntil([&] { return scenes.activeIndex() == glissade::kFirstBuiltInLevel; }));
     WinTheLevel();
     EXPECT_EQ(app.host().prefs().GetInt("Level", -1), glissade::kFirstBuiltInLevel + 1);
 
-    Tap("NextLevelButton");
+    Click("NextLevelButton");
     ASSERT_TRUE(
         FramesUntil([&] { return scenes.activeIndex() == glissade::kFirstBuiltInLevel + 1; }));
     WinTheLevel();

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "platform/core/host.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
 
 // A fresh data folder per test, and SDL pointed at drivers that need no display, GPU or sound
 // card unless the caller chose others (SDL_VIDEODRIVER=x11 under xvfb-run, say).
@@ -58,3 +61,41 @@ inline bool PushMouseAndFrame(glissade::GameApp& app, Uint32 type, engine::vec2 
     SDL_PushEvent(&event);
     return app.Frame();
 }
+
+// The game in a real window, with the ways the tests drive it.
+class GameWindowTest : public WindowTest {
+protected:
+    // The test's options are Options() with its own changes, if any.
+    explicit GameWindowTest(void (*adjust)(glissade::AppOptions&) = nullptr)
+        : app(Adjusted(adjust)) {}
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(app.Frame());
+    }
+
+    // An SDL mouse event at a screen position (drawable pixels, y up), then a frame.
+    void Mouse(Uint32 type, engine::vec2 pixel) {
+        ASSERT_TRUE(PushMouseAndFrame(app, type, pixel));
+    }
+
+    // The left button pressed and released at the centre of the named UI object.
+    void Click(const char* name) {
+        engine::GameObject* object = engine::FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        const auto* rect = object->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << name;
+        const engine::vec2 centre = engine::ScreenRectOf(*rect).centre();
+        Mouse(SDL_MOUSEBUTTONDOWN, centre);
+        Mouse(SDL_MOUSEBUTTONUP, centre);
+    }
+
+    glissade::GameApp app;
+
+private:
+    glissade::AppOptions Adjusted(void (*adjust)(glissade::AppOptions&)) const {
+        glissade::AppOptions options = Options();
+        if (adjust) adjust(options);
+        return options;
+    }
+};

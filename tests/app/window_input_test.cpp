@@ -8,27 +8,15 @@
 namespace {
 
 // The game in a real window, driven by SDL events pushed into its queue.
-class WindowInputTest : public WindowTest {
+class WindowInputTest : public GameWindowTest {
 protected:
+    // The game opens on the first built-in level.
+    WindowInputTest()
+        : GameWindowTest([](glissade::AppOptions& options) {
+              options.scene = glissade::kFirstBuiltInLevel;
+          }) {}
+
     void SetUp() override { ASSERT_TRUE(app.Start()); }
-
-    // An SDL mouse event at a screen position (drawable pixels, y up).
-    void Mouse(Uint32 type, engine::vec2 pixel) {
-        ASSERT_TRUE(PushMouseAndFrame(app, type, pixel));
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            ASSERT_TRUE(app.Frame());
-    }
-
-    // The first built-in level.
-    static glissade::AppOptions LevelOptions(glissade::AppOptions options) {
-        options.scene = glissade::kFirstBuiltInLevel;
-        return options;
-    }
-
-    glissade::GameApp app{LevelOptions(Options())};
 };
 
 TEST_F(WindowInputTest, ASwipeMovesTheCube) {
