@@ -48,30 +48,18 @@ void AddSlider(const Slider& slider, ScreenRect rect, std::vector<UiDrawItem>& i
                            {rect.max.x, middle + trackHeight * 0.5f}};
     const float knobX = glm::mix(rect.min.x, rect.max.x, fraction);
     const float knob = rect.size().y * 0.5f;
-    items.push_back({UiDrawItem::Kind::image,
-                     track,
-                     {0.0f, 0.0f, 0.0f, 0.25f},
-                     sprites::kPill,
-                     nullptr,
-                     0.0f,
-                     &object,
-                     true});
-    items.push_back({UiDrawItem::Kind::image,
-                     {track.min, {knobX, track.max.y}},
-                     {0.35f, 0.75f, 1.0f, 1.0f},
-                     sprites::kPill,
-                     nullptr,
-                     0.0f,
-                     &object,
-                     true});
-    items.push_back({UiDrawItem::Kind::image,
-                     {{knobX - knob, middle - knob}, {knobX + knob, middle + knob}},
-                     {1.0f, 1.0f, 1.0f, 1.0f},
-                     sprites::kRoundButton,
-                     nullptr,
-                     0.0f,
-                     &object,
-                     true});
+    // The whole slider takes the pointer, whichever of its parts is under it.
+    auto part = [&](ScreenRect partRect, Color color, const char* sprite) {
+        items.push_back({.rect = partRect,
+                         .color = color,
+                         .sprite = sprite,
+                         .object = &object,
+                         .catchesPointer = true});
+    };
+    part(track, {0.0f, 0.0f, 0.0f, 0.25f}, sprites::kPill);
+    part({track.min, {knobX, track.max.y}}, {0.35f, 0.75f, 1.0f, 1.0f}, sprites::kPill);
+    part({{knobX - knob, middle - knob}, {knobX + knob, middle + knob}}, {1.0f, 1.0f, 1.0f, 1.0f},
+         sprites::kRoundButton);
 }
 
 void AddElement(GameObject& object, const GameObject* pressed, float scale,
