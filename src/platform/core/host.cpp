@@ -243,7 +243,7 @@ void Host::RunPendingStarts() {
     // Index loop: a Start may create objects whose behaviours start in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i];
-        if (b->started_ || !b->live_ || b->gameObject().destroying()) continue;
+        if (b->started_ || !b->live_ || b->destroying_) continue;
         b->started_ = true;
         b->Start();
     }

@@ -122,7 +122,6 @@ void SendTrigger(Collider& self, Collider& other, bool enter) {
 
 PhysicsWorld::PhysicsWorld() {
     moved_.reserve(1024);
-    own_.reserve(16);
     current_.reserve(64);
     previous_.reserve(64);
     scratch_.reserve(64);
@@ -222,7 +221,7 @@ void PhysicsWorld::CollectOwnColliders(Rigidbody& body) {
         CollectOwnColliders(body, body.transform());
         body.collidersLayout_ = layout_;
     }
-    own_ = body.colliders_;
+    own_ = &body.colliders_;
 }
 
 void PhysicsWorld::CollectOwnColliders(Rigidbody& body, const Transform& t) {
@@ -235,7 +234,7 @@ void PhysicsWorld::CollectOwnColliders(Rigidbody& body, const Transform& t) {
 }
 
 bool PhysicsWorld::IsOwn(const Collider* c) const {
-    return std::find(own_.begin(), own_.end(), c) != own_.end();
+    return std::find(own_->begin(), own_->end(), c) != own_->end();
 }
 
 void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
@@ -258,7 +257,7 @@ float PhysicsWorld::ClampMove(int axis, float move) const {
     float allowed = move;
     const int u = (axis + 1) % 3;
     const int v = (axis + 2) % 3;
-    for (Collider* own : own_) {
+    for (Collider* own : *own_) {
         if (own->isTrigger() || !Touches(*own)) continue;
         const Collider::Bounds a = own->worldBounds();
         Collider::Bounds swept = a;
@@ -283,7 +282,7 @@ void PhysicsWorld::FindOverlaps() {
         if (!body->isActiveAndEnabled()) continue;
         CollectOwnColliders(*body);
         SyncGrid();
-        for (Collider* own : own_) {
+        for (Collider* own : *own_) {
             if (!Touches(*own)) continue;
             const Collider::Bounds a = own->worldBounds();
             grid_.Query(a, [&](Collider& other, const Collider::Bounds& b) {

@@ -96,7 +96,7 @@ private:
     mutable std::vector<Collider*> moved_;
     std::vector<Rigidbody*> bodies_;
     // The colliders of the body being stepped.
-    std::vector<Collider*> own_;
+    const std::vector<Collider*>* own_ = nullptr;
     // Counts changes of which colliders belong to which body; bodies keep their lists until it
     // moves on.
     unsigned long long layout_ = 1;
