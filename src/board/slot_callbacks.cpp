@@ -3,6 +3,7 @@
 #include "board/generator.h"
 #include "board/ground_slot.h"
 #include "board/level_code.h"
+#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "play/game_manager.h"
@@ -11,7 +12,6 @@ namespace glissade {
 
 namespace {
 
-constexpr int kTestPlayScene = 2;
 constexpr std::string_view kRandomUserLevelScene = "RandomUserLevel";
 
 void LogFailure(const std::string& why) {

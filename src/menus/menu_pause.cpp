@@ -1,12 +1,11 @@
 #include "menus/menu_pause.h"
 
+#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 
 namespace glissade {
 
 namespace {
-constexpr int kEditorScene = 1;
-constexpr int kMenuScene = 0;
 constexpr float kDefaultVolume = 0.5f;
 }  // namespace
 
@@ -57,11 +56,11 @@ void MenuPause::ResetLevel() {
 }
 
 void MenuPause::BackToEditor() {
-    engine::Scenes().Load(kEditorScene);
+    engine::Scenes().Load(kLevelEditorScene);
 }
 
 void MenuPause::BacktoMenu() {
-    engine::Scenes().Load(kMenuScene);
+    engine::Scenes().Load(kMainMenuScene);
 }
 
 }  // namespace glissade

@@ -1,6 +1,7 @@
 #include "play/game_manager.h"
 
 #include "cosmetics/palette_materials.h"
+#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 #include "platform/render/mesh_renderer.h"
 #include "play/coin_display.h"
@@ -13,7 +14,6 @@ namespace {
 // Slots place their blocks when the scene starts; the goal is looked for after that.
 constexpr float kGoalCachingDelay = 0.1f;
 constexpr engine::Color kLockedGoalColor{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr int kMenuScene = 0;
 
 engine::GameObject* FindGoalObject() {
     if (engine::GameObject* placed = engine::FindObject("Goal")) return placed;
@@ -54,7 +54,7 @@ void GameManager::Update() {
 }
 
 void GameManager::FindCoinDisplay() {
-    if (coinDisplay || engine::Scenes().activeIndex() == kMenuScene) return;
+    if (coinDisplay || engine::Scenes().activeIndex() == kMainMenuScene) return;
     if (engine::GameObject* row = engine::FindObject("CoinDisplay")) {
         coinDisplay = row->GetComponent<CoinDisplay>();
     }

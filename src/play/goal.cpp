@@ -5,6 +5,7 @@
 
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibration.h"
+#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider.h"
@@ -15,16 +16,12 @@
 #include "play/game_manager.h"
 #include "play/player_movement.h"
 #include "play/swipe_events.h"
+#include "shared_levels/random_level_scene.h"
 
 namespace glissade {
 
 namespace {
 
-constexpr int kTestPlayScene = 2;
-constexpr int kUserLevelScene = 3;
-// "Level" is written by the main menu before any built-in level is played; a store without
-// it counts from the first built-in level rather than from a scene that is not a level.
-constexpr int kFirstBuiltInLevel = 4;
 constexpr int kCoinsForAWin = 5;
 constexpr std::int64_t kVibrationMilliseconds = 50;
 constexpr float kCubeHeight = 0.5f;
@@ -68,7 +65,9 @@ void Goal::BookWin() {
     SwitchOffResetButton();
     engine::PreferenceStore& prefs = engine::Prefs();
     const int scene = engine::Scenes().activeIndex();
-    if (scene != kTestPlayScene && scene != kUserLevelScene) {
+    // "Level" is written by the main menu before any built-in level is played; a store
+    // without it counts from the first built-in level rather than from a scene that is not one.
+    if (scene != kTestPlayScene && scene != kRandomUserLevelScene) {
         prefs.SetInt("Level", prefs.GetInt("Level", kFirstBuiltInLevel) + 1);
     }
     engine::DebugLog("level complete. next level: " +

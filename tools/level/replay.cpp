@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/scene_indices.h"
 #include "platform/core/headless_driver.h"
 #include "play/game_manager.h"
 #include "play/goal.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr float kFrame = 0.02f;
 constexpr float kSettleSeconds = 1.0f;
 constexpr float kLongestWait = 30.0f;
-// The test play's scene index: a win pays no coins and leaves the stored level alone.
-constexpr int kReplayScene = 2;
 constexpr float kSwipePixels = 50.0f;
 constexpr engine::vec2 kSwipeStart{270.0f, 480.0f};
 
@@ -44,8 +43,9 @@ public:
     // The host's own store is in memory and goes with the session.
     explicit ReplaySession(std::string_view code) : driver_(host_) {
         host_.prefs().SetString("Seed", std::string(code));
-        host_.scenes().Register(kReplayScene, "TestPlay", BuildPlayScene);
-        host_.LoadSceneNow(kReplayScene);
+        // The test play's index: a win there pays no coins and leaves the stored level alone.
+        host_.scenes().Register(kTestPlayScene, "TestPlay", BuildPlayScene);
+        host_.LoadSceneNow(kTestPlayScene);
         driver_.RunFor(kSettleSeconds, kFrame);
         cube_ = engine::FindWithTag("Player")->GetComponent<PlayerMovement>();
         manager_ = engine::FindObject("GameManager")->GetComponent<GameManager>();
