@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/game_app.h"
-#include "platform/render/mesh_names.h"
+#include "art/mesh_names.h"
 #include "platform/render/particle_effect.h"
 
 namespace {

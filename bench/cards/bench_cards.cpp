@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "card_data.h"
-#include "card_service.h"
-#include "card_store.h"
-#include "service_credentials.h"
+#include "card_service/card_data.h"
+#include "card_service/card_service.h"
+#include "card_service/card_store.h"
+#include "card_service/service_credentials.h"
 
 namespace {
 

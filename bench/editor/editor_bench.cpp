@@ -6,11 +6,11 @@
 
 #include "board/block_holder.h"
 #include "board/ground_slot.h"
+#include "common/scene_ids.h"
 #include "editor/conditions_report.h"
 #include "editor/crowded_board.h"
 #include "editor/level_conditions.h"
 #include "editor/play_editor_level.h"
-#include "menus/scene_indices.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/host.h"
 #include "scenes/editor_scene.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/block_kind.h"
 #include "board/level_code.h"
+#include "common/block_kind.h"
 #include "platform/core/host.h"
 #include "scenes/game_scene_table.h"
 

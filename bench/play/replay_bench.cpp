@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/block_kind.h"
 #include "board/level_code.h"
+#include "common/block_kind.h"
 #include "replay.h"
 
 namespace glissade {

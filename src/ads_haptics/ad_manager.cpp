@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads_haptics/vibration.h"
+#include "common/pref_keys.h"
 #include "platform/core/clock.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
@@ -22,9 +23,10 @@ std::string FloatText(float value) {
 
 void BookPlayStatistics(float clock) {
     engine::PreferenceStore& prefs = engine::Prefs();
-    prefs.SetFloat("TimeTotal", prefs.GetFloat("TimeTotal", 0.0f) + clock - AdManager::totalLast);
+    prefs.SetFloat(prefkeys::kTimeTotal,
+                   prefs.GetFloat(prefkeys::kTimeTotal, 0.0f) + clock - AdManager::totalLast);
     AdManager::totalLast = clock;
-    prefs.SetInt("GamesTotal", prefs.GetInt("GamesTotal", 0) + 1);
+    prefs.SetInt(prefkeys::kGamesTotal, prefs.GetInt(prefkeys::kGamesTotal, 0) + 1);
 }
 
 }  // namespace

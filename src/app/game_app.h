@@ -2,16 +2,16 @@
 
 #include <memory>
 
+#include "ads_haptics/test_ad_service.h"
 #include "app/app_options.h"
-#include "app/game_window.h"
-#include "local_card_service.h"
+#include "card_service/local_card_service.h"
+#include "platform/backends/gl/frame_renderer.h"
+#include "platform/backends/sdl/controller_haptics.h"
+#include "platform/backends/sdl/sdl_input_feeder.h"
+#include "platform/backends/sdl/sdl_sound_player.h"
+#include "platform/backends/sdl/sdl_window.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
-#include "platform/input/sdl_input_feeder.h"
-#include "platform/render/gl/frame_renderer.h"
-#include "platform/services/sdl/controller_haptics.h"
-#include "platform/services/sdl/sdl_sound_player.h"
-#include "platform/services/test_ad_service.h"
 #include "platform/ui/ui_event_system.h"
 
 namespace glissade {

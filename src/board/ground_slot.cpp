@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/block_holder.h"
-#include "board/block_kind.h"
 #include "board/slot_callbacks.h"
+#include "common/block_kind.h"
 #include "editor/level_editor_mode_buttons.h"
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"

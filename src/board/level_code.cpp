@@ -1,6 +1,6 @@
 #include "board/level_code.h"
 
-#include "board/block_kind.h"
+#include "common/block_kind.h"
 
 namespace glissade {
 

@@ -3,7 +3,8 @@
 #include "board/generator.h"
 #include "board/ground_slot.h"
 #include "board/level_code.h"
-#include "menus/scene_indices.h"
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "play/game_manager.h"
@@ -11,8 +12,6 @@
 namespace glissade {
 
 namespace {
-
-constexpr std::string_view kRandomUserLevelScene = "RandomUserLevel";
 
 void LogFailure(const std::string& why) {
     engine::DebugLog("could not decode the level code: " + why);
@@ -46,7 +45,7 @@ void SlotCallbacks::AddContent(std::string_view str, std::string_view _rot) {
 
 void SlotCallbacks::PrintSeed() {
     seed->append(rotationSeed.get());
-    engine::Prefs().SetString("Seed", seed.get());
+    engine::Prefs().SetString(prefkeys::kSeed, seed.get());
     engine::Scenes().Load(kTestPlayScene);
 }
 
@@ -54,11 +53,11 @@ bool SlotCallbacks::GenerateLevel() {
     if (GenerationForbidden()) return true;
     gm = SceneGameManager();
     engine::PreferenceStore& prefs = engine::Prefs();
-    if (!prefs.HasKey("Seed") && !prefs.HasKey("RandomSeed")) return true;
-    std::string code = prefs.GetString("Seed", "");
+    if (!prefs.HasKey(prefkeys::kSeed) && !prefs.HasKey(prefkeys::kRandomSeed)) return true;
+    std::string code = prefs.GetString(prefkeys::kSeed, "");
     if (GameManager* manager = gm->get(); manager && !manager->seed.empty()) code = manager->seed;
-    if (engine::Scenes().activeName() == kRandomUserLevelScene) {
-        code = prefs.GetString("RandomSeed", "");
+    if (engine::Scenes().activeName() == kRandomUserLevel.name) {
+        code = prefs.GetString(prefkeys::kRandomSeed, "");
     }
     if (code.size() != static_cast<std::size_t>(kLevelCodeLength)) return true;
     return GenerateLevel(code);

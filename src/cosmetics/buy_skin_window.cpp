@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/pref_keys.h"
 #include "cosmetics/arrow_up.h"
 #include "cosmetics/coin_wallet.h"
 #include "cosmetics/trail_preview.h"
@@ -131,7 +132,7 @@ void BuySkinWindow::WearBoughtTrail() {
         trailHolder->StopAll();
         trailHolder->Activate(trailIndex);
     }
-    engine::Prefs().SetInt("Trail", trailIndex);
+    engine::Prefs().SetInt(prefkeys::kTrail, trailIndex);
 }
 
 void BuySkinWindow::Close() {

@@ -1,19 +1,16 @@
 #include "cosmetics/coin_wallet.h"
 
+#include "common/pref_keys.h"
 #include "platform/core/host.h"
 
 namespace glissade {
 
-namespace {
-constexpr const char* kWalletKey = "CoinWallet";
-}
-
 int CoinsInWallet() {
-    return engine::Prefs().GetInt(kWalletKey, 0);
+    return engine::Prefs().GetInt(prefkeys::kCoinWallet, 0);
 }
 
 void SetCoinsInWallet(int coins) {
-    engine::Prefs().SetInt(kWalletKey, coins);
+    engine::Prefs().SetInt(prefkeys::kCoinWallet, coins);
 }
 
 void AddCoinsToWallet(int coins) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/pref_keys.h"
 #include "cosmetics/buy_skin_window.h"
 #include "cosmetics/trail_preview.h"
 #include "platform/core/host.h"
@@ -36,7 +37,7 @@ void SelectTrail::Preview() {
     trailHolder->StopAll();
     if (player && player->trails) player->trails->StopAll();
     trailHolder->Activate(index);
-    engine::Prefs().SetInt("Trail", index);
+    engine::Prefs().SetInt(prefkeys::kTrail, index);
 }
 
 bool SelectTrail::Owned() const {

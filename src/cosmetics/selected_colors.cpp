@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/pref_keys.h"
 #include "cosmetics/color_set.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
@@ -10,7 +11,6 @@ namespace glissade {
 
 namespace {
 
-constexpr const char* kSelectedColorsKey = "SelectedColors";
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -46,16 +46,16 @@ void SetDefaultColors(ScriptableColorPalette& palette) {
 }
 
 void SaveSelectedColors(const ScriptableColorPalette& palette) {
-    engine::Prefs().SetString(kSelectedColorsKey, ColorSetToJson(ToColorSet(palette)));
+    engine::Prefs().SetString(prefkeys::kSelectedColors, ColorSetToJson(ToColorSet(palette)));
 }
 
 void LoadSelectedColors(ScriptableColorPalette& palette) {
     engine::PreferenceStore& prefs = engine::Prefs();
-    if (!prefs.HasKey(kSelectedColorsKey)) {
+    if (!prefs.HasKey(prefkeys::kSelectedColors)) {
         SetDefaultColors(palette);
         return;
     }
-    const ParsedColorSet parsed = ParseColorSet(prefs.GetString(kSelectedColorsKey, ""));
+    const ParsedColorSet parsed = ParseColorSet(prefs.GetString(prefkeys::kSelectedColors, ""));
     if (!parsed.colors) {
         engine::DebugLog("SelectedColors unreadable, using the default colours: " + parsed.error);
         SetDefaultColors(palette);

@@ -1,7 +1,7 @@
 #include "cosmetics/shared_materials.h"
 
+#include "art/mesh_names.h"
 #include "platform/core/run_static.h"
-#include "platform/render/mesh_names.h"
 
 namespace glissade {
 

@@ -1,13 +1,14 @@
 #include "cosmetics/trail_preview.h"
 
+#include "common/pref_keys.h"
 #include "platform/core/host.h"
 
 namespace glissade {
 
 void TrailPreview::Start() {
     StopAll();
-    if (!engine::Prefs().HasKey("Trail")) return;
-    _index = engine::Prefs().GetInt("Trail", 0);
+    if (!engine::Prefs().HasKey(prefkeys::kTrail)) return;
+    _index = engine::Prefs().GetInt(prefkeys::kTrail, 0);
     Activate(_index);
 }
 

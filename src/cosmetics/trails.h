@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/render/mesh_names.h"
+#include "art/mesh_names.h"
 
 namespace glissade {
 

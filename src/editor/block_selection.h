@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/block_kind.h"
+#include "common/block_kind.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/run_static.h"
 #include "platform/render/material.h"

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/scene_ids.h"
 #include "editor/level_editor_mode_buttons.h"
 #include "platform/core/host.h"
 
@@ -9,7 +10,6 @@ namespace glissade {
 
 namespace {
 
-constexpr std::string_view kLevelEditorName = "LevelEditor";
 constexpr engine::Color kUnselectedLabel{1.0f, 1.0f, 1.0f, 1.0f};
 
 LevelEditorModeButtons* ModeButtonOf(engine::GameObject* object) {
@@ -33,7 +33,7 @@ void ButtonLinks::UnselectAll() {
 void ButtonLinks::UnselectAllBlocks() {
     for (engine::Text* label : selection)
         label->color = kUnselectedLabel;
-    if (engine::Scenes().activeName() == kLevelEditorName && placeButton) placeButton->Pressed();
+    if (engine::Scenes().activeName() == kLevelEditor.name && placeButton) placeButton->Pressed();
 }
 
 }  // namespace glissade

@@ -1,9 +1,10 @@
 #include "editor/editor_victory_panel.h"
 
 #include "ads_haptics/rewarded_video.h"
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "cosmetics/coin_wallet.h"
 #include "editor/record_movement.h"
-#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "platform/render/screen_capture.h"
@@ -87,13 +88,13 @@ engine::Task EditorVictoryPanel::ShowNotEnoughCoins() {
 }
 
 void EditorVictoryPanel::UploadLevel() {
-    TrelloCard card(engine::Prefs().GetString("Seed"), solution);
+    TrelloCard card(engine::Prefs().GetString(prefkeys::kSeed), solution);
     if (rm && rm->screenshot && !rm->screenshot->empty())
         card.screenshot = engine::EncodePng(*rm->screenshot);
     if (Trello) Trello->PostCard(card, list, false);
     if (thankYou) thankYou->SetActive(true);
     if (otherButton) otherButton->SetActive(false);
-    engine::Prefs().SetString("Seed", "");
+    engine::Prefs().SetString(prefkeys::kSeed, "");
     gameObject().SetActive(false);
     if (rm) rm->DestroyTexture();
 }

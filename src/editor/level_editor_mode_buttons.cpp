@@ -1,9 +1,9 @@
 #include "editor/level_editor_mode_buttons.h"
 
+#include "common/scene_ids.h"
 #include "editor/button_links.h"
 #include "editor/custom_button.h"
 #include "editor/raycast_spawn.h"
-#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 
 namespace glissade {

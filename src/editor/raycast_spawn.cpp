@@ -3,9 +3,9 @@
 #include <string>
 
 #include "board/block_holder.h"
-#include "board/block_kind.h"
 #include "board/ground_slot.h"
 #include "board/slot_callbacks.h"
+#include "common/block_kind.h"
 #include "editor/block_selection.h"
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"

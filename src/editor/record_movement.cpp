@@ -1,6 +1,6 @@
 #include "editor/record_movement.h"
 
-#include "menus/scene_indices.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "play/swipe_events.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/direction.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/task.h"
 #include "platform/render/screen_capture.h"
-#include "play/direction.h"
 
 namespace glissade {
 

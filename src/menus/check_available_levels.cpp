@@ -1,5 +1,6 @@
 #include "menus/check_available_levels.h"
 
+#include "common/pref_keys.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 
@@ -7,7 +8,7 @@ namespace glissade {
 
 void CheckAvailableLevels::Start() {
     const int lastLevel = engine::Scenes().listEnd() - 1;
-    if (lastLevel >= engine::Prefs().GetInt("Level", 0)) return;
+    if (lastLevel >= engine::Prefs().GetInt(prefkeys::kLevel, 0)) return;
     engine::DebugLog("no more tutorial levels available for now");
     if (buttonText) {
         buttonText->text = "more coming soon";

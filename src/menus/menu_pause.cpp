@@ -1,23 +1,22 @@
 #include "menus/menu_pause.h"
 
-#include "menus/scene_indices.h"
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 
 namespace glissade {
-
-namespace {
-constexpr float kDefaultVolume = 0.5f;
-}  // namespace
 
 void MenuPause::Awake() {
     active = false;
     if (!pausePanel) pausePanel = engine::FindObject("PauseMenu");
     engine::PreferenceStore& prefs = engine::Prefs();
-    if (!prefs.HasKey("Sound")) prefs.SetInt("Sound", 1);
-    if (gameObject().name() == "SoundToggleButton") ShowSoundIcon(prefs.GetInt("Sound", 1) == 1);
-    if (!prefs.HasKey("Volume")) prefs.SetFloat("Volume", kDefaultVolume);
+    if (!prefs.HasKey(prefkeys::kSound)) prefs.SetInt(prefkeys::kSound, prefkeys::kDefaultSound);
+    if (gameObject().name() == "SoundToggleButton")
+        ShowSoundIcon(prefs.GetInt(prefkeys::kSound, prefkeys::kDefaultSound) == 1);
+    if (!prefs.HasKey(prefkeys::kVolume))
+        prefs.SetFloat(prefkeys::kVolume, prefkeys::kDefaultVolume);
     if (gameObject().name() == "VolumeSlider" && volumeSlider) {
-        volumeSlider->setValue(prefs.GetFloat("Volume", kDefaultVolume));
+        volumeSlider->setValue(prefs.GetFloat(prefkeys::kVolume, prefkeys::kDefaultVolume));
     }
 }
 
@@ -37,8 +36,8 @@ void MenuPause::ClosePanel() {
 
 void MenuPause::ToggleSound() {
     engine::PreferenceStore& prefs = engine::Prefs();
-    const bool on = prefs.GetInt("Sound", 1) == 1;
-    prefs.SetInt("Sound", on ? 0 : 1);
+    const bool on = prefs.GetInt(prefkeys::kSound, prefkeys::kDefaultSound) == 1;
+    prefs.SetInt(prefkeys::kSound, on ? 0 : 1);
     ShowSoundIcon(!on);
 }
 
@@ -47,7 +46,7 @@ void MenuPause::ShowSoundIcon(bool on) {
 }
 
 void MenuPause::VolumeChanged() {
-    if (volumeSlider) engine::Prefs().SetFloat("Volume", volumeSlider->value());
+    if (volumeSlider) engine::Prefs().SetFloat(prefkeys::kVolume, volumeSlider->value());
 }
 
 void MenuPause::ResetLevel() {

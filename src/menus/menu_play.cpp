@@ -1,5 +1,6 @@
 #include "menus/menu_play.h"
 
+#include "common/pref_keys.h"
 #include "platform/core/host.h"
 
 namespace glissade {
@@ -7,9 +8,9 @@ namespace glissade {
 void MenuPlay::Start() {
     engine::PreferenceStore& prefs = engine::Prefs();
     // The free palette is owned from the first start on.
-    prefs.SetInt("Standard", 1);
-    if (!prefs.HasKey("Level")) prefs.SetInt("Level", kFirstBuiltInLevel);
-    currentLevel = prefs.GetInt("Level", kFirstBuiltInLevel);
+    prefs.SetInt(prefkeys::kStandardPalette, 1);
+    if (!prefs.HasKey(prefkeys::kLevel)) prefs.SetInt(prefkeys::kLevel, kFirstBuiltInLevel);
+    currentLevel = prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel);
 }
 
 void MenuPlay::ClickedPlay() {
@@ -24,7 +25,7 @@ void MenuPlay::ResetProgress() {
     engine::PreferenceStore& prefs = engine::Prefs();
     prefs.DeleteAll();
     currentLevel = kFirstBuiltInLevel;
-    prefs.SetInt("Level", kFirstBuiltInLevel);
+    prefs.SetInt(prefkeys::kLevel, kFirstBuiltInLevel);
     engine::Scenes().Load(engine::Scenes().activeIndex());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/scene_indices.h"
+#include "common/scene_ids.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/run_static.h"
 

@@ -1,6 +1,6 @@
 #include "menus/random_drop.h"
 
-#include "menus/scene_indices.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 
 namespace glissade {

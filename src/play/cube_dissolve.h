@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/direction.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
-#include "play/direction.h"
 
 namespace glissade {
 

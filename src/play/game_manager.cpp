@@ -1,7 +1,7 @@
 #include "play/game_manager.h"
 
+#include "common/scene_ids.h"
 #include "cosmetics/palette_materials.h"
-#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 #include "platform/render/mesh_renderer.h"
 #include "play/coin_display.h"

@@ -5,7 +5,8 @@
 
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibration.h"
-#include "menus/scene_indices.h"
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider.h"
@@ -16,7 +17,6 @@
 #include "play/game_manager.h"
 #include "play/player_movement.h"
 #include "play/swipe_events.h"
-#include "shared_levels/random_level_scene.h"
 
 namespace glissade {
 
@@ -68,12 +68,12 @@ void Goal::BookWin() {
     // "Level" is written by the main menu before any built-in level is played; a store
     // without it counts from the first built-in level rather than from a scene that is not one.
     if (scene != kTestPlayScene && scene != kRandomUserLevelScene) {
-        prefs.SetInt("Level", prefs.GetInt("Level", kFirstBuiltInLevel) + 1);
+        prefs.SetInt(prefkeys::kLevel, prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel) + 1);
     }
     engine::DebugLog("level complete. next level: " +
-                     std::to_string(prefs.GetInt("Level", kFirstBuiltInLevel)));
+                     std::to_string(prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel)));
     if (scene != kTestPlayScene) {
-        prefs.SetInt("CoinWallet", prefs.GetInt("CoinWallet", 0) + kCoinsForAWin);
+        prefs.SetInt(prefkeys::kCoinWallet, prefs.GetInt(prefkeys::kCoinWallet, 0) + kCoinsForAWin);
     }
     AdManager::CheckForAd();
 }

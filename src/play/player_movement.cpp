@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/pref_keys.h"
 #include "cosmetics/trail_preview.h"
 #include "menus/menu_pause.h"
 #include "platform/core/host.h"
@@ -48,7 +49,7 @@ void PlayerMovement::Awake() {
     dirRight = {-s, 0.0f, 0.0f};
     layerMask = ~layerMask;
     gameObject().setName("Player");
-    trailIndex = engine::Prefs().GetInt("Trail", 0);
+    trailIndex = engine::Prefs().GetInt(prefkeys::kTrail, 0);
     trails->StopAll();
     engine::vec3 p = transform().position();
     p.y = kCreatedHeight;

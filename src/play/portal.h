@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/direction.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -7,7 +8,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/kept_ray.h"
 #include "platform/physics/rigidbody.h"
-#include "play/direction.h"
 
 namespace glissade {
 

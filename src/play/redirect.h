@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/direction.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/physics/rigidbody.h"
-#include "play/direction.h"
 
 namespace glissade {
 

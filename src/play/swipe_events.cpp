@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/pref_keys.h"
 #include "menus/menu_pause.h"
 #include "platform/core/host.h"
 
@@ -26,12 +27,12 @@ void SwipeEvents::Awake() {
     instance = engine::Ref<SwipeEvents>(this);
     engine::DontDestroyOnLoad(gameObject());
     engine::PreferenceStore& prefs = engine::Prefs();
-    SetVibration(!prefs.HasKey("vibrate") || prefs.GetInt("vibrate", 1) == 1);
+    SetVibration(!prefs.HasKey(prefkeys::kVibrate) || prefs.GetInt(prefkeys::kVibrate, 1) == 1);
 }
 
 void SwipeEvents::SetVibration(bool state) {
     vibration = state;
-    engine::Prefs().SetInt("vibrate", state ? 1 : 0);
+    engine::Prefs().SetInt(prefkeys::kVibrate, state ? 1 : 0);
 }
 
 void SwipeEvents::Update() {

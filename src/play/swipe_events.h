@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/direction.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/run_static.h"
-#include "play/direction.h"
 
 namespace glissade {
 

@@ -1,8 +1,8 @@
 #include "scenes/block_templates.h"
 
+#include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
 #include "platform/core/host.h"
-#include "platform/render/mesh_names.h"
 #include "play/coin_collect.h"
 #include "play/goal.h"
 #include "play/redirect.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/mesh_names.h"
 #include "board/block_holder.h"
 #include "board/ground_slot.h"
 #include "board/level_code.h"
@@ -12,7 +13,6 @@
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_names.h"
 #include "platform/render/mesh_renderer.h"
 #include "play/game_manager.h"
 #include "scenes/block_templates.h"

@@ -1,9 +1,9 @@
 #include "scenes/builtin_level_layout.h"
 
-#include "board/block_kind.h"
 #include "board/ground_slot.h"
 #include "board/level_code.h"
 #include "board/slot_callbacks.h"
+#include "common/block_kind.h"
 #include "menus/hold_cube_while_dropping.h"
 #include "menus/random_drop.h"
 #include "platform/core/host.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "art/sprite_names.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "play/coin_tutorial.h"

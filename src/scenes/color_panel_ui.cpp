@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/sprite_names.h"
 #include "cosmetics/area_color_swatch.h"
 #include "cosmetics/area_handler.h"
 #include "cosmetics/color_node.h"
@@ -12,7 +13,6 @@
 #include "cosmetics/spawn_colors.h"
 #include "platform/core/host.h"
 #include "platform/ui/grid_layout.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/purchase_window_ui.h"
 #include "scenes/ui_parts.h"
 

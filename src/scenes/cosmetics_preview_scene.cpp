@@ -1,12 +1,13 @@
 #include "scenes/cosmetics_preview_scene.h"
 
+#include "art/sprite_names.h"
+#include "common/pref_keys.h"
 #include "cosmetics/palettes.h"
 #include "cosmetics/set_global_camera_color.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/menu_transitions.h"
 #include "platform/core/host.h"
 #include "platform/render/camera.h"
-#include "platform/ui/sprite_names.h"
 #include "play/game_manager.h"
 #include "scenes/cosmetics_screen.h"
 #include "scenes/ui_parts.h"
@@ -64,7 +65,7 @@ void BuildCosmeticsPreviewScene() {
     settings.mainButtons = mainButtons.GetComponent<engine::RectTransform>();
     settings.gameManager = &manager;
     AddCosmeticsButton(mainButtons, BuildCosmeticsScreen(canvas, settings));
-    engine::Prefs().SetInt("Standard", 1);
+    engine::Prefs().SetInt(prefkeys::kStandardPalette, 1);
 }
 
 }  // namespace glissade

@@ -1,12 +1,12 @@
 #include "scenes/cosmetics_screen.h"
 
 #include "ads_haptics/vibrate_toggle.h"
+#include "art/sprite_names.h"
 #include "cosmetics/extra_coins.h"
 #include "cosmetics/ui_coin_wallet_display.h"
 #include "menus/error_frame.h"
 #include "menus/menu_transitions.h"
 #include "platform/core/host.h"
-#include "platform/ui/sprite_names.h"
 #include "play/game_manager.h"
 #include "scenes/color_panel_ui.h"
 #include "scenes/purchase_window_ui.h"

@@ -4,13 +4,13 @@
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "board/block_kind.h"
+#include "art/sprite_names.h"
+#include "common/block_kind.h"
 #include "cosmetics/palettes.h"
 #include "editor/block_selection.h"
 #include "editor/button_links.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/editor_ui_parts.h"
 #include "scenes/ui_parts.h"
 

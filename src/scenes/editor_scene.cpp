@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "art/sprite_names.h"
 #include "editor/button_links.h"
 #include "editor/custom_button.h"
 #include "editor/level_editor_mode_buttons.h"
@@ -10,7 +11,6 @@
 #include "editor/raycast_spawn.h"
 #include "platform/core/host.h"
 #include "platform/ui/button.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/board_scene.h"
 #include "scenes/editor_block_row_ui.h"
 #include "scenes/editor_tool_row_ui.h"

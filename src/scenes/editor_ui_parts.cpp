@@ -1,9 +1,9 @@
 #include "scenes/editor_ui_parts.h"
 
+#include "art/sprite_names.h"
 #include "editor/custom_button.h"
 #include "editor/raycast_spawn.h"
 #include "platform/ui/button.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {

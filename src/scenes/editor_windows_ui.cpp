@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "art/sprite_names.h"
 #include "editor/conditions_report.h"
 #include "editor/custom_button.h"
 #include "editor/level_editor_mode_buttons.h"
 #include "editor/play_editor_level.h"
 #include "editor/raycast_spawn.h"
 #include "platform/ui/button.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/editor_ui_parts.h"
 #include "scenes/ui_parts.h"
 

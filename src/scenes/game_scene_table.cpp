@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "menus/scene_indices.h"
+#include "common/scene_ids.h"
 #include "platform/core/scene_manager.h"
 #include "scenes/builtin_level_scene.h"
 #include "scenes/editor_scene.h"
@@ -15,16 +15,17 @@ namespace glissade {
 
 namespace {
 
-constexpr MainMenuSettings kMainMenu{.levelEditorButton = true, .userLevelButton = true};
+constexpr MainMenuSettings kMainMenuOptions{.levelEditorButton = true, .userLevelButton = true};
 
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes,
                         const std::vector<std::string>& builtinCodes) {
-    scenes.Register(kMainMenuScene, "MainMenu", [] { BuildMainMenuScene(kMainMenu); });
+    scenes.Register(kMainMenu.index, std::string(kMainMenu.name),
+                    [] { BuildMainMenuScene(kMainMenuOptions); });
     RegisterRandomUserLevelScene(scenes);
-    scenes.Register(kLevelEditorScene, "LevelEditor", BuildEditorScene);
-    scenes.Register(kTestPlayScene, "TestPlay", BuildTestPlayScene);
+    scenes.Register(kLevelEditor.index, std::string(kLevelEditor.name), BuildEditorScene);
+    scenes.Register(kTestPlay.index, std::string(kTestPlay.name), BuildTestPlayScene);
     for (std::size_t n = 0; n < builtinCodes.size(); ++n) {
         const BuiltinLevel level{.code = builtinCodes[n],
                                  .showsCoinHints = n == 0,

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "ads_haptics/vibrate_toggle.h"
+#include "art/sprite_names.h"
 #include "menus/check_available_levels.h"
 #include "menus/menu_play.h"
 #include "menus/menu_transitions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "scenes/cosmetics_screen.h"

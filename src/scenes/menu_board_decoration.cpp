@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/random_drop.h"
 #include "platform/core/host.h"
-#include "platform/render/mesh_names.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace glissade {

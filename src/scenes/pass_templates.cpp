@@ -1,6 +1,6 @@
+#include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
 #include "platform/core/host.h"
-#include "platform/render/mesh_names.h"
 #include "play/one_time_pass.h"
 #include "play/portal.h"
 #include "scenes/block_parts.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "art/sprite_names.h"
 #include "menus/menu_pause.h"
 #include "platform/core/host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/text.h"
 
 namespace glissade {

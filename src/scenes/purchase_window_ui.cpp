@@ -1,10 +1,10 @@
 #include "scenes/purchase_window_ui.h"
 
+#include "art/sprite_names.h"
 #include "cosmetics/arrow_up.h"
 #include "cosmetics/buy_skin_window.h"
 #include "cosmetics/same_color_error_window.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {

@@ -1,15 +1,15 @@
 #include "scenes/random_user_level_scene.h"
 
+#include "art/sprite_names.h"
+#include "common/scene_ids.h"
 #include "menus/menu_victory_buttons.h"
 #include "platform/core/host.h"
 #include "platform/core/scene_manager.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
 #include "scenes/play_scene.h"
 #include "scenes/ui_parts.h"
 #include "shared_levels/next_random_level.h"
-#include "shared_levels/random_level_scene.h"
 #include "shared_levels/skip_button_holder.h"
 #include "shared_levels/streak_display.h"
 
@@ -71,7 +71,8 @@ void BuildRandomUserLevelScene() {
 }
 
 void RegisterRandomUserLevelScene(engine::SceneManager& scenes) {
-    scenes.Register(kRandomUserLevelScene, "RandomUserLevel", BuildRandomUserLevelScene);
+    scenes.Register(kRandomUserLevel.index, std::string(kRandomUserLevel.name),
+                    BuildRandomUserLevelScene);
 }
 
 }  // namespace glissade

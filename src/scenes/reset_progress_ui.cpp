@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "art/sprite_names.h"
 #include "menus/menu_play.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/touch_indicator_ui.h"
 
+#include "art/sprite_names.h"
 #include "menus/finger_follow_particles.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/ui_builder.h"
 
 namespace glissade {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "art/mesh_names.h"
+#include "art/sprite_names.h"
 #include "cosmetics/buy_skin_window.h"
 #include "cosmetics/select_trail.h"
 #include "cosmetics/shared_materials.h"
@@ -12,10 +14,8 @@
 #include "menus/menu_rotate.h"
 #include "menus/track_element.h"
 #include "platform/core/host.h"
-#include "platform/render/mesh_names.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/purchase_window_ui.h"
 #include "scenes/ui_parts.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/upload_panel_ui.h"
 
+#include "art/sprite_names.h"
 #include "editor/editor_victory_panel.h"
 #include "editor/record_movement.h"
-#include "platform/ui/sprite_names.h"
 #include "scenes/editor_ui_parts.h"
 #include "scenes/ui_parts.h"
 

@@ -1,10 +1,10 @@
 #include "scenes/victory_buttons_ui.h"
 
+#include "art/sprite_names.h"
 #include "menus/check_available_levels.h"
 #include "menus/menu_victory_buttons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 

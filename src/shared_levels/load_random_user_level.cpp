@@ -1,10 +1,11 @@
 #include "shared_levels/load_random_user_level.h"
 
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "shared_levels/card_settings.h"
 #include "shared_levels/level_history.h"
-#include "shared_levels/random_level_scene.h"
 
 namespace glissade {
 
@@ -41,7 +42,7 @@ void LoadRandomUserLevel::RandomLevelAvailable(const TrelloCard& card) {
     backoff_.Reset();
     PushLevelHistory(noRandom, card.name);
     SaveLevelHistory(noRandom);
-    engine::Prefs().SetString("RandomSeed", card.name);
+    engine::Prefs().SetString(prefkeys::kRandomSeed, card.name);
     engine::Scenes().Load(kRandomUserLevelScene);
 }
 

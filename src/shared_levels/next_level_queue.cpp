@@ -1,10 +1,11 @@
 #include "shared_levels/next_level_queue.h"
 
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "shared_levels/card_settings.h"
 #include "shared_levels/level_history.h"
-#include "shared_levels/random_level_scene.h"
 
 namespace glissade {
 
@@ -21,17 +22,17 @@ void NextLevelQueue::Start() {
     engine::DontDestroyOnLoad(gameObject());
     InitiateNoRandomPrefs();
     engine::Scenes().sceneLoaded.Subscribe(*this, &NextLevelQueue::PrepareNextRandomLevel);
-    if (!engine::Prefs().HasKey("NextLevel"))
+    if (!engine::Prefs().HasKey(prefkeys::kNextLevel))
         PrepareNextRandomLevel(engine::Scenes().activeIndex());
 }
 
 void NextLevelQueue::StartNextRandomLevel() {
-    const std::string next = engine::Prefs().GetString("NextLevel");
+    const std::string next = engine::Prefs().GetString(prefkeys::kNextLevel);
     if (next.empty()) {
         TryRandom();
         return;
     }
-    engine::Prefs().SetString("RandomSeed", next);
+    engine::Prefs().SetString(prefkeys::kRandomSeed, next);
     engine::Scenes().Load(kRandomUserLevelScene);
 }
 
@@ -63,7 +64,7 @@ void NextLevelQueue::RandomLevelAvailable(const TrelloCard& card) {
     }
     backoff_.Reset();
     PushNoRandom(card.name);
-    engine::Prefs().SetString("NextLevel", card.name);
+    engine::Prefs().SetString(prefkeys::kNextLevel, card.name);
 }
 
 engine::Task NextLevelQueue::TryAgain() {

@@ -1,8 +1,9 @@
 #include "shared_levels/pre_cache_rnd_level.h"
 
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 #include "shared_levels/card_settings.h"
-#include "shared_levels/random_level_scene.h"
 
 namespace glissade {
 
@@ -35,7 +36,7 @@ void PreCacheRndLevel::RandomLevelAvailable(const TrelloCard& card) {
 
 void PreCacheRndLevel::LoadNextRandomLevel() {
     if (!cachedCard) return;
-    engine::Prefs().SetString("RandomSeed", cachedCard->name);
+    engine::Prefs().SetString(prefkeys::kRandomSeed, cachedCard->name);
     engine::Scenes().Load(kRandomUserLevelScene);
 }
 

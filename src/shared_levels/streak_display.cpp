@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/game_enums.h"
 #include "platform/core/host.h"
-#include "shared_levels/game_enums.h"
 
 namespace glissade {
 

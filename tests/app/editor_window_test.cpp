@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "board/level_code.h"
-#include "card_store.h"
+#include "card_service/card_store.h"
+#include "common/scene_ids.h"
 #include "editor/conditions_report.h"
 #include "editor/record_movement.h"
-#include "menus/scene_indices.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"

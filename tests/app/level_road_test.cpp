@@ -5,7 +5,7 @@
 
 #include "board/ground_slot.h"
 #include "board/level_code.h"
-#include "menus/scene_indices.h"
+#include "common/scene_ids.h"
 #include "platform/core/host.h"
 #include "platform/ui/ui_layout.h"
 #include "play/player_movement.h"

@@ -1,6 +1,6 @@
 #include <SDL.h>
 
-#include "menus/scene_indices.h"
+#include "common/scene_ids.h"
 #include "platform/ui/ui_layout.h"
 #include "play/player_movement.h"
 #include "window_fixture.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/block_holder.h"
-#include "board/block_kind.h"
-#include "editor/level_editor_mode_buttons.h"
 #include "board/slot_callbacks.h"
 #include "board_fixture.h"
+#include "common/block_kind.h"
+#include "editor/level_editor_mode_buttons.h"
 #include "platform/physics/box_collider.h"
 #include "play/redirect.h"
 #include "scenes/block_templates.h"
@@ -40,7 +40,8 @@ TEST_F(GroundSlotTest, ALaterCubeOrGoalReplacesTheEarlierOne) {
 }
 
 TEST_F(GroundSlotTest, TheBoardHoldsAtMostFiveCoins) {
-    for (int i = 0; i < 4; ++i) Place(i, kCoin);
+    for (int i = 0; i < 4; ++i)
+        Place(i, kCoin);
     Place(4, kCoin);
     EXPECT_EQ(CountKind(kCoin), 5);
     Place(5, kCoin);
@@ -55,10 +56,13 @@ TEST_F(GroundSlotTest, TheBoardHoldsAtMostFiveCoins) {
 
 TEST_F(GroundSlotTest, DecodingSevenCoinsKeepsTheFiveLowestSlots) {
     CodeBuilder code;
-    for (int slot : {90, 3, 150, 40, 7, 120, 60}) code.Put(slot, kCoin);
+    for (int slot : {90, 3, 150, 40, 7, 120, 60})
+        code.Put(slot, kCoin);
     SlotCallbacks::GenerateLevel(code.str());
-    for (int slot : {3, 7, 40, 60, 90}) EXPECT_EQ(Slot(slot).holdingIndex, kCoin) << slot;
-    for (int slot : {120, 150}) EXPECT_EQ(Slot(slot).holdingIndex, 0) << slot;
+    for (int slot : {3, 7, 40, 60, 90})
+        EXPECT_EQ(Slot(slot).holdingIndex, kCoin) << slot;
+    for (int slot : {120, 150})
+        EXPECT_EQ(Slot(slot).holdingIndex, 0) << slot;
 }
 
 TEST_F(GroundSlotTest, FourTurnsBringTheBlockBack) {

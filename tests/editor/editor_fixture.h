@@ -13,8 +13,8 @@
 
 #include "board/ground_slot.h"
 #include "board/level_code.h"
+#include "common/scene_ids.h"
 #include "editor/raycast_spawn.h"
-#include "menus/scene_indices.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "art/sprite_names.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "play/play_fixture.h"
 
 namespace glissade::testing {

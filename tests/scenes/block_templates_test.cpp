@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
 #include "cosmetics/trail_preview.h"
 #include "platform/core/host.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/mesh_names.h"
 #include "platform/render/mesh_renderer.h"
 #include "play/player_movement.h"
 

@@ -8,10 +8,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "card_data.h"
-#include "card_service.h"
-#include "card_store.h"
-#include "service_credentials.h"
+#include "card_service/card_data.h"
+#include "card_service/card_service.h"
+#include "card_service/card_store.h"
+#include "card_service/service_credentials.h"
 #include "shared_levels/card_addresses.h"
 
 namespace glissade::cards {

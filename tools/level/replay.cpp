@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/scene_indices.h"
+#include "common/scene_ids.h"
 #include "platform/core/headless_driver.h"
 #include "play/game_manager.h"
 #include "play/goal.h"

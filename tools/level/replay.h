@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "play/direction.h"
+#include "common/direction.h"
 
 namespace glissade {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <variant>
 
-#include "board/block_kind.h"
 #include "board/level_code.h"
+#include "common/block_kind.h"
 #include "level_tool.h"
 #include "replay.h"
 #include "solution.h"

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "play/direction.h"
+#include "common/direction.h"
 
 namespace glissade {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/render/mesh_names.h"
+#include "art/mesh_names.h"
 
 namespace engine {
 

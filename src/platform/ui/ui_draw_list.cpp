@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "art/sprite_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/sprite_names.h"
 #include "platform/ui/text.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "play/direction.h"
+#include "common/direction.h"
 #include "play/solver/board_model.h"
 #include "play/solver/model_state.h"
 #include "play/solver/slide.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/direction.h"
+#include "common/direction.h"
 #include "play/solver/board_model.h"
 #include "play/solver/model_state.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "board/level_code.h"
-#include "play/direction.h"
+#include "common/direction.h"
 
 namespace glissade {
 

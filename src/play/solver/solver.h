@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "play/direction.h"
+#include "common/direction.h"
 #include "play/solver/board_model.h"
 
 namespace glissade {

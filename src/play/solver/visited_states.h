@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/direction.h"
+#include "common/direction.h"
 #include "play/solver/model_state.h"
 
 namespace glissade {

@@ -1,11 +1,11 @@
-#include "platform/render/mesh_library.h"
+#include "art/mesh_library.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "platform/render/mesh_names.h"
+#include "art/mesh_names.h"
 
 namespace {
 

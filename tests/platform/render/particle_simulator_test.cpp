@@ -3,8 +3,8 @@
 #include <set>
 #include <tuple>
 
+#include "art/mesh_names.h"
 #include "platform/core/host_fixture.h"
-#include "platform/render/mesh_names.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/level_code.h"
-#include "play/direction.h"
+#include "common/direction.h"
 #include "play/solver/board_model.h"
 
 namespace glissade::testing {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "card_data.h"
-#include "card_service.h"
-#include "card_store.h"
-#include "service_credentials.h"
+#include "card_service/card_data.h"
+#include "card_service/card_service.h"
+#include "card_service/card_store.h"
+#include "card_service/service_credentials.h"
 
 namespace glissade::cards::testing {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "board/level_code.h"
+#include "card_service/sample_levels.h"
 #include "card_service_fixture.h"
 #include "play/solver/model_replay.h"
-#include "sample_levels.h"
 
 namespace glissade::cards::testing {
 namespace {

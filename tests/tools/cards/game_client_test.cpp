@@ -1,9 +1,9 @@
 #include <chrono>
 #include <thread>
 
+#include "card_service/local_card_service.h"
 #include "card_service_fixture.h"
 #include "cards_tool.h"
-#include "local_card_service.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"

@@ -1,0 +1,54 @@
+#include "card_service/sqlite_statement.h"
+
+#include <stdexcept>
+
+namespace glissade::cards {
+
+SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(std::string("card store: ") + sqlite3_errmsg(db));
+    }
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
+    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindBlob(int index, std::string_view bytes) {
+    sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()),
+                      SQLITE_TRANSIENT);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, double value) {
+    sqlite3_bind_double(statement_, index, value);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindInt(int index, int value) {
+    sqlite3_bind_int(statement_, index, value);
+    return *this;
+}
+
+bool SqliteStatement::Step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(std::string("card store: ") + sqlite3_errmsg(db_));
+}
+
+void SqliteStatement::Run() {
+    while (Step()) {
+    }
+}
+
+std::string SqliteStatement::Text(int column) const {
+    const auto* text = sqlite3_column_text(statement_, column);
+    if (!text) return {};
+    return {reinterpret_cast<const char*>(text),
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+}  // namespace glissade::cards

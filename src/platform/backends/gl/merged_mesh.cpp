@@ -1,0 +1,72 @@
+#include "platform/backends/gl/merged_mesh.h"
+
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+void VertexAttribute(GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+MergedMesh::MergedMesh() {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertices_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    VertexAttribute(0, 3, offsetof(MeshVertex, position));
+    VertexAttribute(1, 3, offsetof(MeshVertex, normal));
+    VertexAttribute(2, 2, offsetof(MeshVertex, uv));
+    VertexAttribute(3, 1, offsetof(MeshVertex, slot));
+    glGenBuffers(1, &indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBindVertexArray(0);
+}
+
+MergedMesh::~MergedMesh() {
+    glDeleteBuffers(1, &indices_);
+    glDeleteBuffers(1, &vertices_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void MergedMesh::Place(const MeshData& mesh, const std::vector<glm::mat4>& models) {
+    if (&mesh == mesh_ && models == models_) return;
+    mesh_ = &mesh;
+    models_ = models;
+    placedVertices_.clear();
+    placedIndices_.clear();
+    for (const glm::mat4& model : models) {
+        const auto first = static_cast<std::uint32_t>(placedVertices_.size());
+        const glm::mat3 turn(model);
+        for (const MeshVertex& v : mesh.vertices) {
+            placedVertices_.push_back({vec3(model * vec4(v.position, 1.0f)),
+                                       glm::normalize(turn * v.normal), v.uv, v.slot});
+        }
+        for (std::uint32_t index : mesh.indices)
+            placedIndices_.push_back(first + index);
+    }
+    indexCount_ = static_cast<GLsizei>(placedIndices_.size());
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(placedVertices_.size() * sizeof(MeshVertex)),
+                 placedVertices_.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(placedIndices_.size() * sizeof(std::uint32_t)),
+                 placedIndices_.data(), GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void MergedMesh::Draw() const {
+    if (indexCount_ == 0) return;
+    glBindVertexArray(vertexArray_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/backends/gl/shader_program.h"
+#include "platform/backends/gl/vertex_stream.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_simulator.h"
+
+namespace engine {
+
+// Draws particles as quads facing the camera, all in one draw.
+class ParticleRenderer {
+public:
+    ParticleRenderer();
+    ParticleRenderer(const ParticleRenderer&) = delete;
+    ParticleRenderer& operator=(const ParticleRenderer&) = delete;
+
+    void Draw(const Camera& camera, const std::vector<ParticleSprite>& sprites);
+
+private:
+    struct Vertex {
+        vec3 position;
+        vec2 corner;
+        vec4 color;
+        vec2 shape;  // shape, additive
+    };
+
+    ShaderProgram program_;
+    VertexStream stream_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace engine

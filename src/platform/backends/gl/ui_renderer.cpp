@@ -1,0 +1,110 @@
+#include "platform/backends/gl/ui_renderer.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "art/sprite_names.h"
+#include "platform/backends/gl/text_layout.h"
+#include "platform/render/screen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr float kGlyph = -1.0f;
+
+// In the order of the UI shader's sprite numbers.
+constexpr std::array<const char*, 21> kSpriteOrder{
+    sprites::kPanel,        sprites::kRoundButton, sprites::kPill,       sprites::kPause,
+    sprites::kPlay,         sprites::kSoundOn,     sprites::kSoundOff,   sprites::kCoin,
+    sprites::kArrowLeft,    sprites::kArrowDown,   sprites::kArrowRight, sprites::kArrowUp,
+    sprites::kClose,        sprites::kCheck,       sprites::kLock,       sprites::kStar,
+    sprites::kHome,         sprites::kRestart,     sprites::kVibrate,    sprites::kHand,
+    sprites::kCircleOutline};
+
+float Luminance(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+}  // namespace
+
+int SpriteNumber(std::string_view sprite) {
+    for (std::size_t i = 0; i < kSpriteOrder.size(); ++i) {
+        if (sprite == kSpriteOrder[i]) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+UiRenderer::UiRenderer() : program_({"ui.vert"}, {"ui.frag"}), regular_(kFontFile) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    stream_.Attribute(0, 2, offsetof(Vertex, position), stride);
+    stream_.Attribute(1, 2, offsetof(Vertex, local), stride);
+    stream_.Attribute(2, 2, offsetof(Vertex, halfSize), stride);
+    stream_.Attribute(3, 4, offsetof(Vertex, color), stride);
+    stream_.Attribute(4, 3, offsetof(Vertex, sprite), stride);
+}
+
+void UiRenderer::AddQuad(ScreenRect rect, Color color, float sprite, vec2 uvMin, vec2 uvMax) {
+    const vec2 half = rect.size() * 0.5f;
+    const vec2 centre = rect.centre();
+    // Atlas rows run top down; the screen's y runs up.
+    const Vertex corners[4] = {
+        {rect.min, rect.min - centre, half, color, {sprite, uvMin.x, uvMax.y}},
+        {{rect.max.x, rect.min.y},
+         vec2(rect.max.x, rect.min.y) - centre,
+         half,
+         color,
+         {sprite, uvMax.x, uvMax.y}},
+        {rect.max, rect.max - centre, half, color, {sprite, uvMax.x, uvMin.y}},
+        {{rect.min.x, rect.max.y},
+         vec2(rect.min.x, rect.max.y) - centre,
+         half,
+         color,
+         {sprite, uvMin.x, uvMin.y}}};
+    vertices_.insert(vertices_.end(),
+                     {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+}
+
+void UiRenderer::AddText(const UiDrawItem& item) {
+    const int pixels = static_cast<int>(std::lround(item.fontPixels));
+    const auto runs = ParseRichText(item.text->text, item.color);
+    const auto glyphs = LayOutText(regular_, runs, pixels, item.rect, item.text->alignment);
+    // Light text gets a soft drop shadow so it reads on any background.
+    const float shadowOffset = std::max(1.0f, std::round(static_cast<float>(pixels) * 0.06f));
+    for (const PlacedGlyph& g : glyphs) {
+        if (Luminance(g.color) < 0.6f) continue;
+        const vec2 offset{0.0f, -shadowOffset};
+        AddQuad({g.min + offset, g.max + offset}, {0.0f, 0.0f, 0.0f, g.color.a * 0.28f}, kGlyph,
+                g.uvMin, g.uvMax);
+    }
+    for (const PlacedGlyph& g : glyphs)
+        AddQuad({g.min, g.max}, g.color, kGlyph, g.uvMin, g.uvMax);
+}
+
+void UiRenderer::Draw(const std::vector<UiDrawItem>& items) {
+    vertices_.clear();
+    for (const UiDrawItem& item : items) {
+        if (item.kind == UiDrawItem::Kind::text) {
+            AddText(item);
+        } else {
+            AddQuad(item.rect, item.color, static_cast<float>(SpriteNumber(item.sprite)),
+                    vec2(0.0f), vec2(0.0f));
+        }
+    }
+    if (vertices_.empty()) return;
+    program_.Use();
+    const vec2 screen = vec2(ScreenSize());
+    glUniform2f(program_.Uniform("uScreenSize"), screen.x, screen.y);
+    glUniform1i(program_.Uniform("uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    regular_.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    stream_.Draw(vertices_);
+}
+
+}  // namespace engine
