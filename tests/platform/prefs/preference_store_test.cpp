@@ -1,5 +1,6 @@
-// The contract of every PreferenceStore, run against the memory store, the SQLite store, and the
-// SQLite store closed and opened again between writing and reading (which is persistence).
+// The contract of every PreferenceStore, run against the memory store, the SQLite store, the
+// record store of the browser build, and the persistent two closed and opened again between
+// writing and reading (which is persistence).
 #include "platform/prefs/preference_store.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/prefs/open_preference_store.h"
 #include "platform/prefs/prefs_test_support.h"
+#include "platform/prefs/record_preference_store.h"
+#include "platform/prefs/shared_records.h"
 #include "platform/prefs/sqlite_preference_store.h"
 
 namespace engine {
@@ -21,7 +24,7 @@ namespace {
 
 using engine::testing::TempDir;
 
-enum class Kind { Memory, Sqlite, SqliteReopened };
+enum class Kind { Memory, Sqlite, SqliteReopened, Records, RecordsReopened };
 
 class PreferenceStoreContract : public ::testing::TestWithParam<Kind> {
 protected:
@@ -33,24 +36,30 @@ protected:
         }
     }
     void Open() {
+        if (GetParam() == Kind::Records || GetParam() == Kind::RecordsReopened) {
+            store_ = records_.Open();
+            return;
+        }
         store_ = OpenPreferenceStore(dir_ / "prefs.sqlite3");
         ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store_.get()), nullptr);
     }
-    // Between writing and reading: for the reopened kind, close the store and open it again.
+    // Between writing and reading: for the reopened kinds, close the store and open it again.
     void Reopen() {
-        if (GetParam() != Kind::SqliteReopened) return;
+        if (GetParam() != Kind::SqliteReopened && GetParam() != Kind::RecordsReopened) return;
         store_.reset();
         Open();
     }
     PreferenceStore& store() { return *store_; }
 
     TempDir dir_;
+    engine::testing::SharedRecords records_;
     LogCapture log_;
     std::unique_ptr<PreferenceStore> store_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract,
-                         ::testing::Values(Kind::Memory, Kind::Sqlite, Kind::SqliteReopened),
+                         ::testing::Values(Kind::Memory, Kind::Sqlite, Kind::SqliteReopened,
+                                           Kind::Records, Kind::RecordsReopened),
                          [](const auto& testCase) {
                              switch (testCase.param) {
                                  case Kind::Memory:
@@ -59,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract,
                                      return "Sqlite";
                                  case Kind::SqliteReopened:
                                      return "SqliteReopened";
+                                 case Kind::Records:
+                                     return "Records";
+                                 case Kind::RecordsReopened:
+                                     return "RecordsReopened";
                              }
                              return "Unknown";
                          });
