@@ -1,6 +1,9 @@
 #include "ads_haptics/ad_manager.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "ads_haptics/vibration.h"
@@ -14,11 +17,22 @@ namespace glissade {
 
 namespace {
 
-// The shortest text that reads back as the same float: 240, 12.5, 0.1.
+// The shortest text that reads back as the same float, fixed or scientific, whichever is
+// shorter: 240, 12.5, 0.1, 1e+10. (Not std::to_chars: the web build's standard library has no
+// floating-point form of it.)
 std::string FloatText(float value) {
-    char buffer[32];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
+    char scientific[32];
+    int digits = 1;
+    for (;; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1,
+                      static_cast<double>(value));
+        if (digits >= 9 || std::strtof(scientific, nullptr) == value) break;
+    }
+    const char* exponent = std::strchr(scientific, 'e');
+    const int decimals = exponent ? std::max(0, digits - 1 - std::atoi(exponent + 1)) : 0;
+    char fixed[64];
+    std::snprintf(fixed, sizeof fixed, "%.*f", decimals, static_cast<double>(value));
+    return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
 }
 
 void BookPlayStatistics(float clock) {

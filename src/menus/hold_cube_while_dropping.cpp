@@ -16,7 +16,7 @@ void HoldCubeWhileDropping::Update() {
 }
 
 bool HoldCubeWhileDropping::AllLanded() const {
-    return std::ranges::all_of(drops, [this](const engine::Ref<RandomDrop>& drop) {
+    return std::all_of(drops.begin(), drops.end(), [this](const engine::Ref<RandomDrop>& drop) {
         return !drop || (drop->started() && drop->DistanceToRest() <= landedDistance);
     });
 }

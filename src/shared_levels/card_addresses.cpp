@@ -7,7 +7,7 @@ namespace glissade {
 
 bool IsCardServiceId(std::string_view id) {
     return id.size() == 24 &&
-           std::ranges::all_of(id, [](unsigned char c) { return std::isxdigit(c) != 0; });
+           std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
 std::string CardAddresses::Credentials() const {

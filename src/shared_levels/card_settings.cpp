@@ -78,8 +78,8 @@ std::optional<FoundSettings> Gather(const SettingsEnvironment& environment,
 }
 
 bool IsPlainToken(const std::string& value) {
-    return !value.empty() &&
-           std::ranges::all_of(value, [](unsigned char c) { return std::isalnum(c) != 0; });
+    return !value.empty() && std::all_of(value.begin(), value.end(),
+                                         [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 bool IsAllowedEndpoint(const std::string& value) {

@@ -33,7 +33,7 @@ void SaveLevelHistory(const std::vector<std::string>& history) {
 }
 
 bool InLevelHistory(const std::vector<std::string>& history, std::string_view code) {
-    return std::ranges::find(history, code) != history.end();
+    return std::find(history.begin(), history.end(), code) != history.end();
 }
 
 }  // namespace glissade

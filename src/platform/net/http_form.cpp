@@ -39,7 +39,8 @@ void HttpForm::AddFile(std::string name, const std::vector<std::uint8_t>& bytes,
 }
 
 bool HttpForm::hasFile() const {
-    return std::ranges::any_of(parts_, [](const HttpFormPart& p) { return p.isFile; });
+    return std::any_of(parts_.begin(), parts_.end(),
+                       [](const HttpFormPart& p) { return p.isFile; });
 }
 
 std::string HttpForm::UrlEncoded() const {

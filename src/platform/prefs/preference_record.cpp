@@ -1,7 +1,7 @@
 #include "platform/prefs/preference_record.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -26,6 +26,19 @@ std::uint32_t ReadWord(std::string_view record) {
     return word;
 }
 
+// Not std::bit_cast: the web build's standard library does not have it yet.
+std::uint32_t FloatBits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float BitsFloat(std::uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 }  // namespace
 
 std::string EncodePreferenceRecord(const MemoryPreferenceStore::Value& value) {
@@ -33,7 +46,7 @@ std::string EncodePreferenceRecord(const MemoryPreferenceStore::Value& value) {
         return WordRecord(kInt, static_cast<std::uint32_t>(*i));
     }
     if (const float* f = std::get_if<float>(&value)) {
-        return WordRecord(kFloat, std::bit_cast<std::uint32_t>(*f));
+        return WordRecord(kFloat, FloatBits(*f));
     }
     return kString + std::get<std::string>(value);
 }
@@ -44,7 +57,7 @@ std::optional<MemoryPreferenceStore::Value> DecodePreferenceRecord(std::string_v
     if (type == kString) return std::string(record.substr(1));
     if (record.size() != kWordRecordSize) return std::nullopt;
     if (type == kInt) return static_cast<int>(ReadWord(record));
-    if (type == kFloat) return std::bit_cast<float>(ReadWord(record));
+    if (type == kFloat) return BitsFloat(ReadWord(record));
     return std::nullopt;
 }
 
