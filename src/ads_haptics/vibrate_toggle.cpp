@@ -10,8 +10,17 @@ void VibrateToggle::Start() {
     SetToggle(SwipeEvents::vibration);
 }
 
-void VibrateToggle::SetToggle(bool state) {
+// Another toggle may have flipped the setting.
+void VibrateToggle::Update() {
+    ShowState(SwipeEvents::vibration);
+}
+
+void VibrateToggle::ShowState(bool state) {
     if (image) image->sprite = state ? on : off;
+}
+
+void VibrateToggle::SetToggle(bool state) {
+    ShowState(state);
     SwipeEvents::SetVibration(state);
 }
 

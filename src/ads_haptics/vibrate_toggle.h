@@ -17,11 +17,15 @@ public:
     std::string off;
 
     void Start() override;
+    void Update() override;
 
     // Shows the state and makes it the game's vibration setting.
     void SetToggle(bool state);
     // The button's press handler.
     void Toggle();
+
+private:
+    void ShowState(bool state);
 };
 
 }  // namespace glissade

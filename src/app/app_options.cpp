@@ -50,6 +50,7 @@ std::string ApplyValue(const std::string& option, const std::string& value, AppO
         const auto size = ParseSize(value);
         if (!size) return "--size needs WIDTHxHEIGHT, such as 540x960, not \"" + value + "\"";
         options.size = *size;
+        options.sizeGiven = true;
     } else if (option == "--frames") {
         const auto frames = ParseCount(value, 1);
         if (!frames) return "--frames needs a positive number, not \"" + value + "\"";
@@ -66,6 +67,7 @@ std::string ApplyValue(const std::string& option, const std::string& value, AppO
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args, const EnvironmentLookup& env) {
     AppOptions options;
     options.dataDir = DefaultDataDir(env);
+    options.developer = env("GLISSADE_DEVELOPER") == "1";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (option == "--help" || option == "-h") {
@@ -86,11 +88,13 @@ std::string UsageText() {
     return "usage: glissade [options]\n"
            "  --data-dir DIR     save data and log here (default $XDG_DATA_HOME/glissade)\n"
            "  --scene N          start in scene N (default 0)\n"
-           "  --size WxH         window size in pixels (default 540x960)\n"
+           "  --size WxH         window size in pixels (default 540x960, or the largest\n"
+           "                     portrait size that fits the screen)\n"
            "  --frames N         quit after N frames\n"
            "  --screenshot FILE  write the last frame as PNG before quitting\n"
            "  --help             show this text\n"
-           "Alt+Enter switches full screen.\n";
+           "Alt+Enter switches full screen. GLISSADE_DEVELOPER=1 turns on F11 in the colour\n"
+           "shop, which sets the wallet to 500 coins.\n";
 }
 
 }  // namespace glissade

@@ -14,6 +14,11 @@ struct AppOptions {
     std::filesystem::path dataDir;
     int scene = 0;
     glm::ivec2 size{540, 960};
+    // The size was asked for with --size: the window keeps it even when it does not fit.
+    bool sizeGiven = false;
+    // GLISSADE_DEVELOPER=1: shortcuts for testing the game by hand (F11 in the colour shop
+    // fills the wallet with 500 coins).
+    bool developer = false;
     // Quit after this many frames.
     std::optional<int> frames;
     // Write the last frame here as PNG before quitting.

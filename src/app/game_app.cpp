@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_scenes.h"
+#include "cosmetics/area_handler.h"
 #include "platform/prefs/open_preference_store.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
@@ -44,6 +45,7 @@ bool GameApp::Start() {
     cardService_ = cards::SetUpSharedLevels(options_.dataDir, ProcessEnvironment);
     host_ = std::make_unique<engine::Host>(engine::HostOptions{
         .prefs = engine::OpenPreferenceStore(options_.dataDir / "prefs.sqlite3")});
+    AreaHandler::developerShortcuts = options_.developer;
     RegisterScenes(host_->scenes());
     if (!host_->scenes().Load(options_.scene)) return false;
     host_->LoadSceneNow(options_.scene);

@@ -44,7 +44,9 @@ void AreaHandler::Start() {
 }
 
 void AreaHandler::Update() {
-    if (engine::Input().GetKeyDown(engine::Key::f11)) SetCoinsInWallet(kDeveloperCoins);
+    if (developerShortcuts.get() && engine::Input().GetKeyDown(engine::Key::f11)) {
+        SetCoinsInWallet(kDeveloperCoins);
+    }
 }
 
 void AreaHandler::SetColor(engine::Color color) {

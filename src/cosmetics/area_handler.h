@@ -2,6 +2,7 @@
 
 #include "cosmetics/scriptable_color_palette.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/run_static.h"
 #include "platform/render/material.h"
 
 namespace glissade {
@@ -16,6 +17,9 @@ public:
     int area = 0;
     ScriptableColorPalette* customPalette = nullptr;
     GameManager* gm = nullptr;
+    // F11 sets the wallet to 500 coins only when a developer setting turned this on: on a
+    // desktop F11 is the usual full-screen key.
+    static inline engine::RunStatic<bool> developerShortcuts{false};
 
     void Start() override;
     void Update() override;

@@ -4,6 +4,7 @@
 
 #include "common/pref_keys.h"
 #include "cosmetics/color_set.h"
+#include "cosmetics/palettes.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 
@@ -45,6 +46,10 @@ void SetDefaultColors(ScriptableColorPalette& palette) {
     palette.groundBorder = kBlack;
 }
 
+void SetStandardColors(ScriptableColorPalette& palette) {
+    CopyInto(ToColorSet(StandardPalette()), palette);
+}
+
 void SaveSelectedColors(const ScriptableColorPalette& palette) {
     engine::Prefs().SetString(prefkeys::kSelectedColors, ColorSetToJson(ToColorSet(palette)));
 }
@@ -52,7 +57,7 @@ void SaveSelectedColors(const ScriptableColorPalette& palette) {
 void LoadSelectedColors(ScriptableColorPalette& palette) {
     engine::PreferenceStore& prefs = engine::Prefs();
     if (!prefs.HasKey(prefkeys::kSelectedColors)) {
-        SetDefaultColors(palette);
+        SetStandardColors(palette);
         return;
     }
     const ParsedColorSet parsed = ParseColorSet(prefs.GetString(prefkeys::kSelectedColors, ""));

@@ -1,9 +1,10 @@
 #include "editor/record_movement.h"
 
 #include "common/scene_ids.h"
+#include "menus/board_drop_in.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
-#include "play/swipe_events.h"
+#include "play/player_movement.h"
 
 namespace glissade {
 
@@ -21,20 +22,13 @@ std::string_view SwipeToken(Direction direction) {
     return index < std::size(kTokens) ? kTokens[index] : "";
 }
 
-// The subscription ends with the recorder, so a reloaded scene never reaches an old one.
+// Moves, not swipes or key frames: a held key, a swipe into a wall or a swipe replaced during
+// a slide would otherwise record tokens the cube never acted on, and the recording would not
+// replay to the win. The subscription ends with the recorder, so a reloaded scene never
+// reaches an old one.
 void RecordMovement::Start() {
-    SwipeEvents::SwipeInitiated.Subscribe(*this, &RecordMovement::GotSwipe);
+    PlayerMovement::MoveStarted.Subscribe(*this, &RecordMovement::GotSwipe);
     if (engine::Scenes().activeIndex() == kTestPlayScene) StartTask(TakeScreenshot());
-}
-
-void RecordMovement::Update() {
-    const engine::InputState& input = engine::Input();
-    const float horizontal = input.GetAxisRaw("Horizontal");
-    const float vertical = input.GetAxisRaw("Vertical");
-    if (horizontal > 0.0f) GotSwipe(Direction::right);
-    if (horizontal < 0.0f) GotSwipe(Direction::left);
-    if (vertical > 0.0f) GotSwipe(Direction::up);
-    if (vertical < 0.0f) GotSwipe(Direction::down);
 }
 
 void RecordMovement::GotSwipe(Direction direction) {
@@ -45,8 +39,11 @@ void RecordMovement::DestroyTexture() {
     screenshot.reset();
 }
 
+// Once the blocks have dropped in, so the picture shows the board the player solved.
 engine::Task RecordMovement::TakeScreenshot() {
     co_await engine::WaitForSeconds{kScreenshotDelay};
+    while (BoardDropping())
+        co_await engine::WaitOneFrame{};
     co_await engine::WaitForEndOfFrame{};
     engine::DebugLog("took a screenshot!");
     screenshot = engine::CaptureScreen();

@@ -11,8 +11,8 @@
 
 namespace glissade {
 
-// The test play's recorder: every swipe as a two-character token ("u,", "d,", "l,", "r,"),
-// and one screenshot of the level.
+// The test play's recorder: every move the cube starts as a two-character token ("u,", "d,",
+// "l,", "r,"), and one screenshot of the level.
 class RecordMovement : public engine::Behaviour {
 public:
     // The recorded solution so far.
@@ -21,7 +21,6 @@ public:
     std::optional<engine::CapturedImage> screenshot;
 
     void Start() override;
-    void Update() override;
 
     void GotSwipe(Direction direction);
     void DestroyTexture();

@@ -97,17 +97,27 @@ void PlayerMovement::FixedUpdate() {
     }
 }
 
+// Each asked direction is tried in turn and the velocity set last stays. The look-ahead of the
+// slide then follows that velocity: a blocked direction tried after it must not turn
+// lastMovement away, or the cube would stop one step off its cell and never leave it.
 void PlayerMovement::AtRestStep() {
     trails->StopAll();
     SnapToGrid();
     const engine::InputState& input = engine::Input();
     const float vertical = input.GetAxisRaw("Vertical");
     const float horizontal = input.GetAxisRaw("Horizontal");
-    TryMove(vertical > 0.0f || swipeDirection == directions::up, directions::up);
-    TryMove(vertical < 0.0f || swipeDirection == directions::down, directions::down);
-    TryMove(horizontal > 0.0f || swipeDirection == directions::right, directions::right);
-    TryMove(horizontal < 0.0f || swipeDirection == directions::left, directions::left);
+    directions started = directions::none;
+    const auto tryMove = [this, &started](bool asked, directions direction) {
+        if (TryMove(asked, direction)) started = direction;
+    };
+    tryMove(vertical > 0.0f || swipeDirection == directions::up, directions::up);
+    tryMove(vertical < 0.0f || swipeDirection == directions::down, directions::down);
+    tryMove(horizontal > 0.0f || swipeDirection == directions::right, directions::right);
+    tryMove(horizontal < 0.0f || swipeDirection == directions::left, directions::left);
     swipeDirection = directions::none;
+    if (started == directions::none) return;
+    lastMovement = started;
+    MoveStarted.Raise(started);
 }
 
 void PlayerMovement::SnapToGrid() {
@@ -116,11 +126,13 @@ void PlayerMovement::SnapToGrid() {
 }
 
 // A blocked move still turns lastMovement towards the obstacle.
-void PlayerMovement::TryMove(bool asked, directions direction) {
-    if (!asked) return;
+bool PlayerMovement::TryMove(bool asked, directions direction) {
+    if (!asked) return false;
     ray = {transform().position(), LookAheadOf(direction)};
-    if (!Blocked(kStartLookAhead)) rb->setVelocity(VelocityOf(direction));
     lastMovement = direction;
+    if (Blocked(kStartLookAhead)) return false;
+    rb->setVelocity(VelocityOf(direction));
+    return true;
 }
 
 void PlayerMovement::MovingStep() {

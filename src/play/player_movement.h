@@ -2,6 +2,7 @@
 
 #include "common/direction.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/physics/rigidbody.h"
 
@@ -35,6 +36,10 @@ public:
     engine::vec3 dirRight{0.0f};
     directions lastMovement = directions::none;
 
+    // Raised once for each move the cube starts from rest on a swipe, a key or a pad, with
+    // its direction: the test play records these, so a recording replays move for move.
+    static inline engine::Event<Direction> MoveStarted;
+
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
@@ -50,7 +55,8 @@ private:
     void AtRestStep();
     void MovingStep();
     void SnapToGrid();
-    void TryMove(bool asked, directions direction);
+    // True when the cube was asked to move this way and the neighbouring cell is free.
+    bool TryMove(bool asked, directions direction);
     bool Blocked(float length) const;
 };
 

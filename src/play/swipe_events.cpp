@@ -19,15 +19,17 @@ Direction DirectionOf(engine::vec2 d) {
 
 }  // namespace
 
+// A second detector still applies the stored setting before it goes: after a reset of
+// progress has deleted it, that brings back the first-start state.
 void SwipeEvents::Awake() {
+    engine::PreferenceStore& prefs = engine::Prefs();
+    SetVibration(!prefs.HasKey(prefkeys::kVibrate) || prefs.GetInt(prefkeys::kVibrate, 1) == 1);
     if (instance->get() && instance->get() != this) {
         engine::Destroy(gameObject());
         return;
     }
     instance = engine::Ref<SwipeEvents>(this);
     engine::DontDestroyOnLoad(gameObject());
-    engine::PreferenceStore& prefs = engine::Prefs();
-    SetVibration(!prefs.HasKey(prefkeys::kVibrate) || prefs.GetInt(prefkeys::kVibrate, 1) == 1);
 }
 
 void SwipeEvents::SetVibration(bool state) {

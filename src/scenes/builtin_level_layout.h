@@ -14,9 +14,6 @@ public:
 
     // Runs once the scene's slots are awake and listening, before the first frame.
     void Awake() override;
-
-private:
-    void DropBlocksIn();
 };
 
 }  // namespace glissade

@@ -1,5 +1,7 @@
 #include "scenes/play_scene.h"
 
+#include "menus/board_drop_in.h"
+#include "platform/core/host.h"
 #include "scenes/board_scene.h"
 #include "scenes/level_scene_parts.h"
 
@@ -9,6 +11,12 @@ void BuildPlayScene() {
     // No pointer targets on the slots: only the editor's placement tool aims at them.
     BuildBoardScene({.isGeneratedLevel = true, .slotColliders = false});
     BuildLevelSurroundings();
+}
+
+void BuildDroppingPlayScene() {
+    BuildPlayScene();
+    // Created after the pointer tool, which lays out the board as it starts.
+    engine::CreateObject("DropIn").AddComponent<BoardDropIn>();
 }
 
 }  // namespace glissade

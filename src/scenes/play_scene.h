@@ -8,4 +8,8 @@ namespace glissade {
 // reset button and victory panel, the pause menu and the swipe detector.
 void BuildPlayScene();
 
+// The same, with the blocks dropping in and the cube held until they land, as a player sees
+// every level start.
+void BuildDroppingPlayScene();
+
 }  // namespace glissade

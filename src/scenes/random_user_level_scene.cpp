@@ -62,7 +62,7 @@ void AddSkipButton(engine::GameObject& canvas) {
 }  // namespace
 
 void BuildRandomUserLevelScene() {
-    BuildPlayScene();
+    BuildDroppingPlayScene();
     auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
     if (manager->victoryPanel) AddContinueButtons(*manager->victoryPanel);
     engine::GameObject& canvas = engine::CreateCanvas("SessionCanvas", kSessionCanvasOrder);

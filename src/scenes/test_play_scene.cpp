@@ -9,7 +9,7 @@
 namespace glissade {
 
 void BuildTestPlayScene() {
-    BuildPlayScene();
+    BuildDroppingPlayScene();
     auto& recorder = engine::CreateObject("RecordMovement").AddComponent<RecordMovement>();
     auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
     // The upload panel brings its own back-to-editor button, hidden once the level is shared.

@@ -25,6 +25,10 @@ TEST(AppOptions, DefaultsToAPortraitWindowOnSceneZeroWithSaveDataInTheUsersDataF
     EXPECT_EQ(parsed.options->dataDir, "/home/ann/.local/share/glissade");
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_FALSE(parsed.options->screenshot);
+    EXPECT_FALSE(parsed.options->sizeGiven) << "the default size may shrink to fit the screen";
+    EXPECT_FALSE(parsed.options->developer) << "no developer shortcuts for players";
+    EXPECT_TRUE(glissade::ParseAppOptions({}, Environment({{"GLISSADE_DEVELOPER", "1"}}))
+                    .options->developer);
     EXPECT_EQ(
         glissade::ParseAppOptions({}, Environment({{"XDG_DATA_HOME", "/data"}})).options->dataDir,
         "/data/glissade");
@@ -37,6 +41,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(parsed.options->dataDir, "/tmp/g");
     EXPECT_EQ(parsed.options->scene, 2);
     EXPECT_EQ(parsed.options->size, glm::ivec2(720, 1280));
+    EXPECT_TRUE(parsed.options->sizeGiven);
     EXPECT_EQ(parsed.options->frames, 30);
     EXPECT_EQ(parsed.options->screenshot, "shot.png");
     EXPECT_TRUE(Parse({"--help"}).options->help);

@@ -125,8 +125,8 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
     Mouse(SDL_MOUSEBUTTONDOWN, {200.0f, 600.0f});
     Mouse(SDL_MOUSEMOTION, {280.0f, 600.0f});
     Mouse(SDL_MOUSEBUTTONUP, {280.0f, 600.0f});
-    EXPECT_EQ(recorder()->movements, "r,");
     Frames(20);
+    EXPECT_EQ(recorder()->movements, "r,");
     Snapshot("test_play.png");
 
     // The victory panel leads back to the editor, which shows the same board.

@@ -4,6 +4,7 @@
 #include "cosmetics/color_node.h"
 #include "cosmetics/color_select_button.h"
 #include "cosmetics/palettes.h"
+#include "cosmetics/selected_colors.h"
 #include "cosmetics/shared_materials.h"
 #include "cosmetics_scene_fixture.h"
 #include "platform/ui/image.h"
@@ -13,7 +14,6 @@ namespace glissade::testing {
 namespace {
 
 constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kBlack{0, 0, 0, 1};
 
 class ColorPickerTest : public CosmeticsSceneTest {
 protected:
@@ -28,9 +28,9 @@ protected:
     bool Locked(std::string_view name) { return Cell(name).lockImage->gameObject().activeSelf(); }
 };
 
-TEST_F(ColorPickerTest, AFreshInstallStartsFromTheDefaultColoursWithNothingStored) {
-    EXPECT_EQ(Palette().cubeMain, engine::Color(0.5f, 0.5f, 0.5f, 1));
-    EXPECT_EQ(Palette().cubeBorder, kBlack);
+TEST_F(ColorPickerTest, AFreshInstallStartsFromTheStandardColoursWithNothingStored) {
+    EXPECT_EQ(Palette().cubeMain, StandardPalette().cubeMain);
+    EXPECT_EQ(Palette().groundMain, StandardPalette().groundMain);
     EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), Palette().cubeMain);
     EXPECT_FALSE(host_.prefs().HasKey("SelectedColors"));
     for (const char* free : {"Black", "White", "Grey"})
@@ -70,6 +70,7 @@ TEST_F(ColorPickerTest, BlockMainAndBorderMayNotBeTheSame) {
         {5, "Black", false},  // the ground may match the block border
         {2, "White", false},  // cube main may equal cube accent
     };
+    SetDefaultColors(Palette());
     for (const auto& c : cases) {
         const ScriptableColorPalette before = Palette();
         host_.prefs().DeleteKey("SelectedColors");
@@ -151,7 +152,12 @@ TEST_F(ColorPickerTest, AnAreaOutsideTheSevenWritesNothingButStillSaves) {
     EXPECT_TRUE(host_.prefs().HasKey("SelectedColors"));
 }
 
-TEST_F(ColorPickerTest, F11FillsTheWalletWithFiveHundredCoins) {
+// F11 is the usual full-screen key on a desktop: a player pressing it gets no coins.
+TEST_F(ColorPickerTest, F11FillsTheWalletWithFiveHundredCoinsOnlyForADeveloper) {
+    host_.input().PressKey(engine::Key::f11);
+    driver_.Frame();
+    EXPECT_FALSE(host_.prefs().HasKey("CoinWallet"));
+    AreaHandler::developerShortcuts = true;
     host_.input().PressKey(engine::Key::f11);
     driver_.Frame();
     EXPECT_EQ(host_.prefs().GetInt("CoinWallet", 0), 500);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cosmetics/color_set.h"
+#include "cosmetics/palettes.h"
 #include "platform/core/host.h"
 #include "platform/core/log.h"
 
@@ -56,13 +57,15 @@ TEST_F(SelectedColorsTest, TheStoredFormNamesItsMembersInOrder) {
     EXPECT_NE(json.find(R"({"r":0.5,"g":0.5,"b":0.5,"a":1.0})"), std::string::npos) << json;
 }
 
-TEST_F(SelectedColorsTest, WithNothingStoredTheDefaultColoursAreUsedQuietly) {
+// A fresh install plays in the standard palette, not in the grey fallback, where walls and
+// floor are hard to tell apart.
+TEST_F(SelectedColorsTest, WithNothingStoredTheStandardColoursAreUsedQuietly) {
     engine::LogCapture log;
     ScriptableColorPalette palette = SeeThroughPalette();
     LoadSelectedColors(palette);
-    EXPECT_EQ(Colors(palette), Colors(DefaultColors()));
-    EXPECT_EQ(Colors(palette)[0], engine::Color(0.5f, 0.5f, 0.5f, 1));
-    EXPECT_EQ(Colors(palette)[2], engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Colors(palette), Colors(StandardPalette()));
+    EXPECT_NE(Colors(palette), Colors(DefaultColors()));
+    EXPECT_EQ(palette.name, "Test") << "only the colours are copied";
     EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(host_.prefs().HasKey("SelectedColors"));
 }

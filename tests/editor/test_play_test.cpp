@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editor/block_selection.h"
 #include "editor/record_movement.h"
 #include "editor_fixture.h"
+#include "menus/board_drop_in.h"
 #include "menus/menu_pause.h"
 #include "platform/render/screen.h"
 #include "play/goal.h"
@@ -17,10 +19,20 @@ class TestPlayTest : public EditorTest {
 protected:
     static constexpr float kPlayFrame = 0.02f;
 
+    // Opens the test play and waits for its blocks to drop in and the cube to be let go.
     void StartTestPlay(const std::string& seed) {
         host_.prefs().SetString("Seed", seed);
         host_.LoadSceneNow(kTestPlayScene);
         Frame(kPlayFrame);
+        ASSERT_TRUE(driver_.RunUntil([] { return !BoardDropping(); }, 5.0f, kPlayFrame));
+    }
+    // Holds a key (its axis) for some frames, then lets it go and waits for the cube to rest.
+    void HoldKey(const char* axis, float value, int frames) {
+        input().SetAxis(axis, value);
+        for (int frame = 0; frame < frames; ++frame)
+            Frame(kPlayFrame);
+        input().SetAxis(axis, 0.0f);
+        RunFor(1.5f);
     }
 
     // A 50-pixel drag of the primary pointer; the swipe is raised in its second frame.
@@ -47,51 +59,47 @@ TEST(SwipeTokenTest, EachDirectionHasItsTokenAndNoneHasNone) {
     EXPECT_EQ(SwipeToken(static_cast<Direction>(9)), "");
 }
 
-TEST_F(TestPlayTest, SwipesThatMoveNothingAreRecordedInOrder) {
+// One token per move the cube starts: swipes into walls, keys held for many frames and keys
+// pressed while paused would otherwise give a recording that does not replay.
+TEST_F(TestPlayTest, OnlyMovesTheCubeStartsAreRecorded) {
     StartTestPlay(BoxedCube());
     EXPECT_EQ(Recorder().movements, "");
     SwipeRight();
     SwipeUp();
-    SwipeRight();
     SwipeDown();
-    EXPECT_EQ(Recorder().movements, "r,u,r,d,");
+    HoldKey("Horizontal", 1.0f, 1);  // right, into the wall
+    EXPECT_EQ(Recorder().movements, "");
     EXPECT_EQ(engine::FindWithTag("Player")->transform().position().x, SlotCentre(kRow4).x);
+    SwipeLeft();
+    Frame(kPlayFrame);
+    EXPECT_EQ(Recorder().movements, "l,");
 }
 
-TEST_F(TestPlayTest, NoSwipeIsRecordedWhileThePauseMenuIsOpen) {
+TEST_F(TestPlayTest, NothingIsRecordedWhileThePauseMenuIsOpen) {
     StartTestPlay(BoxedCube());
     MenuPause& pause = *engine::FindObject("PauseButton")->GetComponent<MenuPause>();
     pause.OpenPanel();
-    SwipeRight();
+    SwipeLeft();
+    HoldKey("Horizontal", 1.0f, 10);
     EXPECT_EQ(Recorder().movements, "");
     pause.OpenPanel();
-    SwipeRight();
-    EXPECT_EQ(Recorder().movements, "r,");
+    SwipeLeft();
+    Frame(kPlayFrame);
+    EXPECT_EQ(Recorder().movements, "l,");
 }
 
-TEST_F(TestPlayTest, AHeldKeyRecordsOneTokenPerFrame) {
-    StartTestPlay(BoxedCube());
-    input().SetAxis("Horizontal", 1.0f);
-    for (int frame = 0; frame < 10; ++frame)
-        Frame(kPlayFrame);
-    input().SetAxis("Horizontal", -1.0f);
-    input().SetAxis("Vertical", -1.0f);
-    Frame(kPlayFrame);
-    input().SetAxis("Horizontal", 0.0f);
-    input().SetAxis("Vertical", 0.0f);
-    Frame(kPlayFrame);
-    std::string expected;
-    for (int frame = 0; frame < 10; ++frame)
-        expected += "r,";
-    EXPECT_EQ(Recorder().movements, expected + "l,d,");
-}
-
-TEST_F(TestPlayTest, TheScreenshotIsTakenEightTenthsOfASecondIn) {
+// Not before 0.8 s, and not while the blocks are still dropping in.
+TEST_F(TestPlayTest, TheScreenshotIsTakenOnceTheBlocksHaveLanded) {
     engine::SetScreenSize({540, 960});
-    StartTestPlay(BoxedCube());
+    host_.prefs().SetString("Seed", BoxedCube());
+    host_.LoadSceneNow(kTestPlayScene);
     RunFor(0.7f);
     EXPECT_FALSE(Recorder().screenshot);
-    RunFor(0.15f);
+    while (BoardDropping()) {
+        EXPECT_FALSE(Recorder().screenshot);
+        Frame(kPlayFrame);
+    }
+    RunFor(std::max(0.0f, 0.85f - host_.clock().time()));
     ASSERT_TRUE(Recorder().screenshot);
     EXPECT_EQ(Recorder().screenshot->width, 540);
     EXPECT_EQ(Recorder().screenshot->height, 960);
@@ -102,12 +110,12 @@ TEST_F(TestPlayTest, TheScreenshotIsTakenEightTenthsOfASecondIn) {
 
 TEST_F(TestPlayTest, FallingOffStartsAnEmptyRecordingAndANewScreenshot) {
     StartTestPlay(BoxedCube());
-    SwipeRight();
     SwipeLeft();
-    ASSERT_EQ(Recorder().movements, "r,l,");
+    Frame(kPlayFrame);
+    ASSERT_EQ(Recorder().movements, "l,");
     RunFor(2.2f);
     EXPECT_EQ(Recorder().movements, "");
-    RunFor(1.0f);
+    RunFor(2.5f);
     EXPECT_TRUE(Recorder().screenshot);
     EXPECT_EQ(log_.Count("took a screenshot!"), 2);
 }

@@ -69,6 +69,35 @@ TEST_F(PlayerMovementTest, ArrowKeysMoveTheCubeAndTheLastTestThatAppliesWins) {
     EXPECT_EQ(CubeSlot(), Row4(3));
 }
 
+// Two keys held, the later-tested one blocked: the slide follows the velocity that was set and
+// ends on a cell, instead of stopping 0.1 off its start and staying frozen there.
+TEST_F(PlayerMovementTest, TwoKeysHeldWithOneBlockedSlideTheFreeWayToACell) {
+    const struct {
+        float vertical, horizontal;
+        int blocked;  // the wall beside the cube, in the way of the horizontal key
+        int stop;     // the wall that ends the free slide
+        int expected;
+        Direction movement;
+    } cases[] = {
+        {1.0f, -1.0f, Row4(4), Row4(5) - 36, Row4(5) - 24, Direction::up},
+        {-1.0f, 1.0f, Row4(6), Row4(5) + 36, Row4(5) + 24, Direction::down},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Start(CodeBuilder().Put(Row4(5), kCube).Put(c.blocked, kWall).Put(c.stop, kWall));
+        host_.input().SetAxis("Vertical", c.vertical);
+        host_.input().SetAxis("Horizontal", c.horizontal);
+        driver_.Frames(10, kFrame);
+        EXPECT_EQ(Cube().lastMovement, c.movement);
+        host_.input().SetAxis("Vertical", 0.0f);
+        host_.input().SetAxis("Horizontal", 0.0f);
+        driver_.RunFor(1.5f, kFrame);
+        EXPECT_TRUE(CubeAtRest());
+        EXPECT_EQ(CubeSlot(), c.expected);
+        EXPECT_EQ(CubePosition(), SlotCentre(c.expected) + engine::vec3(0.0f, 0.5f, 0.0f));
+    }
+}
+
 TEST_F(PlayerMovementTest, PausedTheCubeSlidesOnWithItsTrailButTakesNoSwipe) {
     host_.prefs().SetInt("Trail", 2);
     Start(CodeBuilder().Put(Row4(1), kCube).Put(Row4(9), kWall).Put(Row4(8) + 12, kWall));

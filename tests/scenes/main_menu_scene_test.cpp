@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ads_haptics/ad_manager.h"
+#include "ads_haptics/vibrate_toggle.h"
+#include "art/sprite_names.h"
+#include "cosmetics/palettes.h"
+#include "cosmetics/shared_materials.h"
 #include "menus/finger_follow_particles.h"
 #include "platform/ui/text.h"
 #include "play/swipe_events.h"
@@ -32,6 +36,24 @@ TEST_F(MainMenuSceneTest, OnAFirstStartThePlayButtonOpensTheFirstLevel) {
     EXPECT_EQ(AfterLoad(), 4);
 }
 
+// A first board in grey on grey hides the walls; the menu used to apply the grey fallback.
+TEST_F(MainMenuSceneTest, AFreshInstallIsDrawnInTheStandardPaletteInTheMenuAndALevel) {
+    const ScriptableColorPalette& standard = StandardPalette();
+    for (const std::vector<int>& road : {std::vector{4}, std::vector{0, 4}, std::vector{0, 1, 2}}) {
+        SCOPED_TRACE(::testing::Message() << "first scene " << road.front());
+        for (int index : road) {
+            Open(index);
+            driver_.Frames(2, kFrame);
+            engine::Material& blocks = *SharedMaterials::Blocks();
+            EXPECT_EQ(blocks.GetColor("_Color0"), standard.cubeMain) << index;
+            EXPECT_EQ(blocks.GetColor("_Color7"), standard.groundMain) << index;
+            EXPECT_EQ(SharedMaterials::Player()->GetColor("_Color2"), standard.playerMain) << index;
+        }
+        EXPECT_FALSE(host_.prefs().HasKey("SelectedColors"));
+        host_.prefs().DeleteAll();
+    }
+}
+
 TEST_F(MainMenuSceneTest, TheSurvivingObjectsExistOnceHoweverOftenTheMenuOpens) {
     Open(0);
     for (int index : {4, 0, 5, 0}) {
@@ -48,6 +70,8 @@ TEST_F(MainMenuSceneTest, ResetProgressAsksFirstThenBringsBackTheFirstStart) {
     host_.prefs().SetInt("Level", 6);
     host_.prefs().SetInt("CoinWallet", 40);
     Open(0);
+    Click("VibrateButton");
+    ASSERT_FALSE(SwipeEvents::vibration.get());
     Click("ResetProgressButton");
     ASSERT_NE(engine::FindObject("ResetConfirmation"), nullptr);
     Click("CancelButton");
@@ -59,8 +83,25 @@ TEST_F(MainMenuSceneTest, ResetProgressAsksFirstThenBringsBackTheFirstStart) {
     EXPECT_EQ(AfterLoad(), 0);
     EXPECT_FALSE(host_.prefs().HasKey("CoinWallet"));
     EXPECT_EQ(host_.prefs().GetInt("Level", -1), 4);
+    EXPECT_TRUE(SwipeEvents::vibration.get()) << "vibration is on, as on a first start";
+    EXPECT_EQ(host_.prefs().GetInt("vibrate", -1), 1);
     Click("PlayButton");
     EXPECT_EQ(AfterLoad(), 4);
+}
+
+// The menu and the shop each have a toggle; whichever is pressed, both show the setting.
+TEST_F(MainMenuSceneTest, BothVibrationTogglesShowTheSameState) {
+    Open(0);
+    const auto shown = [this](const char* name) {
+        return Find(name).GetComponent<VibrateToggle>()->image->sprite;
+    };
+    for (const char* pressed : {"VibrateButton", "VibrateToggle", "VibrateButton"}) {
+        Click(pressed);
+        driver_.Frame(kFrame);
+        const bool on = SwipeEvents::vibration.get();
+        EXPECT_EQ(shown("VibrateState"), on ? engine::sprites::kCheck : engine::sprites::kClose);
+        EXPECT_EQ(shown("VibrateToggle"), on ? engine::sprites::kVibrate : engine::sprites::kClose);
+    }
 }
 
 TEST_F(MainMenuSceneTest, PastTheLastLevelThePlayButtonSaysSo) {

@@ -7,6 +7,13 @@
 #include <string>
 
 #include "board/level_code.h"
+#include "common/scene_ids.h"
+#include "editor/record_movement.h"
+#include "menus/board_drop_in.h"
+#include "platform/core/headless_driver.h"
+#include "platform/core/host.h"
+#include "play/goal.h"
+#include "scenes/test_play_scene.h"
 
 namespace glissade {
 namespace {
@@ -136,6 +143,44 @@ TEST(LevelToolReplay, AWinReportsTheGoalsCellAndTheCoinsWithStatusZero) {
     EXPECT_EQ(won.status, 0);
     EXPECT_EQ(won.out, R"({"outcome": "won", "cell": 51, "coins": 5, "swipes": 2, "seconds": 4.14})"
                        "\n");
+}
+
+// A keyboard player's test play: each key held for ten frames starts one slide and records
+// one token, so the recording replays to the same win.
+TEST(LevelToolReplay, AKeyboardPlayersTestPlayRecordingReplaysToTheWin) {
+    // Down onto a stopper, then right along five coins into the goal.
+    const std::string level = CodeWith({{48, '1', '0'},
+                                        {72, '5', '0'},
+                                        {73, '3', '0'},
+                                        {74, '3', '0'},
+                                        {75, '3', '0'},
+                                        {76, '3', '0'},
+                                        {77, '3', '0'},
+                                        {78, '2', '0'},
+                                        {79, '4', '0'}});
+    std::string recorded;
+    {
+        engine::Host host;
+        engine::HeadlessDriver driver(host);
+        host.scenes().Register(kTestPlayScene, "TestPlay", BuildTestPlayScene);
+        host.prefs().SetString("Seed", level);
+        host.LoadSceneNow(kTestPlayScene);
+        constexpr float kFrame = 0.02f;
+        driver.Frame(kFrame);
+        ASSERT_TRUE(driver.RunUntil([] { return !BoardDropping(); }, 5.0f, kFrame));
+        for (const auto& [axis, value] : {std::pair{"Vertical", -1.0f}, {"Horizontal", 1.0f}}) {
+            host.input().SetAxis(axis, value);
+            driver.Frames(10, kFrame);
+            host.input().SetAxis(axis, 0.0f);
+            driver.RunFor(1.5f, kFrame);
+        }
+        ASSERT_TRUE(engine::FindObjectOfType<Goal>()->triggered);
+        recorded = engine::FindObjectOfType<RecordMovement>()->movements;
+    }
+    EXPECT_EQ(recorded, "d,r,");
+    const ToolRun run = RunTool({"replay", level, recorded});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(R"("outcome": "won")"), std::string::npos) << run.out;
 }
 
 TEST(LevelToolReplay, RefusesBadInputWithStatusTwo) {

@@ -14,6 +14,7 @@ constexpr float kStickDeadZone = 0.5f;
 std::optional<Key> KeyFor(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button
             return Key::escape;
         case SDLK_SPACE:
             return Key::space;

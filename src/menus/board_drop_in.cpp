@@ -1,0 +1,37 @@
+#include "menus/board_drop_in.h"
+
+#include "board/ground_slot.h"
+#include "common/block_kind.h"
+#include "common/scene_ids.h"
+#include "menus/hold_cube_while_dropping.h"
+#include "menus/random_drop.h"
+#include "platform/core/host.h"
+#include "play/player_movement.h"
+
+namespace glissade {
+
+void DropBoardIn(engine::GameObject& owner) {
+    engine::GameObject* board = engine::FindObject("Board");
+    if (!board || engine::Scenes().activeIndex() == kLevelEditorScene) return;
+    auto& hold = owner.AddComponent<HoldCubeWhileDropping>();
+    for (GroundSlot* slot : board->GetComponentsInChildren<GroundSlot>()) {
+        engine::GameObject* block = slot->holding.get();
+        if (!block) continue;
+        if (slot->holdingIndex == static_cast<int>(BlockKind::player)) {
+            if (auto* cube = block->GetComponent<PlayerMovement>()) hold.Hold(*cube);
+        } else {
+            hold.drops.emplace_back(&block->AddComponent<RandomDrop>());
+        }
+    }
+}
+
+bool BoardDropping() {
+    const auto* hold = engine::FindObjectOfType<HoldCubeWhileDropping>();
+    return hold && hold->isActiveAndEnabled();
+}
+
+void BoardDropIn::Start() {
+    DropBoardIn(gameObject());
+}
+
+}  // namespace glissade
