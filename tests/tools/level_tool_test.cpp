@@ -73,6 +73,9 @@ TEST(LevelToolShow, RefusesBadCodesWithStatusTwo) {
     const std::pair<std::string, std::string> cases[] = {
         {"12345", "has 5 characters"},
         {std::string(409, '0'), "has 409 characters"},
+        // Lengths and characters as a reader counts them, not in bytes.
+        {std::string(406, '0') + "é", "has 407 characters"},
+        {std::string(200, '0') + "€" + std::string(207, '0'), "character 200 is '€'"},
         {letter, "character 37 is 'q'"},
         {kind, "character 5 is '9', an unknown block kind"},
     };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/crowded_board.h"
 #include "level_tool.h"
 #include "play/solver/solver_fixtures.h"
 
@@ -43,8 +44,12 @@ TEST(LevelToolSolve, RefusesBadInputWithStatusTwo) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"12345"}, "has 5 characters"},
         {{letter}, "character 300 is '-'"},
-        {{}, "usage: glissade-level solve CODE"},
-        {{letter, "r,"}, "usage: glissade-level solve CODE"},
+        {{}, "usage: glissade-level solve [--max-states N] CODE"},
+        {{letter, "r,"}, "usage: glissade-level solve [--max-states N] CODE"},
+        {{"--max-states", "0", letter}, "--max-states needs a whole number"},
+        {{"--max-states", "2x", letter}, "--max-states needs a whole number"},
+        {{"--max-states", "4294967296", letter}, "--max-states needs a whole number"},
+        {{letter, "--max-states"}, "--max-states needs a whole number"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Solve(args);
@@ -52,6 +57,27 @@ TEST(LevelToolSolve, RefusesBadInputWithStatusTwo) {
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// A board whose full search needs about half a minute and nearly 3 GB.
+TEST(LevelToolSolve, SaysUndecidedWithStatusThreeWhenTheStateLimitIsReached) {
+    const std::vector<std::string> cases[] = {
+        {CrowdedBoard()},
+        {"--max-states", "1000", CrowdedBoard()},
+        {CrowdedBoard(), "--max-states", "1000"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun run = Solve(args);
+        EXPECT_EQ(run.status, 3) << args.size();
+        EXPECT_EQ(run.out, "undecided\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(LevelToolSolve, ALimitTheSearchStaysWithinStillFindsTheSolution) {
+    const ToolRun run = Solve({"--max-states", "50", CodeFromPicture({"#P.o.oooo.G#"})});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "r,\n");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "solve.h"
 
+#include <charconv>
+#include <optional>
+
 #include "board/level_code.h"
 #include "level_tool.h"
 #include "play/solver/board_model.h"
@@ -8,23 +11,66 @@
 
 namespace glissade {
 
-int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2) {
-        err << "usage: glissade-level solve CODE\n";
-        return kToolBadInput;
+namespace {
+
+constexpr const char* kSolveUsage = "usage: glissade-level solve [--max-states N] CODE\n";
+
+struct SolveArgs {
+    std::string code;
+    std::uint32_t maxStates = kDefaultSolveStateLimit;
+};
+
+std::optional<std::uint32_t> PositiveCount(const std::string& text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+// The arguments after "solve"; nothing, with the reason on err, when they are not usable.
+std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, std::ostream& err) {
+    SolveArgs parsed;
+    std::vector<std::string> codes;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != "--max-states") {
+            codes.push_back(args[i]);
+            continue;
+        }
+        const auto limit = i + 1 < args.size() ? PositiveCount(args[++i]) : std::nullopt;
+        if (!limit) {
+            err << "glissade-level: --max-states needs a whole number from 1 to 4294967295\n";
+            return std::nullopt;
+        }
+        parsed.maxStates = *limit;
     }
-    const std::string& code = args[1];
-    if (auto problem = FindLevelCodeProblem(code)) {
+    if (codes.size() != 1) {
+        err << kSolveUsage;
+        return std::nullopt;
+    }
+    parsed.code = codes.front();
+    return parsed;
+}
+
+}  // namespace
+
+int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::optional<SolveArgs> parsed = ParseSolveArgs(args, err);
+    if (!parsed) return kToolBadInput;
+    if (auto problem = FindLevelCodeProblem(parsed->code)) {
         err << "glissade-level: bad level code: " << *problem << '\n';
         return kToolBadInput;
     }
-    const std::optional<std::vector<Direction>> solution =
-        FindShortestSolution(*BoardModel::FromLevelCode(code));
-    if (!solution) {
+    const BoundedSolution solution =
+        FindShortestSolution(*BoardModel::FromLevelCode(parsed->code), parsed->maxStates);
+    if (solution.undecided) {
+        out << "undecided\n";
+        return kToolUndecided;
+    }
+    if (!solution.swipes) {
         out << "unsolvable\n";
         return kToolNo;
     }
-    out << SolutionText(*solution) << '\n';
+    out << SolutionText(*solution.swipes) << '\n';
     return kToolOk;
 }
 
