@@ -44,7 +44,8 @@ bool GameApp::Start() {
 
     cardService_ = cards::SetUpSharedLevels(options_.dataDir, ProcessEnvironment);
     host_ = std::make_unique<engine::Host>(engine::HostOptions{
-        .prefs = engine::OpenPreferenceStore(options_.dataDir / "prefs.sqlite3")});
+        .prefs = engine::OpenPreferenceStore(options_.dataDir / "prefs.sqlite3"),
+        .randomSeed = engine::EntropySeed()});
     AreaHandler::developerShortcuts = options_.developer;
     RegisterScenes(host_->scenes());
     if (!host_->scenes().Load(options_.scene)) return false;

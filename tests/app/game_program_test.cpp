@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "cosmetics/palettes.h"
@@ -37,6 +39,28 @@ TEST_F(GameProgramTest, APlaySceneShowsTheBoardInItsPaletteColours) {
     EXPECT_GT(png.ShareNear(palette.playerMain, 0.08f), 0.0005f);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.sqlite3"));
     EXPECT_TRUE(std::filesystem::exists(dataDir / "glissade.log"));
+}
+
+// The first draw of the level queue, as its log line says it.
+std::string FirstDraw(const std::filesystem::path& log) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("trying level: ")) return line;
+    }
+    return {};
+}
+
+TEST_F(GameProgramTest, FreshStartsDrawDifferentFirstLevels) {
+    std::set<std::string> draws;
+    for (int start = 0; start < 5; ++start) {
+        std::filesystem::remove_all(dataDir);
+        ASSERT_EQ(RunGame("--frames 60"), 0);
+        const std::string draw = FirstDraw(dataDir / "glissade.log");
+        ASSERT_FALSE(draw.empty()) << "start " << start << " drew no level";
+        draws.insert(draw);
+    }
+    // All five alike by chance: once in a million starts or rarer.
+    EXPECT_GT(draws.size(), 1u);
 }
 
 TEST_F(GameProgramTest, HelpAndBadOptionsNeedNoWindow) {

@@ -12,4 +12,8 @@ float RandomSource::Range(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(engine_);
 }
 
+unsigned EntropySeed() {
+    return std::random_device{}();
+}
+
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The global random source. Seeded per host so that tests are repeatable.
+// The global random source, seeded per host: tests pass a fixed seed so that they are
+// repeatable, the game a fresh one from EntropySeed() on every start.
 class RandomSource {
 public:
     explicit RandomSource(unsigned seed) : engine_(seed) {}
@@ -20,5 +21,8 @@ private:
 };
 
 RandomSource& Random();
+
+// A seed from the system's entropy, different on every start of the game.
+unsigned EntropySeed();
 
 }  // namespace engine
