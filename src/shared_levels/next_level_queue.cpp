@@ -1,5 +1,7 @@
 #include "shared_levels/next_level_queue.h"
 
+#include <algorithm>
+
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
 #include "platform/core/host.h"
@@ -29,42 +31,81 @@ void NextLevelQueue::Start() {
 void NextLevelQueue::StartNextRandomLevel() {
     const std::string next = engine::Prefs().GetString(prefkeys::kNextLevel);
     if (next.empty()) {
-        TryRandom();
+        if (!Preparing()) TryRandom();
         return;
     }
     engine::Prefs().SetString(prefkeys::kRandomSeed, next);
     engine::Scenes().Load(kRandomUserLevelScene);
 }
 
+bool NextLevelQueue::Preparing() const {
+    if (awaiting_ == Awaiting::retry) return true;
+    return awaiting_ != Awaiting::nothing && Trello && Trello->ReadsInFlight() > 0;
+}
+
 void NextLevelQueue::PrepareNextRandomLevel(int /*scene*/) {
-    if (!Trello) return;
+    if (!Trello || Preparing()) return;
+    awaiting_ = Awaiting::count;
     TrelloFunctions::AmountUpdated.Subscribe(*this, &NextLevelQueue::SetAmount);
     Trello->QueueCardAmount(seedList);
 }
 
 void NextLevelQueue::SetAmount(int amount) {
+    // A subscription left by a request that never answered the queue.
+    if (awaiting_ != Awaiting::count) return;
     totalAvailable = amount;
     TryRandom();
 }
 
 void NextLevelQueue::TryRandom() {
-    if (!Trello) return;
-    const int position = engine::Random().Range(0, totalAvailable);
-    engine::DebugLog("trying level: " + std::to_string(position) + " of " +
+    if (!Trello) {
+        awaiting_ = Awaiting::nothing;
+        return;
+    }
+    drawnPosition_ = deck_.Deal(totalAvailable);
+    engine::DebugLog("trying level: " + std::to_string(drawnPosition_) + " of " +
                      std::to_string(totalAvailable) + " total levels");
+    awaiting_ = Awaiting::card;
     TrelloFunctions::CardUpdated.Subscribe(*this, &NextLevelQueue::RandomLevelAvailable);
-    Trello->QueueNumCard(seedList, position);
+    Trello->QueueNumCard(seedList, drawnPosition_);
 }
 
 void NextLevelQueue::RandomLevelAvailable(const TrelloCard& card) {
-    if (IsRefusedLevel(noRandom, card.name)) {
+    if (awaiting_ != Awaiting::card) return;
+    if (!card.name.empty() && InLevelHistory(noRandom, card.name)) {
         engine::DebugLog("we already played this level. retrying.....");
-        StartTask(TryAgain());
+        if (const auto longestAgo = RefuseFromHistory(card.name)) {
+            engine::DebugLog(
+                "every level of the list was played lately; taking the one played "
+                "longest ago");
+            Accept(*longestAgo);
+            return;
+        }
+    } else if (!IsRefusedLevel(noRandom, card.name)) {
+        Accept(card.name);
         return;
     }
+    awaiting_ = Awaiting::retry;
+    StartTask(TryAgain());
+}
+
+std::optional<std::string> NextLevelQueue::RefuseFromHistory(const std::string& code) {
+    // A code may stand in the history more than once; its last acceptance counts.
+    const auto lastAccepted = [this](const std::string& c) {
+        return std::ranges::find(noRandom.rbegin(), noRandom.rend(), c);
+    };
+    if (longestAgo_.empty() || lastAccepted(code) > lastAccepted(longestAgo_)) longestAgo_ = code;
+    if (!deck_.Refuse(drawnPosition_)) return std::nullopt;
+    return longestAgo_;
+}
+
+void NextLevelQueue::Accept(const std::string& code) {
+    awaiting_ = Awaiting::nothing;
     backoff_.Reset();
-    PushNoRandom(card.name);
-    engine::Prefs().SetString(prefkeys::kNextLevel, card.name);
+    deck_.ClearRefusals();
+    longestAgo_.clear();
+    PushNoRandom(code);
+    engine::Prefs().SetString(prefkeys::kNextLevel, code);
 }
 
 engine::Task NextLevelQueue::TryAgain() {

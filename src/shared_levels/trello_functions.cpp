@@ -13,6 +13,18 @@ namespace {
 
 constexpr const char* kReadFailed = "error getting cards";
 
+// Counts a read from its start to its end, however the task ends.
+class ReadInFlight {
+public:
+    explicit ReadInFlight(int& count) : count_(count) { ++count_; }
+    ~ReadInFlight() { --count_; }
+    ReadInFlight(const ReadInFlight&) = delete;
+    ReadInFlight& operator=(const ReadInFlight&) = delete;
+
+private:
+    int& count_;
+};
+
 void LogRefusedWrite() {
     engine::DebugLog("card not sent: the card service or an identifier is not usable");
 }
@@ -134,6 +146,7 @@ engine::Task TrelloFunctions::GetCards(std::string listID) {
 }
 
 engine::Task TrelloFunctions::GetCardsNum(std::string listID, int cardNumToFetch) {
+    const ReadInFlight counted(readsInFlight_);
     TrelloCard card;
     std::optional<engine::HttpReply> reply;
     const auto transfer = SendRead(Addresses().ReadCards(listID), false, listID, reply);
@@ -151,6 +164,7 @@ engine::Task TrelloFunctions::GetCardsNum(std::string listID, int cardNumToFetch
 }
 
 engine::Task TrelloFunctions::GetCardAmount(std::string listID) {
+    const ReadInFlight counted(readsInFlight_);
     int count = 0;
     std::optional<engine::HttpReply> reply;
     const auto transfer = SendRead(Addresses().CountCards(listID), true, listID, reply);

@@ -34,6 +34,8 @@ public:
     void QueueFirstCard(const std::string& listID);
     void QueueNumCard(const std::string& listID, int cardNumToFetch);
     void QueueCardAmount(const std::string& listID);
+    // Counts and reads sent and not yet handled.
+    int ReadsInFlight() const { return readsInFlight_; }
 
     void Update() override;
 
@@ -59,6 +61,7 @@ private:
                                   std::optional<engine::HttpReply>& reply);
 
     engine::HttpClient http_;
+    int readsInFlight_ = 0;
 };
 
 }  // namespace glissade

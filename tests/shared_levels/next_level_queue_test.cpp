@@ -1,5 +1,8 @@
 #include "shared_levels/next_level_queue.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/core/host.h"
 #include "shared_levels/level_queue_object.h"
 #include "shared_levels_fixture.h"
@@ -74,18 +77,68 @@ TEST_F(NextLevelQueueTest, EverySceneLoadAddsAnAcceptedCodeAndTheSixteenthDropsT
     }
 }
 
-TEST_F(NextLevelQueueTest, ARefusedCodeIsDrawnAgainAndTheRetriesSlowDown) {
-    server_.SetPlan({.body = CardsJson({"seen", "seen"})});
-    StoreHistory({"seen"});
-    host_.prefs().SetString("NextLevel", "prepared");
+TEST_F(NextLevelQueueTest, AListNoLongerThanTheHistoryCyclesThroughAllItsLevels) {
+    // Every card is already in the history, and so is a card that left the list.
+    server_.SetPlan({.body = CardsJson({"a", "b", "c"})});
+    std::vector<std::string> history = Codes(11);
+    history.insert(history.end(), {"c", "gone", "a", "b"});
+    StoreHistory(history);
+    host_.prefs().SetString("NextLevel", "");
     StartQueue();
-    host_.scenes().Load(1);
-    PumpFor(10.0f);
-    const int retries = log_.Count("we already played this level. retrying.....");
-    // 0.1 s doubling to 3.2 s gives 7 in ten seconds; without slowing down it would be ~90.
-    EXPECT_GE(retries, 5);
-    EXPECT_LE(retries, 9);
+    std::vector<std::string> accepted;
+    for (int load = 0; load < 9; ++load) {
+        LoadAndPrepare(load % 5);
+        accepted.push_back(host_.prefs().GetString("NextLevel"));
+    }
+    // The one accepted longest ago each time: c, a, b, and round again.
+    EXPECT_EQ(accepted, (std::vector<std::string>{"c", "a", "b", "c", "a", "b", "c", "a", "b"}));
+    EXPECT_TRUE(log_.Contains("we already played this level. retrying....."));
+}
+
+TEST_F(NextLevelQueueTest, ALongListIsDealtWithoutRepeatsUntilEveryCardHadItsTurn) {
+    server_.SetPlan({.body = CardsJson(Codes(45))});
+    host_.prefs().SetString("NextLevel", "");
+    StartQueue();
+    std::set<std::string> accepted;
+    for (int load = 0; load < 45; ++load) {
+        LoadAndPrepare(load % 5);
+        accepted.insert(host_.prefs().GetString("NextLevel"));
+    }
+    EXPECT_EQ(accepted.size(), 45u);
+    EXPECT_FALSE(log_.Contains("we already played this level. retrying....."));
+}
+
+TEST_F(NextLevelQueueTest, OnePreparationRunsAtATimeHoweverManyScenesLoadWhileOffline) {
+    StoreHistory(Codes(15));
+    host_.prefs().SetString("NextLevel", "prepared");
+    server_.Stop();
+    StartQueue();
+    for (int load = 0; load < 30; ++load) {
+        host_.scenes().Load(load % 5);
+        PumpFor(10.0f / 30);
+    }
+    // One count, then reads 0.1 s doubling to 3.2 s apart: nine in ten seconds. A preparation
+    // for each load would fail ninety times.
+    const int failures = log_.Count("error getting cards");
+    EXPECT_GE(failures, 6);
+    EXPECT_LE(failures, 11);
     EXPECT_EQ(host_.prefs().GetString("NextLevel"), "prepared");
+}
+
+TEST_F(NextLevelQueueTest, AReadThatDeliversNoCardDoesNotStopLaterPreparations) {
+    // A card without a name's value: the read ends without a card and the queue hears nothing.
+    server_.SetPlan({.body = R"([{"id":"c00000000000000000000001","name"}])"});
+    host_.prefs().SetString("NextLevel", "");
+    auto& queue = StartQueue();
+    host_.scenes().Load(1);
+    ASSERT_TRUE(PumpUntil([&] { return server_.requests().size() >= 2; }));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    server_.SetPlan({.body = CardsJson({"fresh"})});
+    host_.scenes().Load(2);
+    ASSERT_TRUE(WaitForNextLevel(""));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(host_.prefs().GetString("NextLevel"), "fresh");
+    EXPECT_EQ(std::ranges::count(queue.noRandom, "fresh"), 1);
 }
 
 TEST_F(NextLevelQueueTest, AFailingServiceNeverReplacesThePreparedLevel) {
