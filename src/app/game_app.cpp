@@ -7,6 +7,7 @@
 
 #include "app/game_scenes.h"
 #include "cosmetics/area_handler.h"
+#include "platform/core/quit_request.h"
 #include "platform/prefs/open_preference_store.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
@@ -125,6 +126,7 @@ bool GameApp::Frame() {
     haptics_->Update(static_cast<std::int64_t>(SDL_GetTicks64()));
     host_->RunFrame(NextFrameDuration());
     input.EndFrame();
+    if (engine::QuitRequested()) return false;
     ++framesRun_;
     const bool last = options_.frames && framesRun_ >= *options_.frames;
     // The last frame stays in the back buffer for the screenshot.

@@ -31,22 +31,22 @@ GameManager* SceneGameManager() {
 }  // namespace
 
 void SlotCallbacks::Call() {
+    StoreSeed();
+    engine::Scenes().Load(kTestPlayScene);
+}
+
+void SlotCallbacks::StoreSeed() {
     seed = "";
     rotationSeed = "";
     for (int i = 0; i < kSlotCount; ++i)
         CallSlot.Raise(i);
-    PrintSeed();
+    seed->append(rotationSeed.get());
+    engine::Prefs().SetString(prefkeys::kSeed, seed.get());
 }
 
 void SlotCallbacks::AddContent(std::string_view str, std::string_view _rot) {
     seed->append(str);
     rotationSeed->append(_rot);
-}
-
-void SlotCallbacks::PrintSeed() {
-    seed->append(rotationSeed.get());
-    engine::Prefs().SetString(prefkeys::kSeed, seed.get());
-    engine::Scenes().Load(kTestPlayScene);
 }
 
 bool SlotCallbacks::GenerateLevel() {

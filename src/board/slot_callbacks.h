@@ -30,8 +30,9 @@ public:
 
     // Encodes the board into "Seed" and loads the test play.
     static void Call();
+    // Encodes the board into "Seed" and stays: the editor's way out keeps the board.
+    static void StoreSeed();
     static void AddContent(std::string_view str, std::string_view _rot);
-    static void PrintSeed();
 
     // Picks the scene's level code and decodes it. False when a decoding failed part-way
     // (the caller then skips its own start-up work); stopping early for any other reason

@@ -12,6 +12,8 @@ public:
 
     // Stores the board as it stands in "Seed" and opens the test play; any board will do.
     void PlayEditorLevelFunction();
+    // Keeps the board in "Seed", so the editor shows it again, and opens the main menu.
+    void BackToMenu();
     void ShowConditions();
     void HideCondistions();
 };

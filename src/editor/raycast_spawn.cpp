@@ -10,6 +10,7 @@
 #include "platform/core/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 
 namespace glissade {
 
@@ -57,7 +58,8 @@ void RaycastSpawn::MouseInput() {
     const engine::InputState& input = engine::Input();
     if (input.GetMouseButtonUp(kPrimaryButton)) oneClick = true;
     const bool pointerFree = input.touchCount() == 0 && !twoTouch;
-    if (input.GetMouseButton(kPrimaryButton) && pointerFree) Place();
+    // The left button works the active tool, as a finger does; the right one always removes.
+    if (input.GetMouseButton(kPrimaryButton) && pointerFree) RunTool();
     if (input.GetMouseButton(kSecondaryButton) && pointerFree) Remove();
     if (input.GetAxisRaw("Mouse ScrollWheel") != 0.0f) {
         Rotate();
@@ -94,12 +96,12 @@ void RaycastSpawn::OffMenu() {
     menuClicked = false;
 }
 
-RaycastSpawn::PointerHit RaycastSpawn::CastPointerRay() {
+RaycastSpawn::PointerHit RaycastSpawn::CastPointerRay() const {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return {};
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input().mousePosition());
     engine::RaycastHit hit;
-    if (!engine::Physics().Raycast(ray.origin, ray.direction, kPointerRayLength, engine::kAllLayers,
+    if (!engine::Physics().Raycast(ray.origin, ray.direction, kPointerRayLength, pointerLayers,
                                    hit)) {
         return {};
     }
@@ -114,7 +116,43 @@ void RaycastSpawn::Place() {
     if (!slot || slot->holdingIndex == selectedBlock) return;
     const auto kind = static_cast<int>(BlockSelection::currentSelection.get());
     if (kind >= static_cast<int>(holder->blocks.size())) return;
+    const char* refusal = kind == slot->holdingIndex ? nullptr : Refusal(kind);
+    if (refusal) {
+        ShowMessage(refusal);
+        return;
+    }
     slot->AssignBlock(holder->blocks[kind], kind);
+}
+
+// Putting down a second cube or goal used to take the first away silently, and a sixth coin
+// was dropped without a word.
+const char* RaycastSpawn::Refusal(int kind) const {
+    const int held = SlotsHolding(kind);
+    if (kind == static_cast<int>(BlockKind::player) && held > 0) {
+        return "One cube only: remove it first";
+    }
+    if (kind == static_cast<int>(BlockKind::goal) && held > 0) {
+        return "One goal only: remove it first";
+    }
+    if (kind == static_cast<int>(BlockKind::coin) && held >= GroundSlot::kMaxCoins) {
+        return "Five coins at most";
+    }
+    return nullptr;
+}
+
+int RaycastSpawn::SlotsHolding(int kind) {
+    engine::GameObject* board = engine::FindObject("Board");
+    if (!board) return 0;
+    int count = 0;
+    for (const GroundSlot* slot : board->GetComponentsInChildren<GroundSlot>())
+        count += slot->holdingIndex == kind ? 1 : 0;
+    return count;
+}
+
+void RaycastSpawn::ShowMessage(const char* text) {
+    if (!messageFrame) return;
+    if (messageText) messageText->text = text;
+    messageFrame->SetActive(true);
 }
 
 void RaycastSpawn::Remove() {

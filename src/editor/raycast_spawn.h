@@ -4,11 +4,20 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/task.h"
+#include "platform/physics/physics_world.h"
 
 namespace glissade {
 
 class BlockHolder;
 class GroundSlot;
+
+}  // namespace glissade
+
+namespace engine {
+class Text;
+}
+
+namespace glissade {
 
 // The editor's pointer tool: places, removes and turns the block of the slot under the
 // finger or mouse. In every scene that plays a stored level code it also starts the building
@@ -21,10 +30,16 @@ public:
     // Arms the rotate tool; rotating uses it up, a release or a wheel turn re-arms it.
     bool oneClick = true;
     BlockHolder* holder = nullptr;
+    // The physics layers the pointer ray tests: those of the slots' pointer targets, so that
+    // blocks and their trigger volumes never hide the slot under the pointer.
+    std::uint32_t pointerLayers = engine::kAllLayers;
     // The pointer is over the editor's menu: no placing.
     bool menuClicked = false;
     // More than one finger is or was just down: no edits.
     bool twoTouch = false;
+    // A short message frame that hides itself, and its text: why a block was not placed.
+    engine::GameObject* messageFrame = nullptr;
+    engine::Text* messageText = nullptr;
 
     void Start() override;
     void Update() override;
@@ -44,8 +59,12 @@ private:
         engine::GameObject* object = nullptr;
         GroundSlot* slot = nullptr;
     };
-    static PointerHit CastPointerRay();
+    PointerHit CastPointerRay() const;
     engine::Task EndTwoTouch();
+    // Why a block of this kind may not be put down now, or null.
+    const char* Refusal(int kind) const;
+    static int SlotsHolding(int kind);
+    void ShowMessage(const char* text);
 };
 
 }  // namespace glissade

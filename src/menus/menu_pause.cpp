@@ -25,6 +25,8 @@ void MenuPause::Awake() {
 void MenuPause::OpenPanel() {
     if (!pausePanel) return;
     const bool showing = pausePanel->activeSelf();
+    // Over a won level the victory panel's buttons are the way on.
+    if (!showing && engine::FindObject("VictoryPanel")) return;
     pausePanel->SetActive(!showing);
     active = !showing;
 }

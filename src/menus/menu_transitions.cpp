@@ -12,6 +12,7 @@ using engine::vec2;
 // Both screens let the first panels move together and bring in the last one after a pause.
 constexpr float kLastPanelDelay = 0.3f;
 constexpr vec2 kMainButtonsShown{0.0f, -33.0f};
+constexpr vec2 kMainButtonsAway{0.0f, 606.0f};
 
 void Tween(engine::RectTransform* panel, vec2 target, float duration, Ease ease = Ease::standard) {
     if (panel) engine::TweenAnchoredPosition(*panel, target, duration, ease);
@@ -25,16 +26,28 @@ void MenuTransitions::Start() {
 
 void MenuTransitions::TransitionSkins() {
     StopAllTasks();
+    shopOpen_ = true;
+    ShowMainScreen(false);
     StartTask(ToSkins());
 }
 
 void MenuTransitions::TransitionMenu() {
     StopAllTasks();
+    shopOpen_ = false;
+    ShowMainScreen(true);
     StartTask(ToMenu());
 }
 
+// Hidden at once, so no button of the main screen takes a click meant for the shop; the main
+// buttons wait where the slide back starts.
+void MenuTransitions::ShowMainScreen(bool shown) {
+    for (engine::GameObject* part : hiddenWithShop)
+        part->SetActive(shown);
+    if (!shown && mainButtons) mainButtons->anchoredPosition = kMainButtonsAway;
+}
+
 engine::Task MenuTransitions::ToSkins() {
-    Tween(mainButtons, {0.0f, 606.0f}, 0.3f);
+    Tween(mainButtons, kMainButtonsAway, 0.3f);
     Tween(colorPalette, {15.0f, 12.0f}, 0.4f, Ease::quadOut);
     Tween(trails, {-42.0f, -25.0f}, 0.4f, Ease::quadOut);
     Tween(coinWallet, {40.0f, -8.0f}, 0.4f);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace glissade {
@@ -16,6 +19,8 @@ public:
     engine::RectTransform* backButton = nullptr;
     engine::RectTransform* coinWallet = nullptr;
     engine::RectTransform* vibrateToggle = nullptr;
+    // Parts of the main screen hidden while the cosmetics screen is open.
+    std::vector<engine::GameObject*> hiddenWithShop;
 
     void Start() override;
 
@@ -23,10 +28,15 @@ public:
     void TransitionSkins();
     // Press handler: back to the main screen.
     void TransitionMenu();
+    // True from the move to the cosmetics screen until the move back.
+    bool ShopOpen() const { return shopOpen_; }
 
 private:
+    void ShowMainScreen(bool shown);
     engine::Task ToSkins();
     engine::Task ToMenu();
+
+    bool shopOpen_ = false;
 };
 
 }  // namespace glissade

@@ -23,10 +23,11 @@ namespace glissade {
 namespace {
 
 constexpr int kColumns = 12;
-// The slot's pointer target covers its cell and the block on it, so the editor's ray from
-// above meets the slot before the block.
-constexpr engine::vec3 kSlotTargetCentre{0.0f, 0.6f, 0.0f};
-constexpr engine::vec3 kSlotTargetSize{1.0f, 1.4f, 1.0f};
+// The slot's pointer target is the top face of its tile, on a layer of its own that only the
+// editor's pointer ray tests: a ray through a tile's centre meets that tile at any camera
+// angle, and the cube's and the passes' rays, level with the blocks, never meet it.
+constexpr engine::vec3 kSlotTargetCentre{0.0f, -0.05f, 0.0f};
+constexpr engine::vec3 kSlotTargetSize{1.0f, 0.1f, 1.0f};
 
 void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
     engine::GameObject& board = engine::CreateObject("Board");
@@ -34,8 +35,7 @@ void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
         engine::GameObject& slotObject =
             engine::CreateObject("Ground " + std::to_string(i), &board.transform());
         slotObject.transform().setLocalPosition(SlotCentre(i));
-        // Slot targets are invisible to the cube's look-ahead.
-        slotObject.setLayer(kTriggerLayer);
+        slotObject.setLayer(kSlotTargetLayer);
         slotObject.AddComponent<engine::MeshRenderer>(engine::meshes::kGroundTile,
                                                       SharedMaterials::Blocks());
         if (settings.slotColliders) {
@@ -89,7 +89,9 @@ BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
     BuildSlots(settings, holder);
     // The pointer tool starts the decoding; without slot targets its tools find nothing.
     if (settings.decodeOnStart) {
-        engine::CreateObject("RaycastSpawn").AddComponent<RaycastSpawn>().holder = &holder;
+        auto& spawn = engine::CreateObject("RaycastSpawn").AddComponent<RaycastSpawn>();
+        spawn.holder = &holder;
+        spawn.pointerLayers = 1u << kSlotTargetLayer;
     }
     return holder;
 }

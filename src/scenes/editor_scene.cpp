@@ -9,6 +9,8 @@
 #include "editor/pinch_zoom_move.h"
 #include "editor/play_editor_level.h"
 #include "editor/raycast_spawn.h"
+#include "menus/error_frame.h"
+#include "menus/escape_key.h"
 #include "platform/core/host.h"
 #include "platform/ui/button.h"
 #include "scenes/board_scene.h"
@@ -78,9 +80,35 @@ void AddActionRow(engine::GameObject& menu, LevelEditorModeButtons& reset,
         [&playLevel] { playLevel.PlayEditorLevelFunction(); });
 }
 
+// Top left, over the board: the way back to the main menu, which keeps the board.
+void AddMenuButton(engine::GameObject& canvas, PlayEditorLevel& playLevel, RaycastSpawn& spawn) {
+    CustomButton& look = AddPressableButton(
+        canvas, "EditorMenuButton", Anchored({0.0f, 1.0f}, {16.0f, -16.0f}, {130.0f, 60.0f}),
+        "Menu", editor_colors::kButton, spawn);
+    look.GetComponent<engine::Button>()->AddListener([&playLevel] { playLevel.BackToMenu(); });
+    engine::CreateObject("EscapeKey").AddComponent<EscapeKey>().onEscape = [&playLevel] {
+        playLevel.BackToMenu();
+    };
+}
+
+// Over the top of the board: why a block was not put down.
+void AddMessage(engine::GameObject& canvas, RaycastSpawn& spawn) {
+    engine::GameObject& frame = AddImageElement(
+        canvas, "EditorMessage", Anchored({0.5f, 1.0f}, {0.0f, -90.0f}, {460.0f, 64.0f}),
+        engine::sprites::kPanel, editor_colors::kDanger);
+    frame.GetComponent<engine::Image>()->raycastTarget = false;
+    spawn.messageText =
+        &AddLabel(frame, "Text", engine::FillParent(), "", 26.0f, editor_colors::kLabel);
+    frame.AddComponent<ErrorFrame>();
+    frame.SetActive(false);
+    spawn.messageFrame = &frame;
+}
+
 void AddEditorScreen(RaycastSpawn& spawn) {
     engine::GameObject& windows = engine::CreateCanvas("EditorWindows", kWindowOrder);
     auto& playLevel = engine::CreateObject("PlayEditorLevel").AddComponent<PlayEditorLevel>();
+    AddMenuButton(windows, playLevel, spawn);
+    AddMessage(windows, spawn);
     playLevel.condistionsWindow = &AddConditionsWindow(windows, playLevel, spawn);
     LevelEditorModeButtons& reset = AddResetConfirmWindow(windows, spawn);
 

@@ -6,6 +6,7 @@
 #include "ads_haptics/vibrate_toggle.h"
 #include "art/sprite_names.h"
 #include "menus/check_available_levels.h"
+#include "menus/escape_key.h"
 #include "menus/menu_play.h"
 #include "menus/menu_transitions.h"
 #include "platform/ui/button.h"
@@ -59,7 +60,7 @@ engine::Button& AddButton(engine::GameObject& parent, std::string name, const ch
     return button;
 }
 
-void AddTitle(engine::GameObject& canvas) {
+engine::GameObject& AddTitle(engine::GameObject& canvas) {
     engine::GameObject& title = engine::CreateUiElement("Title", canvas,
                                                         {.anchorMin = {0.5f, 1.0f},
                                                          .anchorMax = {0.5f, 1.0f},
@@ -76,6 +77,7 @@ void AddTitle(engine::GameObject& canvas) {
     auto& line = tagline.AddComponent<engine::Text>("Swipe. Slide. Collect.");
     line.fontSize = 30.0f;
     line.color = kSubtitleColor;
+    return title;
 }
 
 void AddPlayButton(engine::GameObject& canvas, MenuPlay& menu) {
@@ -134,28 +136,44 @@ void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
     AddLabel(reset.gameObject(), "Reset progress", 26.0f, kTextColor);
 }
 
-// The shop slides the main buttons away and its own panels in.
-void AddCosmetics(engine::GameObject& canvas, engine::GameObject& mainButtons) {
+// The shop takes the place of the main screen (title and buttons), which is hidden while it
+// is open: nothing behind the shop shows or takes a click.
+MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& title,
+                              engine::GameObject& mainButtons) {
     MenuTransitions& transitions = BuildCosmeticsScreen(
         canvas, {.mainButtons = mainButtons.GetComponent<engine::RectTransform>()});
+    transitions.hiddenWithShop = {&title, &mainButtons};
     engine::Button& shop = AddButton(mainButtons, "ShopButton", engine::sprites::kPill,
                                      kSecondaryColor, Centred({0.0f, -320.0f}, {220.0f, 72.0f}),
                                      [&transitions] { transitions.TransitionSkins(); });
     AddLabel(shop.gameObject(), "Shop", 30.0f, kTextColor);
+    return transitions;
+}
+
+// Escape leaves the shop for the main screen, and asks before quitting from the main screen.
+void AddEscapeKey(engine::GameObject& canvas, MenuTransitions& transitions) {
+    engine::GameObject& quit = BuildQuitConfirmation();
+    canvas.AddComponent<EscapeKey>().onEscape = [&transitions, &quit] {
+        if (transitions.ShopOpen()) {
+            transitions.TransitionMenu();
+        } else {
+            quit.SetActive(!quit.activeSelf());
+        }
+    };
 }
 
 }  // namespace
 
 engine::GameObject& BuildMainMenuScreen(MenuPlay& menu, const MainMenuSettings& settings) {
     engine::GameObject& canvas = engine::CreateCanvas("MenuCanvas");
-    AddTitle(canvas);
+    engine::GameObject& title = AddTitle(canvas);
     engine::GameObject& mainButtons =
         engine::CreateUiElement("MainButtons", canvas, engine::FillParent());
     AddPlayButton(mainButtons, menu);
     AddOtherModes(mainButtons, menu, settings);
     AddVibrationToggle(mainButtons);
     AddResetProgress(mainButtons, menu);
-    AddCosmetics(canvas, mainButtons);
+    AddEscapeKey(canvas, AddCosmetics(canvas, title, mainButtons));
     return canvas;
 }
 

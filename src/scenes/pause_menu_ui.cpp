@@ -3,6 +3,8 @@
 #include <string>
 
 #include "art/sprite_names.h"
+#include "common/scene_ids.h"
+#include "menus/escape_key.h"
 #include "menus/menu_pause.h"
 #include "platform/core/host.h"
 #include "platform/ui/button.h"
@@ -16,8 +18,15 @@ namespace {
 
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 0.94f};
 constexpr engine::Color kControlColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kLabelColor{0.78f, 0.84f, 0.95f, 1.0f};
 constexpr engine::vec2 kControlSize{96.0f, 96.0f};
-constexpr float kRowSpacing = 120.0f;
+constexpr engine::vec2 kCentre{0.5f, 0.5f};
+constexpr float kColumnSpacing = 130.0f;
+constexpr float kFirstRow = 120.0f;
+constexpr float kSecondRow = -40.0f;
+// A label sits this far below its icon's centre.
+constexpr float kLabelDrop = 70.0f;
+constexpr float kLabelSize = 24.0f;
 
 engine::GameObject& AddElement(engine::GameObject& parent, std::string name, engine::vec2 anchor,
                                engine::vec2 position, engine::vec2 size) {
@@ -29,12 +38,20 @@ engine::GameObject& AddElement(engine::GameObject& parent, std::string name, eng
     return element;
 }
 
+void AddText(engine::GameObject& parent, std::string name, engine::vec2 position, std::string line,
+             float size, engine::Color color) {
+    engine::GameObject& object =
+        AddElement(parent, std::move(name), kCentre, position, {260.0f, size + 12.0f});
+    auto& text = object.AddComponent<engine::Text>(std::move(line));
+    text.color = color;
+    text.fontSize = size;
+}
+
 // A control of the pause panel: its own MenuPause, an icon and a button bound to it.
 MenuPause& AddControl(engine::GameObject& parent, std::string name, const char* sprite,
-                      engine::vec2 position, engine::GameObject& panel,
-                      void (MenuPause::*operation)()) {
-    engine::GameObject& control =
-        AddElement(parent, std::move(name), {0.5f, 0.5f}, position, kControlSize);
+                      engine::vec2 anchor, engine::vec2 position, engine::vec2 size,
+                      engine::GameObject& panel, void (MenuPause::*operation)()) {
+    engine::GameObject& control = AddElement(parent, std::move(name), anchor, position, size);
     control.AddComponent<engine::Image>(sprite, kControlColor);
     auto& pause = control.AddComponent<MenuPause>();
     pause.pausePanel = &panel;
@@ -43,17 +60,29 @@ MenuPause& AddControl(engine::GameObject& parent, std::string name, const char* 
     return pause;
 }
 
+// An icon with its name written under it.
+MenuPause& AddLabelledControl(engine::GameObject& panel, std::string name, const char* sprite,
+                              std::string label, engine::vec2 position,
+                              void (MenuPause::*operation)()) {
+    AddText(panel, name + "Label", position - engine::vec2(0.0f, kLabelDrop), std::move(label),
+            kLabelSize, kLabelColor);
+    return AddControl(panel, std::move(name), sprite, kCentre, position, kControlSize, panel,
+                      operation);
+}
+
 void AddSoundToggle(engine::GameObject& panel, engine::vec2 position) {
-    MenuPause& toggle = AddControl(panel, "SoundToggleButton", engine::sprites::kSoundOn, position,
-                                   panel, &MenuPause::ToggleSound);
+    MenuPause& toggle = AddLabelledControl(panel, "SoundToggleButton", engine::sprites::kSoundOn,
+                                           "Sound", position, &MenuPause::ToggleSound);
     toggle.soundOn = engine::sprites::kSoundOn;
     toggle.soundOff = engine::sprites::kSoundOff;
     toggle.SoundIcon = toggle.GetComponent<engine::Image>();
 }
 
 void AddVolumeSlider(engine::GameObject& panel, engine::vec2 position) {
+    AddText(panel, "VolumeLabel", position + engine::vec2(0.0f, 50.0f), "Volume", kLabelSize,
+            kLabelColor);
     engine::GameObject& object =
-        AddElement(panel, "VolumeSlider", {0.5f, 0.5f}, position, {320.0f, 48.0f});
+        AddElement(panel, "VolumeSlider", kCentre, position, {320.0f, 48.0f});
     object.AddComponent<engine::Image>(engine::sprites::kPill, kControlColor);
     auto& slider = object.AddComponent<engine::Slider>();
     auto& pause = object.AddComponent<MenuPause>();
@@ -62,27 +91,36 @@ void AddVolumeSlider(engine::GameObject& panel, engine::vec2 position) {
     slider.onValueChanged.push_back([&pause](float) { pause.VolumeChanged(); });
 }
 
-engine::GameObject& AddPanel(engine::GameObject& canvas) {
+// The way back to the editor is offered only in the editor's own test play; everywhere else
+// the panel leads to the main menu.
+void AddFirstRow(engine::GameObject& panel, bool backToEditor) {
+    const float step = kColumnSpacing;
+    const float left = backToEditor ? -step : -step / 2.0f;
+    AddLabelledControl(panel, "RestartButton", engine::sprites::kRestart, "Restart",
+                       {left, kFirstRow}, &MenuPause::ResetLevel);
+    if (backToEditor) {
+        AddLabelledControl(panel, "EditorButton", engine::sprites::kArrowLeft, "Editor",
+                           {0.0f, kFirstRow}, &MenuPause::BackToEditor);
+    }
+    AddLabelledControl(panel, "MenuButton", engine::sprites::kHome, "Menu", {-left, kFirstRow},
+                       &MenuPause::BacktoMenu);
+}
+
+engine::GameObject& AddPanel(engine::GameObject& canvas, bool backToEditor) {
     engine::GameObject& panel =
-        AddElement(canvas, "PauseMenu", {0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 640.0f});
+        AddElement(canvas, "PauseMenu", kCentre, {0.0f, 0.0f}, {440.0f, 640.0f});
     panel.AddComponent<engine::Image>(engine::sprites::kPanel, kPanelColor);
     engine::GameObject& title =
-        AddElement(panel, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {400.0f, 60.0f});
+        AddElement(panel, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 60.0f});
     auto& text = title.AddComponent<engine::Text>("Paused");
     text.color = kControlColor;
     text.fontSize = 44.0f;
-    const float left = -kRowSpacing / 2.0f;
-    const float right = kRowSpacing / 2.0f;
-    AddControl(panel, "CloseButton", engine::sprites::kClose, {0.0f, 2 * kRowSpacing}, panel,
-               &MenuPause::ClosePanel);
-    AddControl(panel, "RestartButton", engine::sprites::kRestart, {left, kRowSpacing}, panel,
-               &MenuPause::ResetLevel);
-    AddControl(panel, "EditorButton", engine::sprites::kArrowLeft, {right, kRowSpacing}, panel,
-               &MenuPause::BackToEditor);
-    AddControl(panel, "MenuButton", engine::sprites::kHome, {left, 0.0f}, panel,
-               &MenuPause::BacktoMenu);
-    AddSoundToggle(panel, {right, 0.0f});
-    AddVolumeSlider(panel, {0.0f, -kRowSpacing});
+    // In the corner, clear of the title.
+    AddControl(panel, "CloseButton", engine::sprites::kClose, {1.0f, 1.0f}, {-20.0f, -20.0f},
+               {64.0f, 64.0f}, panel, &MenuPause::ClosePanel);
+    AddFirstRow(panel, backToEditor);
+    AddSoundToggle(panel, {0.0f, kSecondRow});
+    AddVolumeSlider(panel, {0.0f, -220.0f});
     return panel;
 }
 
@@ -92,13 +130,14 @@ engine::GameObject& BuildPauseMenu() {
     engine::GameObject& canvas = engine::CreateObject("PauseCanvas");
     canvas.AddComponent<engine::Canvas>().sortingOrder = 10;
     canvas.AddComponent<engine::RectTransform>();
-    engine::GameObject& panel = AddPanel(canvas);
+    engine::GameObject& panel = AddPanel(canvas, engine::Scenes().activeIndex() == kTestPlayScene);
     engine::GameObject& pauseButton =
         AddElement(canvas, "PauseButton", {1.0f, 1.0f}, {-24.0f, -24.0f}, {88.0f, 88.0f});
     pauseButton.AddComponent<engine::Image>(engine::sprites::kPause, kControlColor);
     auto& pause = pauseButton.AddComponent<MenuPause>();
     pause.pausePanel = &panel;
     pauseButton.AddComponent<engine::Button>().AddListener([&pause] { pause.OpenPanel(); });
+    canvas.AddComponent<EscapeKey>().onEscape = [&pause] { pause.OpenPanel(); };
     panel.SetActive(false);
     return canvas;
 }

@@ -1,9 +1,11 @@
 #include "scenes/reset_progress_ui.h"
 
+#include <functional>
 #include <string>
 
 #include "art/sprite_names.h"
 #include "menus/menu_play.h"
+#include "platform/core/quit_request.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -47,27 +49,38 @@ engine::Button& AddChoice(engine::GameObject& panel, std::string name, std::stri
     return object.AddComponent<engine::Button>();
 }
 
-}  // namespace
-
-engine::GameObject& BuildResetConfirmation(MenuPlay& menu) {
-    engine::GameObject& overlay = engine::CreateCanvas("ResetCanvas", kAboveTheMenu);
-    // A shade over the whole menu catches every touch while the question is open.
-    engine::GameObject& shade =
-        engine::CreateUiElement("ResetConfirmation", overlay, engine::FillParent());
+// A shade over the whole menu catches every touch while the question is open.
+engine::GameObject& BuildConfirmation(const char* name, const char* question, const char* warning,
+                                      const char* confirmName, const char* confirmLabel,
+                                      std::function<void()> confirm) {
+    engine::GameObject& overlay = engine::CreateCanvas(std::string(name) + "Canvas", kAboveTheMenu);
+    engine::GameObject& shade = engine::CreateUiElement(name, overlay, engine::FillParent());
     shade.AddComponent<engine::Image>(engine::sprites::kPanel, kShade);
     engine::GameObject& panel =
         engine::CreateUiElement("Panel", shade, {.sizeDelta = {460.0f, 330.0f}});
     panel.AddComponent<engine::Image>(engine::sprites::kPanel, kPanelColor);
-    AddText(panel, "Question", "Reset all progress?", -60.0f, 40.0f);
-    AddText(panel, "Warning", "Levels, coins, colours and trails\nwill be lost.", -130.0f, 24.0f);
+    AddText(panel, "Question", question, -60.0f, 40.0f);
+    AddText(panel, "Warning", warning, -130.0f, 24.0f);
     AddChoice(panel, "CancelButton", "Cancel", -100.0f, kCancelColor).AddListener([&shade] {
         shade.SetActive(false);
     });
-    AddChoice(panel, "ConfirmResetButton", "Reset", 100.0f, kWarningColor).AddListener([&menu] {
-        menu.ResetProgress();
-    });
+    AddChoice(panel, confirmName, confirmLabel, 100.0f, kWarningColor)
+        .AddListener(std::move(confirm));
     shade.SetActive(false);
     return shade;
+}
+
+}  // namespace
+
+engine::GameObject& BuildResetConfirmation(MenuPlay& menu) {
+    return BuildConfirmation("ResetConfirmation", "Reset all progress?",
+                             "Levels, coins, colours and trails\nwill be lost.",
+                             "ConfirmResetButton", "Reset", [&menu] { menu.ResetProgress(); });
+}
+
+engine::GameObject& BuildQuitConfirmation() {
+    return BuildConfirmation("QuitConfirmation", "Quit the game?", "Your progress is kept.",
+                             "ConfirmQuitButton", "Quit", [] { engine::RequestQuit(); });
 }
 
 }  // namespace glissade

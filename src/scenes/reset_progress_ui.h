@@ -11,4 +11,8 @@ class MenuPlay;
 // menu. Returns the hidden question.
 engine::GameObject& BuildResetConfirmation(MenuPlay& menu);
 
+// The question asked before the game closes (Escape or a phone's back button on the main
+// menu), hidden until asked.
+engine::GameObject& BuildQuitConfirmation();
+
 }  // namespace glissade

@@ -75,10 +75,9 @@ protected:
         return true;
     }
 
-    // Where the top of a slot's pointer target shows on screen.
+    // Where the centre of a slot's tile shows on screen: where a player clicks.
     static engine::vec2 PixelOf(int slot) {
-        const engine::vec3 top = SlotCentre(slot) + engine::vec3(0.0f, 1.3f, 0.0f);
-        return engine::vec2(engine::Camera::main()->WorldToScreenPoint(top));
+        return engine::vec2(engine::Camera::main()->WorldToScreenPoint(SlotCentre(slot)));
     }
     static engine::vec2 PixelOf(const char* element) {
         engine::GameObject* object = engine::FindObject(element);

@@ -5,6 +5,7 @@
 #include "editor/level_editor_mode_buttons.h"
 #include "editor_fixture.h"
 #include "platform/ui/text.h"
+#include "play/portal.h"
 
 namespace glissade::testing {
 namespace {
@@ -95,20 +96,123 @@ TEST_F(PlacementToolsTest, EachFrameOfTheWheelTurnsATurnableBlockWhateverTheTool
     EXPECT_EQ(Slot(kRow5 + 1).rotation, 0) << "walls are not turned";
 }
 
-TEST_F(PlacementToolsTest, HeldMouseButtonsPlaceAndRemoveWhateverTheTool) {
-    OpenEditor(CodeWith({{kRow5 + 3, kCoin}}));
-    Choose("Block Wall");
-    Click("RotateButton");
-    MouseDown(PixelOf(kRow5));
-    input().SetMousePosition(PixelOf(kRow5 + 1));
-    Frame();
-    MouseUp();
-    EXPECT_EQ(Kind(kRow5), kWall);
-    EXPECT_EQ(Kind(kRow5 + 1), kWall) << "a held button paints";
+// A click on the centre of a tile, as the player sees it, acts on that tile wherever the
+// camera is; the old pointer targets stood 1.4 tall, so the top rows filled the row below.
+TEST_F(PlacementToolsTest, AClickOnATilesCentreActsOnThatTileAtEveryCameraPosition) {
+    const engine::vec3 cameras[] = {
+        {0.0f, 23.0f, 3.6f},    // the start
+        {0.0f, 8.0f, -6.0f},    // low over the top rows
+        {-6.0f, 12.0f, 10.0f},  // low over the bottom right corner
+        {6.0f, 28.0f, -6.0f},   // high, panned the other way
+    };
+    const int tiles[] = {0, 5, 11, 12, 17, 24, 30, 35, 96, 100, 154, 166, 178, 180, 190, 191, 203};
+    for (const engine::vec3 camera : cameras) {
+        OpenEditor(std::string(kLevelCodeLength, '0'));
+        engine::Camera::main()->transform().setPosition(camera);
+        Choose("Block Wall");
+        int clicked = 0;
+        for (int tile : tiles) {
+            const engine::vec2 at = PixelOf(tile);
+            // Only tiles on screen and above the editor's menu can be clicked.
+            if (at.x < 0.0f || at.x > 540.0f || at.y < 280.0f || at.y > 880.0f) continue;
+            SCOPED_TRACE(::testing::Message() << "camera " << camera.y << " tile " << tile);
+            MouseDown(at);
+            MouseUp();
+            EXPECT_EQ(Kind(tile), kWall);
+            for (int other = 0; other < kSlotCount; ++other) {
+                if (other != tile) {
+                    EXPECT_EQ(Kind(other), kEmpty) << other;
+                }
+            }
+            Slot(tile).ClearSlot();
+            ++clicked;
+        }
+        EXPECT_GE(clicked, 3) << camera.y;
+    }
+}
 
-    MouseDown(PixelOf(kRow5 + 3), 1);
-    MouseUp(1);
-    EXPECT_EQ(Kind(kRow5 + 3), kEmpty);
+// The pointer targets must not stand in the way of a pass's look at its neighbour: the
+// editor shows a pass facing a wall closed, as play will.
+TEST_F(PlacementToolsTest, APassFacingAWallIsClosedInTheEditorAsInPlay) {
+    std::string code = CodeWith({{kRow5, kOneWay}, {kRow5 + 1, kWall}});
+    code[kSlotCount + kRow5] = '2';  // facing right, at the wall
+    OpenEditor(code);
+    RunFor(0.5f);
+    const auto* pass = Slot(kRow5).holding->GetComponent<Portal>();
+    ASSERT_TRUE(pass);
+    EXPECT_FALSE(pass->enabled());
+}
+
+// The left button works the tool shown as pressed, as a finger does; it used to place
+// whatever the tool, so Remove and Rotate replaced blocks instead. The right button removes.
+TEST_F(PlacementToolsTest, TheLeftButtonWorksTheActiveToolAndTheRightOneRemoves) {
+    const struct {
+        const char* tool;
+        int pass, coin;  // the two slots after a drag from the pass to the coin
+        int rotation;    // of the pass, turned once per press
+    } cases[] = {
+        {"PlaceButton", kWall, kWall, 0},
+        {"RemoveButton", kEmpty, kEmpty, 0},
+        {"RotateButton", kOneWay, kCoin, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        OpenEditor(CodeWith({{kRow5, kCoin}, {kRow5 + 1, kOneWay}, {kRow5 + 3, kCoin}}));
+        Choose("Block Wall");
+        Click(c.tool);
+        ASSERT_TRUE(engine::FindObject(c.tool)->GetComponent<CustomButton>()->pressedState);
+        MouseDown(PixelOf(kRow5 + 1));
+        input().SetMousePosition(PixelOf(kRow5));
+        Frame();
+        MouseUp();
+        EXPECT_EQ(Kind(kRow5 + 1), c.pass);
+        EXPECT_EQ(Kind(kRow5), c.coin) << "a held button works along the drag";
+        if (c.pass == kOneWay) {
+            EXPECT_EQ(Slot(kRow5 + 1).rotation, c.rotation);
+        }
+
+        MouseDown(PixelOf(kRow5 + 3), 1);
+        MouseUp(1);
+        EXPECT_EQ(Kind(kRow5 + 3), kEmpty);
+    }
+}
+
+// The cube and the goal stay where they are and the coins stay five; the player is told why.
+TEST_F(PlacementToolsTest, ASecondCubeOrGoalOrASixthCoinIsRefusedWithAMessage) {
+    const struct {
+        const char* block;
+        std::vector<std::pair<int, int>> board;
+        const char* message;
+    } cases[] = {
+        {"Block Cube", {{kRow4, kCube}}, "One cube only: remove it first"},
+        {"Block Goal", {{kRow4, kGoal}}, "One goal only: remove it first"},
+        {"Block Coin",
+         {{kRow4, kCoin},
+          {kRow4 + 1, kCoin},
+          {kRow4 + 2, kCoin},
+          {kRow4 + 3, kCoin},
+          {kRow4 + 4, kCoin}},
+         "Five coins at most"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        std::string code(kLevelCodeLength, '0');
+        for (auto [slot, kind] : c.board)
+            code[slot] = static_cast<char>('0' + kind);
+        OpenEditor(code);
+        ASSERT_FALSE(engine::FindObject("EditorMessage"));
+        Choose(c.block);
+        MouseDown(PixelOf(kRow5 + 6));
+        MouseUp();
+        EXPECT_EQ(Kind(kRow5 + 6), kEmpty);
+        for (auto [slot, kind] : c.board)
+            EXPECT_EQ(Kind(slot), kind);
+        engine::GameObject* message = engine::FindObject("EditorMessage");
+        ASSERT_TRUE(message);
+        EXPECT_EQ(
+            message->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->text,
+            c.message);
+    }
 }
 
 TEST_F(PlacementToolsTest, PlacingLeavesTheCubeAloneButRemovingTakesIt) {

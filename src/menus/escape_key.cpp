@@ -1,0 +1,11 @@
+#include "menus/escape_key.h"
+
+#include "platform/core/host.h"
+
+namespace glissade {
+
+void EscapeKey::Update() {
+    if (onEscape && engine::Input().GetKeyDown(engine::Key::escape)) onEscape();
+}
+
+}  // namespace glissade
