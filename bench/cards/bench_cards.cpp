@@ -1,31 +1,38 @@
-// The card service under 100 concurrent clients on loopback, each reading the play list over
-// its own keep-alive connection: once as fast as they can (the most reads per second), once
-// paced at 50 reads per second each (latency at 5,000 reads per second offered).
+// The card service as glissade-cards serve runs it, in its own process, under 100 concurrent
+// clients on loopback, each reading the play list over its own keep-alive connection as fast
+// as it can; the play list holds 6, 1,000 or 10,000 cards. Prints reads per second, latency,
+// failed reads and the service's peak memory. A second benchmark adds 10,000 cards to a list
+// that already holds 100,000.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <sqlite3.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "card_service/card_data.h"
-#include "card_service/card_service.h"
 #include "card_service/card_store.h"
-#include "card_service/service_credentials.h"
+#include "card_service/random_id.h"
+#include "card_service/sample_levels.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using glissade::cards::CardStore;
 
 constexpr int kClients = 100;
 constexpr int kReadsPerClient = 200;
 constexpr auto kTimeLimit = std::chrono::seconds(20);
-// As glissade-cards serve runs it.
-constexpr int kServeWorkers = 128;
 
 struct TempDir {
     TempDir() {
@@ -36,19 +43,80 @@ struct TempDir {
     std::filesystem::path path;
 };
 
+// Makes the play list hold exactly `count` cards, copies of the sample levels.
+std::string FillPlayList(CardStore& store, int count) {
+    const auto lists = glissade::cards::PrepareLists(store);
+    for (const auto& card : store.OpenCards(lists.play))
+        store.SetClosed(card.id, true);
+    const auto& samples = glissade::cards::SampleLevels();
+    for (int i = 0; i < count; ++i) {
+        const auto& level = samples[static_cast<std::size_t>(i) % samples.size()];
+        store.Create({lists.play, level.code, level.solution, true, {}});
+    }
+    return lists.play;
+}
+
+// glissade-cards serve over a data directory, as a child process.
+class ServeProcess {
+public:
+    explicit ServeProcess(const std::filesystem::path& dataDir) {
+        const auto program =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "glissade-cards";
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        std::vector<std::string> args{program.string(), "serve", "--data-dir", dataDir.string()};
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeEnds[1]);
+        std::string line;
+        char c = 0;
+        while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        ::close(pipeEnds[0]);
+        if (const auto colon = line.rfind(':'); colon != std::string::npos) {
+            port_ = std::atoi(line.c_str() + colon + 1);
+        }
+    }
+    ~ServeProcess() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    int port() const { return port_; }
+    // The most resident memory the process has had, in MB.
+    double PeakMemoryMb() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
+        }
+        return 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
 // One client's reads; each latency in microseconds, failures counted apart.
-void ReadLoop(int port, const std::string& path, int perSecond, Clock::time_point deadline,
-              std::vector<double>& latencies, std::atomic<int>& failures) {
+void ReadLoop(int port, const std::string& path, const std::string& encoding,
+              Clock::time_point deadline, std::vector<double>& latencies,
+              std::atomic<int>& failures) {
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
-    auto next = Clock::now();
+    client.set_decompress(false);
+    const httplib::Headers headers{{"Accept-Encoding", encoding}};
     for (int i = 0; i < kReadsPerClient && Clock::now() < deadline; ++i) {
-        if (perSecond > 0) {
-            std::this_thread::sleep_until(next);
-            next += std::chrono::microseconds(1'000'000 / perSecond);
-        }
         const auto start = Clock::now();
-        const auto reply = client.Get(path);
+        const auto reply = client.Get(path, headers);
         const auto took = std::chrono::duration<double, std::micro>(Clock::now() - start);
         if (!reply || reply->status != 200) {
             ++failures;
@@ -65,15 +133,15 @@ double Percentile(std::vector<double>& values, double fraction) {
     return values[at];
 }
 
-void BM_PlayListReadsUnder100Clients(benchmark::State& state) {
+void PlayListReads(benchmark::State& state, const std::string& encoding) {
     TempDir dir;
-    glissade::cards::CardStore store(glissade::cards::CardStoreFile(dir.path));
-    const auto lists = glissade::cards::PrepareLists(store);
-    glissade::cards::CardService service(store, glissade::cards::LoadOrCreateCredentials(
-                                                    glissade::cards::CredentialsFile(dir.path)));
-    const int port = service.Start({"127.0.0.1", 0, kServeWorkers}).value_or(0);
-    const int perSecond = static_cast<int>(state.range(0));
-    const std::string path = "/1/lists/" + lists.play + "/cards/";
+    std::string playList;
+    {
+        CardStore store(glissade::cards::CardStoreFile(dir.path));
+        playList = FillPlayList(store, static_cast<int>(state.range(0)));
+    }
+    ServeProcess serve(dir.path);
+    const std::string path = "/1/lists/" + playList + "/cards/";
 
     for (auto _ : state) {
         std::vector<std::vector<double>> latencies(kClients);
@@ -81,8 +149,8 @@ void BM_PlayListReadsUnder100Clients(benchmark::State& state) {
         const auto start = Clock::now();
         std::vector<std::thread> clients;
         for (int c = 0; c < kClients; ++c) {
-            clients.emplace_back(ReadLoop, port, std::cref(path), perSecond, start + kTimeLimit,
-                                 std::ref(latencies[c]), std::ref(failures));
+            clients.emplace_back(ReadLoop, serve.port(), std::cref(path), std::cref(encoding),
+                                 start + kTimeLimit, std::ref(latencies[c]), std::ref(failures));
         }
         for (auto& client : clients)
             client.join();
@@ -92,19 +160,87 @@ void BM_PlayListReadsUnder100Clients(benchmark::State& state) {
             all.insert(all.end(), one.begin(), one.end());
         state.counters["reads_per_s"] = static_cast<double>(all.size()) / seconds;
         state.counters["p50_ms"] = Percentile(all, 0.50) / 1000.0;
-        state.counters["p95_ms"] = Percentile(all, 0.95) / 1000.0;
         state.counters["p99_ms"] = Percentile(all, 0.99) / 1000.0;
         state.counters["failures"] = failures.load();
+        state.counters["reads"] = static_cast<double>(all.size() + failures.load());
     }
+    state.counters["service_peak_mb"] = serve.PeakMemoryMb();
+}
+
+void BM_PlayListReads(benchmark::State& state) {
+    PlayListReads(state, "identity");
+}
+
+void BM_PlayListReadsGzip(benchmark::State& state) {
+    PlayListReads(state, "gzip");
+}
+
+// The list's first cards in one transaction of the store's own table, so that building the
+// fixture does not take as long as what is measured.
+void FillQuickly(const std::filesystem::path& file, const std::string& listId,
+                 const glissade::cards::SampleLevel& level, int count) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO cards(id, list_id, name, desc, pos) VALUES (?, ?, ?, ?, ?)",
+                       -1, &insert, nullptr);
+    for (int i = 0; i < count; ++i) {
+        const std::string id = glissade::cards::RandomHex(24);
+        sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, listId.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, level.code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, level.solution.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 5, -static_cast<double>(i));
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Cards written through the store, as the service writes a new card, on top of a list that
+// already holds many.
+void BM_AddCardsToLargeList(benchmark::State& state) {
+    const int existing = static_cast<int>(state.range(0));
+    const int added = static_cast<int>(state.range(1));
+    TempDir dir;
+    CardStore store(glissade::cards::CardStoreFile(dir.path));
+    const auto playList = FillPlayList(store, 0);
+    const auto& level = glissade::cards::SampleLevels().front();
+    FillQuickly(glissade::cards::CardStoreFile(dir.path), playList, level, existing);
+    for (auto _ : state) {
+        for (int i = 0; i < added; ++i)
+            store.Create({playList, level.code, level.solution, true, {}});
+    }
+    state.counters["cards_per_s"] =
+        benchmark::Counter(static_cast<double>(added), benchmark::Counter::kIsRate);
 }
 
 }  // namespace
 
-// The argument is each client's pace in reads per second; 0 reads as fast as it can.
-BENCHMARK(BM_PlayListReadsUnder100Clients)
-    ->ArgName("per_client_rate")
-    ->Arg(0)
-    ->Arg(50)
+// The argument is the number of cards in the play list.
+BENCHMARK(BM_PlayListReads)
+    ->ArgName("cards")
+    ->Arg(6)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayListReadsGzip)
+    ->ArgName("cards")
+    ->Arg(6)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddCardsToLargeList)
+    ->ArgNames({"existing", "added"})
+    ->Args({100000, 10000})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

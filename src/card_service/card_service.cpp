@@ -5,41 +5,34 @@
 
 #include <chrono>
 
+#include "card_service/card_form.h"
+#include "card_service/card_http_server.h"
 #include "card_service/card_json.h"
+#include "card_service/http_caching.h"
+#include "card_service/new_card_check.h"
 #include "card_service/random_id.h"
 
 namespace glissade::cards {
 
 namespace {
 
-constexpr std::size_t kLargestBody = 10 * 1024 * 1024;
-constexpr std::size_t kLongestText = 16384;
 constexpr const char* kId = "([0-9a-fA-F]{24})";
+// Short enough that a card written is seen soon through a cache in front of the service.
+constexpr const char* kListCaching = "public, max-age=2";
 
-void Refuse(httplib::Response& response, int status, const char* why) {
+void Refuse(httplib::Response& response, int status, const std::string& why) {
     response.status = status;
     response.set_content(why, "text/plain");
 }
 
-// A text field of either form: url-encoded values arrive as parameters, multipart ones as
-// parts without a file name.
-std::optional<std::string> FormValue(const httplib::Request& request, const std::string& name) {
-    if (request.has_param(name)) return request.get_param_value(name);
-    const auto [first, last] = request.files.equal_range(name);
-    for (auto it = first; it != last; ++it) {
-        if (it->second.filename.empty()) return it->second.content;
-    }
-    return std::nullopt;
-}
-
-std::vector<Attachment> FileParts(const httplib::Request& request) {
-    std::vector<Attachment> attachments;
-    const auto [first, last] = request.files.equal_range("fileSource");
-    for (auto it = first; it != last; ++it) {
-        if (it->second.filename.empty()) continue;
-        attachments.push_back({it->second.filename, it->second.content_type, it->second.content});
-    }
-    return attachments;
+// The reply's bytes go out from the shared reply itself, which the provider keeps alive.
+void SendShared(httplib::Response& response, std::shared_ptr<const ListReply> reply,
+                const std::string& body) {
+    response.set_content_provider(
+        body.size(), "application/json",
+        [reply, &body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(body.data() + offset, length);
+        });
 }
 
 }  // namespace
@@ -52,10 +45,9 @@ CardService::~CardService() {
 }
 
 std::optional<int> CardService::Start(const CardServiceOptions& options) {
-    server_ = std::make_unique<httplib::Server>();
-    const int threads = options.workerThreads;
-    server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server_->set_payload_max_length(kLargestBody);
+    addressWrites_ = std::make_unique<WriteLimiter>(options.perAddress);
+    keyWrites_ = std::make_unique<WriteLimiter>(options.perKey);
+    server_ = std::make_unique<CardHttpServer>(options.connections);
     // The library's own options share the port with any other process of the user
     // (SO_REUSEPORT); only a restart's lingering port may be reused here.
     int listening = -1;
@@ -66,11 +58,9 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
     });
     // Replies go out in several writes; without this each waits for the client's delayed ACK.
     server_->set_tcp_nodelay(true);
-    server_->set_keep_alive_max_count(100);
-    // An idle connection holds a worker until it times out, and stopping waits for it.
-    server_->set_keep_alive_timeout(1);
-    server_->Post("/1/cards/?",
-                  [this](const auto& request, auto& response) { CreateCard(request, response); });
+    server_->Post("/1/cards/?", [this](const auto& request, auto& response, const auto& content) {
+        CreateCard(request, response, content);
+    });
     server_->Get(std::string("/1/lists/") + kId + "/cards/?",
                  [this](const auto& request, auto& response) { ListCards(request, response); });
     server_->Put(std::string("/1/cards/") + kId,
@@ -78,7 +68,10 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
     const int port = options.port == 0 ? server_->bind_to_any_port(options.address)
                      : server_->bind_to_port(options.address, options.port) ? options.port
                                                                             : -1;
-    if (port < 0) return std::nullopt;
+    if (port < 0) {
+        server_.reset();
+        return std::nullopt;
+    }
     // The library listens with a backlog of 5; a burst of clients would overflow it and lose
     // connections, so the queue is widened on the bound socket.
     ::listen(listening, SOMAXCONN);
@@ -94,6 +87,7 @@ void CardService::Stop() {
     if (!server_) return;
     server_->stop();
     if (thread_.joinable()) thread_.join();
+    server_->CloseConnections();
     server_.reset();
 }
 
@@ -107,15 +101,39 @@ bool CardService::BringsWrongCredentials(const httplib::Request& request) const 
     return brings && !Authorised(request);
 }
 
-void CardService::CreateCard(const httplib::Request& request, httplib::Response& response) {
-    if (!Authorised(request))
-        return Refuse(response, 401, "unauthorized card permission requested");
-    NewCard card{FormValue(request, "idList").value_or(""), FormValue(request, "name").value_or(""),
-                 FormValue(request, "desc").value_or(""), false, FileParts(request)};
+bool CardService::TakeWrite(const httplib::Request& request, httplib::Response& response,
+                            bool authorised) {
+    auto wait = addressWrites_->Take(request.remote_addr);
+    const char* who = "this address";
+    if (!wait && authorised) {
+        wait = keyWrites_->Take(credentials_.key);
+        who = "this key";
+    }
+    if (!wait) return true;
+    response.set_header("Retry-After", std::to_string(wait->count()));
+    Refuse(response, 429,
+           std::string("too many writes from ") + who + "; try again in " +
+               std::to_string(wait->count()) + " s");
+    return false;
+}
+
+void CardService::CreateCard(const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& content) {
+    const bool authorised = Authorised(request);
+    if (!TakeWrite(request, response, authorised)) return;
+    if (!authorised) return Refuse(response, 401, "unauthorized card permission requested");
+    const auto form = ReadCardForm(request, content);
+    if (!form) return Refuse(response, 400, "the form could not be read");
+    for (const auto& file : form->files) {
+        if (file.bytes.size() > kLargestAttachment) {
+            return Refuse(response, 413, "an attachment may hold at most 2 MiB");
+        }
+    }
+    NewCard card{form->Field("idList").value_or(""), form->Field("name").value_or(""),
+                 form->Field("desc").value_or(""), false, form->files};
     if (!store_.HasList(card.listId)) return Refuse(response, 400, "invalid value for idList");
-    if (card.name.size() > kLongestText) return Refuse(response, 400, "invalid value for name");
-    if (card.desc.size() > kLongestText) return Refuse(response, 400, "invalid value for desc");
-    const std::string pos = FormValue(request, "pos").value_or("bottom");
+    if (const auto problem = FindNewCardProblem(card)) return Refuse(response, 400, *problem);
+    const std::string pos = form->Field("pos").value_or("bottom");
     if (pos != "top" && pos != "bottom") return Refuse(response, 400, "invalid value for pos");
     card.onTop = pos == "top";
     response.set_content(CardJson(store_.Create(card)), "application/json");
@@ -123,14 +141,26 @@ void CardService::CreateCard(const httplib::Request& request, httplib::Response&
 
 void CardService::ListCards(const httplib::Request& request, httplib::Response& response) {
     if (BringsWrongCredentials(request)) return Refuse(response, 401, "invalid key");
-    const auto json = lists_.ListJson(request.matches[1]);
-    if (!json) return Refuse(response, 404, "model not found");
-    response.set_content(*json, "application/json");
+    auto reply = lists_.Reply(request.matches[1]);
+    if (!reply) return Refuse(response, 404, "model not found");
+    const bool gzip = AcceptsGzip(request.get_header_value("Accept-Encoding"));
+    response.set_header("ETag", gzip ? reply->gzipEtag : reply->etag);
+    response.set_header("Cache-Control", kListCaching);
+    response.set_header("Vary", "Accept-Encoding");
+    const std::string asked = request.get_header_value("If-None-Match");
+    if (NamesTag(asked, reply->etag) || NamesTag(asked, reply->gzipEtag)) {
+        response.status = 304;
+        return;
+    }
+    if (gzip) response.set_header("Content-Encoding", "gzip");
+    const std::string& body = gzip ? reply->gzip : reply->json;
+    SendShared(response, std::move(reply), body);
 }
 
 void CardService::UpdateCard(const httplib::Request& request, httplib::Response& response) {
-    if (!Authorised(request))
-        return Refuse(response, 401, "unauthorized card permission requested");
+    const bool authorised = Authorised(request);
+    if (!TakeWrite(request, response, authorised)) return;
+    if (!authorised) return Refuse(response, 401, "unauthorized card permission requested");
     const std::string closed = request.get_param_value("closed");
     if (closed != "true" && closed != "false")
         return Refuse(response, 400, "invalid value for closed");

@@ -7,21 +7,29 @@
 
 #include "card_service/card_list_cache.h"
 #include "card_service/card_store.h"
+#include "card_service/connection_pool.h"
 #include "card_service/service_credentials.h"
+#include "card_service/write_limiter.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
+class ContentReader;
 }  // namespace httplib
 
 namespace glissade::cards {
+
+class CardHttpServer;
 
 struct CardServiceOptions {
     std::string address = "127.0.0.1";
     // 0 picks a free port.
     int port = 0;
-    int workerThreads = 8;
+    ConnectionLimits connections;
+    // Writes one client address may make, whatever key it brings, and writes made with the
+    // service's key from all addresses together.
+    WriteRate perAddress{10, 20};
+    WriteRate perKey{200, 600};
 };
 
 // The subset of the card REST API the game speaks, over the store, on its own threads:
@@ -29,6 +37,8 @@ struct CardServiceOptions {
 //   GET  /1/lists/ID/cards   the open cards of a list, top first (no credentials needed)
 //   PUT  /1/cards/ID         archive (closed=true) or reopen a card (write)
 // Writes without the service's key and token get 401; a read that brings wrong ones too.
+// Writes past their rate get 429. A list read is answered from one reply made per change of
+// the cards, compressed when the client takes gzip, with an entity tag for revalidation.
 class CardService {
 public:
     CardService(CardStore& store, ServiceCredentials credentials);
@@ -43,16 +53,22 @@ public:
     int port() const { return port_; }
 
 private:
-    void CreateCard(const httplib::Request& request, httplib::Response& response);
+    void CreateCard(const httplib::Request& request, httplib::Response& response,
+                    const httplib::ContentReader& content);
     void ListCards(const httplib::Request& request, httplib::Response& response);
     void UpdateCard(const httplib::Request& request, httplib::Response& response);
     bool Authorised(const httplib::Request& request) const;
     bool BringsWrongCredentials(const httplib::Request& request) const;
+    // Takes a write from the client's address, and from the key when `authorised`; false
+    // (with the reply made) when either is past its rate.
+    bool TakeWrite(const httplib::Request& request, httplib::Response& response, bool authorised);
 
     CardStore& store_;
     CardListCache lists_;
     ServiceCredentials credentials_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<WriteLimiter> addressWrites_;
+    std::unique_ptr<WriteLimiter> keyWrites_;
+    std::unique_ptr<CardHttpServer> server_;
     std::thread thread_;
     std::string address_;
     int port_ = 0;

@@ -25,7 +25,9 @@ std::unique_ptr<LocalCardService> LocalCardService::Start(const std::filesystem:
         const CardLists lists = PrepareLists(*store);
         std::unique_ptr<LocalCardService> local(new LocalCardService(
             std::move(store), LoadOrCreateCredentials(CredentialsFile(dataDir))));
-        const auto port = local->service_.Start({"127.0.0.1", 0, kLocalWorkers});
+        CardServiceOptions options;
+        options.connections.workers = kLocalWorkers;
+        const auto port = local->service_.Start(options);
         if (!port) throw std::runtime_error("no free loopback port");
         local->settings_.endpoint = "http://127.0.0.1:" + std::to_string(*port);
         local->settings_.uploadList = lists.upload;

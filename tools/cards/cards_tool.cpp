@@ -26,6 +26,9 @@ constexpr const char* kUsage =
     "  promote CARD_ID                 move a card from the upload list to the play list\n"
     "  seed                            put the sample levels into the play list\n";
 
+// Enough for many clients: no worker waits on a slow or idle client.
+constexpr int kServeWorkers = 32;
+
 struct Command {
     std::string name;
     std::vector<std::string> positional;
@@ -37,14 +40,15 @@ struct UsageError : std::runtime_error {
 };
 
 Command Parse(const std::vector<std::string>& args) {
-    if (args.empty()) throw UsageError("no command");
     Command command{args[0], {}, {}};
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (!args[i].starts_with("--")) {
             command.positional.push_back(args[i]);
             continue;
         }
-        if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
+        if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+            throw UsageError(args[i] + " needs a value");
+        }
         command.options[args[i]] = args[i + 1];
         ++i;
     }
@@ -98,7 +102,7 @@ int Serve(const Command& command, std::ostream& out) {
     if (auto it = command.options.find("--port"); it != command.options.end()) {
         options.port = ParsePort(it->second);
     }
-    options.workerThreads = 128;
+    options.connections.workers = kServeWorkers;
     if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
     out << "listening on http://" << service.address() << ":" << service.port() << std::endl;
     int received = 0;
@@ -157,6 +161,10 @@ int Dispatch(const Command& command, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCardsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        out << kUsage;
+        return 0;
+    }
     try {
         return Dispatch(Parse(args), out, err);
     } catch (const UsageError& e) {
