@@ -24,6 +24,8 @@ constexpr const char* kSchema =
     "  pos REAL NOT NULL,"
     "  closed INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS open_cards ON cards(list_id, closed, pos);"
+    // The top and bottom of a list, which every new card looks up.
+    "CREATE INDEX IF NOT EXISTS cards_by_position ON cards(list_id, pos);"
     "CREATE TABLE IF NOT EXISTS attachments("
     "  id INTEGER PRIMARY KEY,"
     "  card_id TEXT NOT NULL REFERENCES cards(id),"

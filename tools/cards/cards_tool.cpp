@@ -1,5 +1,7 @@
 #include "cards_tool.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <charconv>
 #include <csignal>
@@ -26,8 +28,24 @@ constexpr const char* kUsage =
     "  promote CARD_ID                 move a card from the upload list to the play list\n"
     "  seed                            put the sample levels into the play list\n";
 
-// Enough for many clients: no worker waits on a slow or idle client.
-constexpr int kServeWorkers = 32;
+// Connections for a service that many players share: a cache or a network's gateway in front
+// of it brings many clients from one address. Workers only ever answer whole requests.
+ConnectionLimits ServeConnections() {
+    ConnectionLimits limits;
+    limits.workers = 32;
+    limits.perAddress = 256;
+    limits.total = 4096;
+    return limits;
+}
+
+// Each connection is a descriptor; the usual soft limit of 1,024 would refuse clients long
+// before the pool's bound.
+void AllowManyDescriptors() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+}
 
 struct Command {
     std::string name;
@@ -102,7 +120,8 @@ int Serve(const Command& command, std::ostream& out) {
     if (auto it = command.options.find("--port"); it != command.options.end()) {
         options.port = ParsePort(it->second);
     }
-    options.connections.workers = kServeWorkers;
+    options.connections = ServeConnections();
+    AllowManyDescriptors();
     if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
     out << "listening on http://" << service.address() << ":" << service.port() << std::endl;
     int received = 0;

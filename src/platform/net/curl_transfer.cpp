@@ -19,6 +19,9 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, HttpClient::Completion co
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(HttpClient::kMaxReplyBytes));
+    // Asks for every encoding libcurl can undo: a long list comes about ten times smaller, and
+    // the text handed on is the same.
+    curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnReplyBytes);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     // libcurl would otherwise ask large bodies to wait for "100 Continue" first.

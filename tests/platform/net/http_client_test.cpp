@@ -53,6 +53,8 @@ TEST_F(HttpClientTest, GetDeliversStatusAndBody) {
     const auto sent = server.requests().at(0);
     EXPECT_EQ(sent.method, "GET");
     EXPECT_EQ(sent.target, "/1/lists/abc/cards/?key=k&token=t");
+    // The server compresses the reply because the client asks; the body above is unpacked.
+    EXPECT_NE(sent.acceptEncoding.find("gzip"), std::string::npos) << sent.acceptEncoding;
 }
 
 TEST_F(HttpClientTest, UrlEncodedPostKeepsFieldOrderAndDeclaresItsLength) {

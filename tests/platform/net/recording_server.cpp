@@ -14,6 +14,7 @@ RecordedRequest Describe(const httplib::Request& request) {
             request.get_header_value("Content-Type"),
             request.get_header_value("Content-Length"),
             request.get_header_value("Transfer-Encoding"),
+            request.get_header_value("Accept-Encoding"),
             {},
             {}};
 }

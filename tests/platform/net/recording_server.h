@@ -25,6 +25,7 @@ struct RecordedRequest {
     std::string contentType;
     std::string contentLength;
     std::string transferEncoding;
+    std::string acceptEncoding;
     // The raw body, for anything that is not multipart.
     std::string body;
     // Multipart parts in the order they were sent.

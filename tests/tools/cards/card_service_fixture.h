@@ -14,6 +14,13 @@
 
 namespace glissade::cards::testing {
 
+// A valid level code, a different one for each variant (0..203): a wall on that slot.
+inline std::string LevelCode(int variant = 0) {
+    std::string code(408, '0');
+    code[static_cast<std::size_t>(variant)] = '4';
+    return code;
+}
+
 // A fresh data directory for one test, removed afterwards.
 class TempDataDir {
 public:
@@ -36,7 +43,13 @@ protected:
           lists(PrepareLists(store)),
           credentials(LoadOrCreateCredentials(CredentialsFile(dir.path()))),
           service(store, credentials) {
-        port = service.Start({}).value_or(0);
+        Restart({});
+    }
+
+    // Serves again with other limits.
+    void Restart(const CardServiceOptions& options) {
+        service.Stop();
+        port = service.Start(options).value_or(0);
         http = std::make_unique<httplib::Client>("127.0.0.1", port);
     }
 

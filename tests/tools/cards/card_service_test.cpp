@@ -7,8 +7,22 @@ namespace {
 
 using nlohmann::json;
 
-httplib::Params CardForm(const std::string& list, const std::string& name) {
-    return {{"name", name}, {"desc", "u,"}, {"pos", "top"}, {"idList", list}};
+const std::string kPng("\x89PNG\r\n\x1a\n!", 9);
+
+httplib::Params CardForm(const std::string& list, const std::string& name,
+                         const std::string& desc = "u,") {
+    return {{"name", name}, {"desc", desc}, {"pos", "top"}, {"idList", list}};
+}
+
+httplib::MultipartFormDataItems CardWithFile(const std::string& list, const std::string& name,
+                                             const std::string& bytes) {
+    return {
+        {"name", name, "", ""},
+        {"desc", "u,", "", ""},
+        {"pos", "top", "", ""},
+        {"fileSource", bytes, "screenshot_2024-03-05_07.08.09.png", "image/png"},
+        {"idList", list, "", ""},
+    };
 }
 
 TEST_F(CardServiceTest, WritesNeedTheKeyAndTheToken) {
@@ -18,16 +32,17 @@ TEST_F(CardServiceTest, WritesNeedTheKeyAndTheToken) {
     for (const std::string& path :
          {std::string("/1/cards/"), std::string("/1/cards/?token=") + credentials.token, wrongKey,
           wrongToken}) {
-        const auto reply = http->Post(path, CardForm(lists.upload, "1"));
+        const auto reply = http->Post(path, CardForm(lists.upload, LevelCode()));
         ASSERT_TRUE(reply) << path;
         EXPECT_EQ(reply->status, 401) << path;
     }
     EXPECT_TRUE(store.OpenCards(lists.upload).empty());
-    EXPECT_EQ(http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, "1"))->status, 200);
+    EXPECT_EQ(http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode()))->status,
+              200);
 }
 
 TEST_F(CardServiceTest, ArchivingNeedsCredentialsAndHidesTheCard) {
-    const auto card = store.Create({lists.play, "doomed", "", true, {}});
+    const auto card = store.Create({lists.play, LevelCode(1), "", true, {}});
     EXPECT_EQ(http->Put("/1/cards/" + card.id + "?closed=true", "", "text/plain")->status, 401);
     const auto reply =
         http->Put(WithCredentials("/1/cards/" + card.id + "?closed=true"), "", "text/plain");
@@ -51,60 +66,97 @@ TEST_F(CardServiceTest, ListsReadWithOrWithoutCredentialsButNotWithWrongOnes) {
 }
 
 TEST_F(CardServiceTest, ListsShowNewestOnTopAsCardObjects) {
-    for (const char* name : {"older", "newer"}) {
-        http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, name));
+    for (int variant : {1, 2}) {
+        http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(variant)));
     }
     http->Post(WithCredentials("/1/cards/"),
-               httplib::Params{{"name", "last"}, {"desc", ""}, {"idList", lists.upload}});
+               httplib::Params{{"name", LevelCode(3)}, {"desc", ""}, {"idList", lists.upload}});
     const auto cards = json::parse(http->Get(ListPath(lists.upload))->body);
     ASSERT_EQ(cards.size(), 3u);
-    EXPECT_EQ(cards[0]["name"], "newer");
-    EXPECT_EQ(cards[1]["name"], "older");
-    EXPECT_EQ(cards[2]["name"], "last");
+    EXPECT_EQ(cards[0]["name"], LevelCode(2));
+    EXPECT_EQ(cards[1]["name"], LevelCode(1));
+    EXPECT_EQ(cards[2]["name"], LevelCode(3));
     EXPECT_EQ(cards[0]["desc"], "u,");
     EXPECT_EQ(cards[0]["idList"], lists.upload);
     EXPECT_EQ(cards[0]["id"].get<std::string>().size(), 24u);
 }
 
 TEST_F(CardServiceTest, MultipartCardsKeepTheirAttachments) {
-    httplib::MultipartFormDataItems form{
-        {"name", "level", "", ""},
-        {"desc", "u,", "", ""},
-        {"pos", "top", "", ""},
-        {"fileSource", std::string("\x89PNG\r\n\x1a\n!", 9), "screenshot_2024-03-05_07.08.09.png",
-         "image/png"},
-        {"idList", lists.upload, "", ""},
-    };
-    const auto reply = http->Post(WithCredentials("/1/cards/"), form);
+    const auto reply =
+        http->Post(WithCredentials("/1/cards/"), CardWithFile(lists.upload, LevelCode(), kPng));
     ASSERT_EQ(reply->status, 200);
     const std::string id = json::parse(reply->body)["id"];
     const auto attachments = store.Attachments(id);
     ASSERT_EQ(attachments.size(), 1u);
     EXPECT_EQ(attachments[0].fileName, "screenshot_2024-03-05_07.08.09.png");
     EXPECT_EQ(attachments[0].mimeType, "image/png");
-    EXPECT_EQ(attachments[0].bytes, std::string("\x89PNG\r\n\x1a\n!", 9));
-    EXPECT_EQ(store.OpenCards(lists.upload).at(0).name, "level");
+    EXPECT_EQ(attachments[0].bytes, kPng);
+    EXPECT_EQ(store.OpenCards(lists.upload).at(0).name, LevelCode());
 }
 
-TEST_F(CardServiceTest, BadFormsAreRefused) {
-    const std::pair<httplib::Params, const char*> cases[] = {
-        {CardForm("0123456789abcdef01234567", "x"), "unknown list"},
-        {httplib::Params{{"name", "x"}}, "no list"},
-        {httplib::Params{{"name", "x"}, {"pos", "middle"}, {"idList", lists.upload}}, "bad pos"},
+// Url-encoded forms are read by the service, not by the library that stops at 8 KiB.
+TEST_F(CardServiceTest, UrlEncodedFormsCarryTheLongestDescriptions) {
+    const std::string longest(16384, 'u');
+    const auto reply =
+        http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(), longest));
+    ASSERT_EQ(reply->status, 200) << reply->body;
+    EXPECT_EQ(store.OpenCards(lists.upload).at(0).desc, longest);
+    EXPECT_EQ(
+        http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(), longest + "u"))
+            ->status,
+        400);
+}
+
+TEST_F(CardServiceTest, BadFormsAreRefusedWithTheirReason) {
+    struct Case {
+        httplib::Params form;
+        const char* reason;
     };
-    for (const auto& [form, what] : cases) {
-        EXPECT_EQ(http->Post(WithCredentials("/1/cards/"), form)->status, 400) << what;
+    const Case cases[] = {
+        {CardForm("0123456789abcdef01234567", LevelCode()), "idList"},
+        {httplib::Params{{"name", LevelCode()}}, "idList"},
+        {httplib::Params{{"name", LevelCode()}, {"pos", "middle"}, {"idList", lists.upload}},
+         "pos"},
+        {CardForm(lists.upload, "a level"), "not a level code"},
+        {CardForm(lists.upload, LevelCode().substr(1)), "not a level code"},
+        {CardForm(lists.upload, std::string(407, '0') + "x"), "not a level code"},
+        {CardForm(lists.upload, "9" + LevelCode().substr(1)), "unknown block kind"},
+        {CardForm(lists.upload, std::string(16385, '1')), "name"},
+    };
+    for (const auto& [form, reason] : cases) {
+        const auto reply = http->Post(WithCredentials("/1/cards/"), form);
+        EXPECT_EQ(reply->status, 400) << reason;
+        EXPECT_NE(reply->body.find(reason), std::string::npos) << reply->body;
     }
-    httplib::MultipartFormDataItems longName{{"name", std::string(16385, '1'), "", ""},
-                                             {"idList", lists.upload, "", ""}};
-    EXPECT_EQ(http->Post(WithCredentials("/1/cards/"), longName)->status, 400);
     EXPECT_TRUE(store.OpenCards(lists.upload).empty());
 }
 
+TEST_F(CardServiceTest, AttachmentsMustBePngImagesOfAtMostTwoMebibytes) {
+    struct Case {
+        std::string bytes;
+        int status;
+    };
+    const Case cases[] = {
+        {"GIF89a, not a png", 400},
+        {kPng.substr(0, 8), 400},
+        {kPng + std::string(2 * 1024 * 1024 - kPng.size(), 'x'), 200},
+        {kPng + std::string(2 * 1024 * 1024 - kPng.size() + 1, 'x'), 413},
+    };
+    for (const auto& [bytes, status] : cases) {
+        const auto reply = http->Post(WithCredentials("/1/cards/"),
+                                      CardWithFile(lists.upload, LevelCode(), bytes));
+        ASSERT_TRUE(reply) << bytes.size();
+        EXPECT_EQ(reply->status, status) << bytes.size() << " " << reply->body;
+    }
+    EXPECT_EQ(store.OpenCards(lists.upload).size(), 1u);
+}
+
 TEST_F(CardServiceTest, TextIsStoredAsTextNeverAsSql) {
-    const std::string name = "x'); DROP TABLE cards; --";
-    ASSERT_EQ(http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, name))->status, 200);
-    EXPECT_EQ(json::parse(http->Get(ListPath(lists.upload))->body)[0]["name"], name);
+    const std::string desc = "x'); DROP TABLE cards; --";
+    ASSERT_EQ(
+        http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(), desc))->status,
+        200);
+    EXPECT_EQ(json::parse(http->Get(ListPath(lists.upload))->body)[0]["desc"], desc);
 }
 
 TEST_F(CardServiceTest, AFreshPlayListHoldsTheSampleLevelsOnce) {
@@ -113,6 +165,36 @@ TEST_F(CardServiceTest, AFreshPlayListHoldsTheSampleLevelsOnce) {
     EXPECT_EQ(PrepareLists(store).play, lists.play);
     SeedPlayList(store, lists.play);
     EXPECT_EQ(store.OpenCards(lists.play).size(), seeded);
+}
+
+TEST_F(CardServiceTest, WritesPastTheirRateAreRefusedPerAddressAndPerKey) {
+    struct Case {
+        WriteRate perAddress;
+        WriteRate perKey;
+        const char* who;
+    };
+    const Case cases[] = {
+        {{2, 1}, {100, 100}, "this address"},
+        {{100, 100}, {2, 1}, "this key"},
+    };
+    for (const auto& [perAddress, perKey, who] : cases) {
+        CardServiceOptions options;
+        options.perAddress = perAddress;
+        options.perKey = perKey;
+        Restart(options);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode()))
+                          ->status,
+                      200)
+                << who;
+        }
+        const auto refused =
+            http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode()));
+        EXPECT_EQ(refused->status, 429) << who;
+        EXPECT_NE(refused->body.find(who), std::string::npos) << refused->body;
+        EXPECT_GE(std::stoi(refused->get_header_value("Retry-After")), 1);
+        EXPECT_EQ(http->Get(ListPath(lists.upload))->status, 200) << "reads are not limited";
+    }
 }
 
 }  // namespace

@@ -99,7 +99,23 @@ TEST_F(CardsToolTest, BadCommandLinesAreRefusedWithUsage) {
         EXPECT_NE(run.err.find("usage:"), std::string::npos);
     }
     std::ostringstream out, err;
-    EXPECT_EQ(RunCardsTool({"lists"}, out, err), 2) << "--data-dir is required";
+    EXPECT_EQ(RunCardsTool({"lists"}, out, err), 2);
+    EXPECT_NE(err.str().find("--data-dir is required"), std::string::npos);
+    // Run() puts --data-dir DIR last: the port's value is missing, not "--data-dir".
+    const auto noPort = Run({"serve", "--port"});
+    EXPECT_EQ(noPort.status, 2);
+    EXPECT_NE(noPort.err.find("--port needs a value"), std::string::npos) << noPort.err;
+}
+
+TEST_F(CardsToolTest, HelpNeedsNoDataDirectory) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"--help"},
+          std::vector<std::string>{"-h"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCardsTool(args, out, err), 0);
+        EXPECT_TRUE(out.str().starts_with("usage: glissade-cards")) << out.str();
+        EXPECT_TRUE(err.str().empty());
+    }
 }
 
 TEST_F(CardsToolTest, SeedFillsThePlayListOnceWithLevelsTheirSolutionsWin) {

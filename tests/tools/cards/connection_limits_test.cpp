@@ -1,0 +1,130 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "card_service_fixture.h"
+
+namespace glissade::cards::testing {
+namespace {
+
+// A raw connection to the service, closed with the object.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { ::close(fd_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool connected() const { return connected_; }
+    void Send(const std::string& text) { ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL); }
+    // All the service sends until it closes the connection; nothing if it is still open after
+    // the wait.
+    std::optional<std::string> ReceiveUntilClosed(int waitMs = 5000) {
+        std::string received;
+        for (;;) {
+            pollfd waiting{fd_, POLLIN, 0};
+            if (::poll(&waiting, 1, waitMs) <= 0) return std::nullopt;
+            char buffer[4096];
+            const auto got = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (got <= 0) return received;
+            received.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    bool StillOpen() {
+        pollfd waiting{fd_, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) == 0;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+class ConnectionLimitsTest : public CardServiceTest {
+protected:
+    void Serve(const ConnectionLimits& limits) {
+        CardServiceOptions options;
+        options.connections = limits;
+        Restart(options);
+    }
+};
+
+TEST_F(ConnectionLimitsTest, IdleAndSlowConnectionsAreClosed) {
+    ConnectionLimits limits;
+    limits.idle = std::chrono::milliseconds(200);
+    limits.request = std::chrono::milliseconds(300);
+    Serve(limits);
+    RawConnection idle(port);
+    RawConnection slow(port);
+    slow.Send("GET /1/lists/");
+    RawConnection answered(port);
+    answered.Send("GET " + ListPath(lists.play) + " HTTP/1.1\r\nHost: x\r\n\r\n");
+
+    EXPECT_EQ(idle.ReceiveUntilClosed(), "");
+    const auto slowEnd = slow.ReceiveUntilClosed();
+    ASSERT_TRUE(slowEnd);
+    EXPECT_TRUE(slowEnd->starts_with("HTTP/1.1 408")) << *slowEnd;
+    const auto answeredEnd = answered.ReceiveUntilClosed();
+    ASSERT_TRUE(answeredEnd) << "kept open past the idle limit";
+    EXPECT_TRUE(answeredEnd->starts_with("HTTP/1.1 200")) << *answeredEnd;
+}
+
+TEST_F(ConnectionLimitsTest, AThousandSlowConnectionsDoNotStopAReader) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_GE(files.rlim_cur, 2200u) << "the test needs two descriptors per connection";
+
+    ConnectionLimits limits;
+    limits.workers = 2;
+    limits.perAddress = 2000;
+    limits.total = 2000;
+    // Far longer than the test: only the way requests are waited on can let the reader in.
+    limits.idle = std::chrono::minutes(5);
+    limits.request = std::chrono::minutes(5);
+    Serve(limits);
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 1000; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(slow.back()->connected()) << i;
+        slow.back()->Send("GET /1/lists/" + lists.play + "/cards/ HTTP/1.1\r\nHost: x\r\n");
+    }
+
+    http->set_connection_timeout(5);
+    http->set_read_timeout(5);
+    const auto reply = http->Get(ListPath(lists.play));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_TRUE(slow.front()->StillOpen());
+    EXPECT_TRUE(slow.back()->StillOpen());
+}
+
+TEST_F(ConnectionLimitsTest, AnAddressAtItsBoundGivesWayToItsNewestConnection) {
+    ConnectionLimits limits;
+    limits.perAddress = 4;
+    Serve(limits);
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(std::make_unique<RawConnection>(port));
+    // Connections are accepted in the order they were made: the reader's comes last.
+    const auto reply = http->Get(ListPath(lists.play));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(held.front()->ReceiveUntilClosed(), "") << "the longest-waiting one made room";
+    EXPECT_TRUE(held.back()->StillOpen());
+}
+
+}  // namespace
+}  // namespace glissade::cards::testing
