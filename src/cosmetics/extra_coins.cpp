@@ -21,7 +21,10 @@ void ExtraCoins::Press() {
 }
 
 void ExtraCoins::HandleShowResult(engine::AdResult result) {
-    if (LogUnrewardedResult(result)) return;
+    if (LogUnrewardedResult(result)) {
+        if (result == engine::AdResult::skipped && closedEarly) closedEarly->SetActive(true);
+        return;
+    }
     if (confirmation) confirmation->SetActive(true);
     AddCoinsToWallet(kReward);
     gameObject().SetActive(false);

@@ -11,6 +11,8 @@ class ExtraCoins : public engine::Behaviour {
 public:
     // Shown once a video has paid.
     engine::GameObject* confirmation = nullptr;
+    // Shown when the video was closed before its end: the player learns why no coins came.
+    engine::GameObject* closedEarly = nullptr;
 
     void Start() override;
 

@@ -22,7 +22,6 @@ namespace glissade {
 
 namespace {
 
-constexpr int kCoinsForAWin = 5;
 constexpr std::int64_t kVibrationMilliseconds = 50;
 constexpr float kCubeHeight = 0.5f;
 

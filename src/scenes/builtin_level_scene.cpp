@@ -1,11 +1,14 @@
 #include "scenes/builtin_level_scene.h"
 
+#include <string>
+
 #include "platform/core/host.h"
 #include "play/game_manager.h"
 #include "scenes/board_scene.h"
 #include "scenes/builtin_level_layout.h"
 #include "scenes/coin_hints_ui.h"
 #include "scenes/level_scene_parts.h"
+#include "scenes/level_screen_ui.h"
 #include "scenes/victory_buttons_ui.h"
 
 namespace glissade {
@@ -16,6 +19,10 @@ void BuildBuiltinLevelScene(const BuiltinLevel& level) {
     engine::CreateObject("LevelLayout").AddComponent<BuiltinLevelLayout>().code = level.code;
     engine::GameObject& victoryPanel = BuildLevelSurroundings();
     AddVictoryButtons(victoryPanel, level.isLast);
+    const std::string name = "Level " + std::to_string(level.number);
+    AddLevelName(victoryPanel.transform().parent()->gameObject(), name);
+    SetVictoryTitle(victoryPanel, name + " complete!");
+    AddCoinsWon(victoryPanel);
     if (level.showsCoinHints) {
         auto* gm = engine::FindObject("GameManager")->GetComponent<GameManager>();
         AddCoinHints(victoryPanel.transform().parent()->gameObject(), *gm);

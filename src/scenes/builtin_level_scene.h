@@ -12,6 +12,9 @@ struct BuiltinLevel {
     bool showsCoinHints = false;
     // The last level's next-level button says that the levels have run out.
     bool isLast = false;
+    // The level's number as the player counts, from 1; shown during the level and on its
+    // victory panel.
+    int number = 1;
 };
 
 // A built-in level: its board laid out from its own code, with the blocks dropping in, the

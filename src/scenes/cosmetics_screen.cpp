@@ -38,12 +38,19 @@ void AddExtraCoinsOffer(engine::GameObject& wallet, engine::GameObject& overlayC
     AddLabel(confirmation, "Text", engine::FillParent(), "+10 coins!", 32.0f, kWhite);
     confirmation.AddComponent<ErrorFrame>();
     confirmation.SetActive(false);
+    engine::GameObject& closedEarly = AddImageElement(
+        overlayCanvas, "VideoClosedEarly", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 110.0f}),
+        engine::sprites::kPanel, kMessageColor);
+    AddLabel(closedEarly, "Text", engine::FillParent(), "Closed early: no coins", 30.0f, kWhite);
+    closedEarly.AddComponent<ErrorFrame>();
+    closedEarly.SetActive(false);
     engine::GameObject& offer = engine::CreateUiElement(
         "ExtraCoins", wallet, Anchored({1.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 56.0f}));
     offer.GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
     offer.AddComponent<engine::Image>(engine::sprites::kPill, kOfferColor);
     auto& extra = offer.AddComponent<ExtraCoins>();
     extra.confirmation = &confirmation;
+    extra.closedEarly = &closedEarly;
     offer.AddComponent<engine::Button>().AddListener([&extra] { extra.Press(); });
     AddImageElement(offer, "Icon", Anchored({0.0f, 0.5f}, {12.0f, 0.0f}, {28.0f, 28.0f}),
                     engine::sprites::kPlay, kWhite);

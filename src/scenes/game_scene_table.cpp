@@ -29,7 +29,8 @@ void RegisterGameScenes(engine::SceneManager& scenes,
     for (std::size_t n = 0; n < builtinCodes.size(); ++n) {
         const BuiltinLevel level{.code = builtinCodes[n],
                                  .showsCoinHints = n == 0,
-                                 .isLast = n + 1 == builtinCodes.size()};
+                                 .isLast = n + 1 == builtinCodes.size(),
+                                 .number = static_cast<int>(n) + 1};
         const int index = kFirstBuiltInLevel + static_cast<int>(n);
         scenes.Register(index, "Level " + std::to_string(n + 1),
                         [level] { BuildBuiltinLevelScene(level); });

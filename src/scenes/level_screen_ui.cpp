@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "play/coin_display.h"
+#include "play/goal.h"
 
 namespace glissade {
 
@@ -74,13 +75,49 @@ engine::GameObject& AddVictoryPanel(engine::GameObject& canvas) {
     text.color = kControlColor;
     text.fontSize = 44.0f;
     engine::GameObject& star = engine::CreateUiElement(
-        "Star", panel, {.anchoredPosition = {0.0f, -30.0f}, .sizeDelta = {120.0f, 120.0f}});
+        "Star", panel, {.anchoredPosition = {-50.0f, -20.0f}, .sizeDelta = {120.0f, 120.0f}});
     star.AddComponent<engine::Image>(engine::sprites::kStar, kCoinColor);
     panel.SetActive(false);
     return panel;
 }
 
 }  // namespace
+
+void AddLevelName(engine::GameObject& levelCanvas, const std::string& name) {
+    engine::GameObject& label = engine::CreateUiElement("LevelName", levelCanvas,
+                                                        {.anchorMin = {0.5f, 1.0f},
+                                                         .anchorMax = {0.5f, 1.0f},
+                                                         .anchoredPosition = {-115.0f, -118.0f},
+                                                         .sizeDelta = {260.0f, 40.0f}});
+    auto& text = label.AddComponent<engine::Text>(name);
+    text.color = kControlColor;
+    text.fontSize = 28.0f;
+}
+
+void SetVictoryTitle(engine::GameObject& victoryPanel, const std::string& title) {
+    if (engine::Transform* child = victoryPanel.transform().Find("Title")) {
+        child->gameObject().GetComponent<engine::Text>()->text = title;
+    }
+}
+
+void AddCoinsWon(engine::GameObject& victoryPanel) {
+    engine::GameObject& coins = engine::CreateUiElement(
+        "CoinsWon", victoryPanel,
+        {.anchoredPosition = {60.0f, -20.0f}, .sizeDelta = {150.0f, 70.0f}});
+    engine::GameObject& icon =
+        engine::CreateUiElement("Icon", coins,
+                                {.anchorMin = {0.0f, 0.5f},
+                                 .anchorMax = {0.0f, 0.5f},
+                                 .anchoredPosition = {25.0f, 0.0f},
+                                 .sizeDelta = {kCoinIconSize, kCoinIconSize}});
+    icon.AddComponent<engine::Image>(engine::sprites::kCoin, kCoinColor);
+    engine::GameObject& amount = engine::CreateUiElement(
+        "Amount", coins,
+        {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .anchoredPosition = {25.0f, 0.0f}});
+    auto& text = amount.AddComponent<engine::Text>("+" + std::to_string(Goal::kCoinsForAWin));
+    text.color = kCoinColor;
+    text.fontSize = 44.0f;
+}
 
 engine::GameObject& BuildLevelScreen() {
     engine::GameObject& canvas = engine::CreateCanvas("LevelCanvas", kLevelScreenOrder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/game_object.h"
 
 namespace glissade {
@@ -8,5 +10,12 @@ namespace glissade {
 // coins are collected), the "ResetButton" that restarts the level, and the victory panel
 // (hidden until the level is won). Returns the victory panel.
 engine::GameObject& BuildLevelScreen();
+
+// The level's name at the top of the level screen, under the coin row.
+void AddLevelName(engine::GameObject& levelCanvas, const std::string& name);
+// The victory panel's title, "Level complete!" unless set.
+void SetVictoryTitle(engine::GameObject& victoryPanel, const std::string& title);
+// The coins a win pays, shown on the victory panel ("+5").
+void AddCoinsWon(engine::GameObject& victoryPanel);
 
 }  // namespace glissade

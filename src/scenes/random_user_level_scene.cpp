@@ -7,6 +7,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
+#include "scenes/level_screen_ui.h"
 #include "scenes/play_scene.h"
 #include "scenes/ui_parts.h"
 #include "shared_levels/next_random_level.h"
@@ -64,7 +65,10 @@ void AddSkipButton(engine::GameObject& canvas) {
 void BuildRandomUserLevelScene() {
     BuildDroppingPlayScene();
     auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
-    if (manager->victoryPanel) AddContinueButtons(*manager->victoryPanel);
+    if (manager->victoryPanel) {
+        AddContinueButtons(*manager->victoryPanel);
+        AddCoinsWon(*manager->victoryPanel);
+    }
     engine::GameObject& canvas = engine::CreateCanvas("SessionCanvas", kSessionCanvasOrder);
     AddStreakLabel(canvas);
     AddSkipButton(canvas);

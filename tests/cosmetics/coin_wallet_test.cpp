@@ -19,6 +19,8 @@ protected:
         auto& offer = object.AddComponent<ExtraCoins>();
         offer.confirmation = &engine::CreateObject("Confirmation");
         offer.confirmation->SetActive(false);
+        offer.closedEarly = &engine::CreateObject("ClosedEarly");
+        offer.closedEarly->SetActive(false);
         host_.EndBuild();
         return offer;
     }
@@ -61,18 +63,21 @@ TEST_F(CoinWalletTest, AFinishedVideoPaysTenShowsTheConfirmationAndHidesTheOffer
     EXPECT_FALSE(offer.gameObject().activeSelf());
 }
 
+// A video closed early tells the player that it paid nothing; a failed one only logs.
 TEST_F(CoinWalletTest, ASkippedOrFailedVideoPaysNothingAndSaysWhy) {
     const struct {
         engine::AdResult result;
         const char* line;
-    } cases[] = {{engine::AdResult::skipped, "rewarded video skipped"},
-                 {engine::AdResult::failed, "failed to load rewarded video"}};
+        bool told;
+    } cases[] = {{engine::AdResult::failed, "failed to load rewarded video", false},
+                 {engine::AdResult::skipped, "rewarded video skipped", true}};
     ExtraCoins& offer = Offer();
     for (const auto& c : cases) {
         engine::LogCapture log;
         offer.Press();
         ads_.Finish(c.result);
         EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
+        EXPECT_EQ(offer.closedEarly->activeSelf(), c.told) << c.line;
         EXPECT_FALSE(host_.prefs().HasKey("CoinWallet"));
         EXPECT_TRUE(offer.gameObject().activeSelf());
     }

@@ -52,9 +52,12 @@ TEST_F(BuiltinLevelSceneTest, TheBlocksDropInWhileTheCubeWaitsOnItsCell) {
 TEST_F(BuiltinLevelSceneTest, WinningRaisesTheLevelAndTheVictoryPanelLeadsOn) {
     host_.prefs().SetInt("Level", 4);
     Open(4);
+    EXPECT_EQ(Text("LevelName"), "Level 1");
     ASSERT_TRUE(WinLevel());
     EXPECT_EQ(host_.prefs().GetInt("Level", -1), 5);
     EXPECT_EQ(host_.prefs().GetInt("CoinWallet", -1), 5);
+    EXPECT_EQ(Text("VictoryPanel/Title"), "Level 1 complete!");
+    EXPECT_EQ(Text("VictoryPanel/CoinsWon/Amount"), "+5");
     Click("NextLevelButton");
     EXPECT_EQ(AfterLoad(), 5);
     ASSERT_TRUE(WinLevel());
@@ -92,9 +95,23 @@ TEST_F(BuiltinLevelSceneTest, OnlyTheFirstLevelShowsTheCoinHints) {
     EXPECT_EQ(engine::FindObject("CoinTutorial"), nullptr);
 }
 
+// Over a won level the victory panel is the way on; a pause button that still opened the
+// pause panel would cover it.
+TEST_F(BuiltinLevelSceneTest, ThePauseButtonDoesNothingOverTheVictoryPanel) {
+    Open(4);
+    ASSERT_TRUE(WinLevel());
+    Click("PauseButton");
+    EXPECT_EQ(engine::FindObject("PauseMenu"), nullptr);
+    EXPECT_FALSE(MenuPause::active.get());
+}
+
+// A built-in level's pause panel leads to the main menu; only the test play offers the editor.
 TEST_F(BuiltinLevelSceneTest, EveryLevelHasThePauseMenuCoinRowAndResetButton) {
     for (int index : {4, 5, 6}) {
         Open(index);
+        Click("PauseButton");
+        EXPECT_EQ(engine::FindObject("EditorButton"), nullptr) << index;
+        EXPECT_NE(engine::FindObject("MenuButton"), nullptr) << index;
         for (const char* name : {"PauseButton", "CoinDisplay", "ResetButton", "OutOfBounds"}) {
             EXPECT_NE(engine::FindObject(name), nullptr) << index << " " << name;
         }

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_fixture.h"
 #include "platform/core/headless_driver.h"
 #include "platform/core/host.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "play/player_movement.h"
 #include "scenes/game_scene_table.h"
 
@@ -47,6 +50,20 @@ protected:
         return *object;
     }
     void Click(const char* name) { Find(name).GetComponent<engine::Button>()->Click(); }
+    // The text of a label found by its path: a scene object's name, then child names.
+    std::string Text(std::string_view path) {
+        std::vector<std::string> names;
+        for (std::size_t start = 0; start <= path.size();) {
+            const std::size_t end = std::min(path.find('/', start), path.size());
+            names.emplace_back(path.substr(start, end - start));
+            start = end + 1;
+        }
+        engine::Transform* at = &Find(names.front().c_str()).transform();
+        for (std::size_t i = 1; at && i < names.size(); ++i)
+            at = at->Find(names[i]);
+        if (!at) throw std::runtime_error("no label " + std::string(path));
+        return at->gameObject().GetComponent<engine::Text>()->text;
+    }
     // Runs frames until a requested scene load has happened; the scene then active.
     int AfterLoad() {
         driver_.RunUntil([this] { return !host_.scenes().loadPending(); }, 1.0f, kFrame);
