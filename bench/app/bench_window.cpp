@@ -70,7 +70,7 @@ void PlaySceneFrame(benchmark::State& state) {
     engine::Prefs().SetString("Seed", FullBoard());
     app.host().LoadSceneNow(2);
     engine::GameObject& trail = engine::CreateObject("BenchTrail");
-    trail.AddComponent<engine::ParticleEffect>(engine::particles::kRainbow).Play();
+    trail.AddComponent<engine::ParticleEffect>(glissade::particles::kRainbow).Play();
     using Finish = void (*)();
     const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
 

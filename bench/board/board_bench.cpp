@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "board/level_code.h"
 #include "board/slot_callbacks.h"
-#include "platform/core/headless_driver.h"
+#include "common/level_code.h"
+#include "platform/host/headless_driver.h"
 #include "scenes/board_scene.h"
 
 namespace glissade {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/ui_builder.h"
 #include "scenes/color_panel_ui.h"
 #include "scenes/cosmetics_preview_scene.h"

@@ -11,8 +11,8 @@
 #include "editor/crowded_board.h"
 #include "editor/level_conditions.h"
 #include "editor/play_editor_level.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "scenes/editor_scene.h"
 
 namespace glissade {

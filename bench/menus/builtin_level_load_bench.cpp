@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board/level_code.h"
 #include "common/block_kind.h"
-#include "platform/core/host.h"
+#include "common/level_code.h"
+#include "platform/host/host.h"
 #include "scenes/game_scene_table.h"
 
 namespace glissade {

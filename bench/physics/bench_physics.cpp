@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 

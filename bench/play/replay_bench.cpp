@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/level_code.h"
 #include "common/block_kind.h"
+#include "common/level_code.h"
 #include "replay.h"
 
 namespace glissade {

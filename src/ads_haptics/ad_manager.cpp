@@ -9,8 +9,8 @@
 #include "ads_haptics/vibration.h"
 #include "common/pref_keys.h"
 #include "platform/core/clock.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "platform/services/ad_service.h"
 
 namespace glissade {

@@ -5,7 +5,7 @@
 
 #include "art/sprite_names.h"
 #include "platform/core/clock.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_builder.h"
 
@@ -37,12 +37,12 @@ TestAdOverlay& TestAdOverlay::Create() {
 
 void TestAdOverlay::Build() {
     GameObject& panel = CreateUiElement("Panel", gameObject(), FillParent());
-    panel.AddComponent<Image>(sprites::kPanel, Color(0.07f, 0.08f, 0.12f, 0.97f));
+    panel.AddComponent<Image>(glissade::sprites::kPanel, Color(0.07f, 0.08f, 0.12f, 0.97f));
     panel_ = &panel;
 
     GameObject& badge =
         CreateUiElement("Badge", panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -90}, {220, 64}});
-    badge.AddComponent<Image>(sprites::kPill, Color(1.0f, 0.8f, 0.1f, 1.0f));
+    badge.AddComponent<Image>(glissade::sprites::kPill, Color(1.0f, 0.8f, 0.1f, 1.0f));
     Label(badge, "BadgeLabel", FillParent(), "TEST AD", 30, {0.1f, 0.08f, 0.0f, 1.0f});
     title_ = &Label(panel, "Title", {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -180}, {500, 60}}, "", 40,
                     {1.0f, 1.0f, 1.0f, 1.0f});
@@ -51,19 +51,19 @@ void TestAdOverlay::Build() {
 
     GameObject& video = CreateUiElement(
         "Video", panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {kProgressWidth, 300}});
-    video.AddComponent<Image>(sprites::kPanel, Color(0.2f, 0.45f, 0.85f, 1.0f));
+    video.AddComponent<Image>(glissade::sprites::kPanel, Color(0.2f, 0.45f, 0.85f, 1.0f));
     CreateUiElement("PlayIcon", video, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110}})
-        .AddComponent<Image>(sprites::kPlay, Color(1.0f, 1.0f, 1.0f, 0.9f));
+        .AddComponent<Image>(glissade::sprites::kPlay, Color(1.0f, 1.0f, 1.0f, 0.9f));
     progress_ = &CreateUiElement(
         "Progress", panel,
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {-kProgressWidth / 2, -160}, {0, 14}, {0.0f, 0.5f}});
-    progress_->AddComponent<Image>(sprites::kPill, Color(1.0f, 0.8f, 0.1f, 1.0f));
+    progress_->AddComponent<Image>(glissade::sprites::kPill, Color(1.0f, 0.8f, 0.1f, 1.0f));
     countdown_ = &Label(panel, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -220}, {500, 50}}, "",
                         30, {1.0f, 1.0f, 1.0f, 1.0f});
 
     GameObject& close =
         CreateUiElement("Close", panel, {{1.0f, 1.0f}, {1.0f, 1.0f}, {-60, -60}, {76, 76}});
-    close.AddComponent<Image>(sprites::kClose, Color(1.0f, 1.0f, 1.0f, 0.95f));
+    close.AddComponent<Image>(glissade::sprites::kClose, Color(1.0f, 1.0f, 1.0f, 0.95f));
     closeButton_ = &close.AddComponent<Button>();
     closeButton_->AddListener([this] { Close(); });
     panel.SetActive(false);

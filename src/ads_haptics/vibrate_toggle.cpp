@@ -1,18 +1,18 @@
 #include "ads_haptics/vibrate_toggle.h"
 
+#include "ads_haptics/vibration_setting.h"
 #include "platform/core/game_object.h"
-#include "play/swipe_events.h"
 
 namespace glissade {
 
 void VibrateToggle::Start() {
     image = GetComponent<engine::Image>();
-    SetToggle(SwipeEvents::vibration);
+    SetToggle(vibrationOn);
 }
 
 // Another toggle may have flipped the setting.
 void VibrateToggle::Update() {
-    ShowState(SwipeEvents::vibration);
+    ShowState(vibrationOn);
 }
 
 void VibrateToggle::ShowState(bool state) {
@@ -21,11 +21,11 @@ void VibrateToggle::ShowState(bool state) {
 
 void VibrateToggle::SetToggle(bool state) {
     ShowState(state);
-    SwipeEvents::SetVibration(state);
+    SetVibrationSetting(state);
 }
 
 void VibrateToggle::Toggle() {
-    SetToggle(!SwipeEvents::vibration);
+    SetToggle(!vibrationOn);
 }
 
 }  // namespace glissade

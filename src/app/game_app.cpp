@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/game_scenes.h"
+#include "art/install_art.h"
+#include "art/sound_effects.h"
 #include "cosmetics/area_handler.h"
 #include "platform/core/quit_request.h"
 #include "platform/prefs/open_preference_store.h"
@@ -41,6 +43,7 @@ bool GameApp::Start() {
     std::filesystem::create_directories(options_.dataDir, ignored);
     logSinks_.push_back(log.AddFile(options_.dataDir / "glissade.log"));
     if (!OpenWindow()) return false;
+    InstallArt();
     OpenServices();
 
     cardService_ = cards::SetUpSharedLevels(options_.dataDir, ProcessEnvironment);
@@ -52,7 +55,7 @@ bool GameApp::Start() {
     if (!host_->scenes().Load(options_.scene)) return false;
     host_->LoadSceneNow(options_.scene);
     host_->SetDrawHook(
-        [this] { renderer_->Draw(engine::Time().deltaTime(), uiEvents_.pressedButton()); });
+        [this] { renderer_->Draw(host_->particles(), host_->uiEvents().pressedButton()); });
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -82,7 +85,7 @@ bool GameApp::OpenWindow() {
 }
 
 void GameApp::OpenServices() {
-    sound_ = std::make_unique<engine::SdlSoundPlayer>();
+    sound_ = std::make_unique<engine::SdlSoundPlayer>(SynthesiseEffects());
     engine::SetSoundPlayer(sound_.get());
     ads_ = std::make_unique<engine::TestAdService>(AdsOffline());
     engine::SetAdService(ads_.get());
@@ -122,10 +125,8 @@ bool GameApp::Frame() {
     if (quit_) return false;
     engine::InputState& input = host_->input();
     feeder_.ApplyAxes(input);
-    uiEvents_.Process(input);
     haptics_->Update(static_cast<std::int64_t>(SDL_GetTicks64()));
     host_->RunFrame(NextFrameDuration());
-    input.EndFrame();
     if (engine::QuitRequested()) return false;
     ++framesRun_;
     const bool last = options_.frames && framesRun_ >= *options_.frames;

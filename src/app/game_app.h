@@ -10,9 +10,8 @@
 #include "platform/backends/sdl/sdl_input_feeder.h"
 #include "platform/backends/sdl/sdl_sound_player.h"
 #include "platform/backends/sdl/sdl_window.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
-#include "platform/ui/ui_event_system.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 
@@ -57,7 +56,6 @@ private:
     std::unique_ptr<cards::LocalCardService> cardService_;
     std::unique_ptr<engine::Host> host_;
     engine::SdlInputFeeder feeder_;
-    engine::UiEventSystem uiEvents_;
     Uint64 lastCounter_ = 0;
     int framesRun_ = 0;
     bool quit_ = false;

@@ -10,9 +10,16 @@
 #include "art/mesh_names.h"
 #include "platform/render/mesh_builder.h"
 
-namespace engine {
+namespace glissade {
 
 namespace {
+
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::ProfilePoint;
+using engine::vec2;
+using engine::vec3;
+using glm::mat4;
 
 // Palette slots of the parts.
 constexpr int kBlockMain = 0;
@@ -243,4 +250,4 @@ MeshData BuildLibraryMesh(std::string_view name) {
     return mesh;
 }
 
-}  // namespace engine
+}  // namespace glissade

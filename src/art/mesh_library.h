@@ -4,13 +4,13 @@
 
 #include "platform/render/mesh_data.h"
 
-namespace engine {
+namespace glissade {
 
 // Builds the named mesh of the game's mesh library (mesh_names.h); empty for an unknown name.
-MeshData BuildLibraryMesh(std::string_view name);
+engine::MeshData BuildLibraryMesh(std::string_view name);
 
 // The soft shadow a library mesh casts on the ground under it, in the mesh's own axes (drawn
 // dark with the glow look); empty for meshes that cast none.
-MeshData BuildContactShadow(std::string_view name);
+engine::MeshData BuildContactShadow(std::string_view name);
 
-}  // namespace engine
+}  // namespace glissade

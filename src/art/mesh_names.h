@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine::meshes {
+namespace glissade::meshes {
 
 // The mesh library's names. Sizes are in cell units; a block's own +x axis is the side it
 // faces. Every vertex names the palette colour ("_Color0".."_Color7") it is painted with, so a
@@ -35,24 +35,9 @@ inline constexpr const char* kGoal = "goal";
 // The open goal's beam: a tall translucent column from the ground up.
 inline constexpr const char* kGoalBeam = "goal_beam";
 
-}  // namespace engine::meshes
+}  // namespace glissade::meshes
 
-namespace engine::shaders {
-
-// The materials' shaders (Material::shader()).
-// Palette colours per vertex, soft lighting.
-inline constexpr const char* kPalette = "palette";
-// The palette shader plus a dissolve driven by the vector "_direction" (x, y: the way the
-// cube dissolves on screen) and the float "_Destruction" (0 whole .. 1 gone).
-inline constexpr const char* kDissolve = "dissolve";
-// One flat colour, "_Color", lit softly.
-inline constexpr const char* kFlat = "flat";
-// A glowing, additive colour "_Color", unlit; for beams and shadows (alpha blended).
-inline constexpr const char* kGlow = "glow";
-
-}  // namespace engine::shaders
-
-namespace engine::particles {
+namespace glissade::particles {
 
 // Particle effect styles: the cube's trails. Each looks clearly different from the others.
 inline constexpr const char* kSparkle = "sparkle";
@@ -62,4 +47,4 @@ inline constexpr const char* kRainbow = "rainbow";
 inline constexpr const char* kStars = "stars";
 inline constexpr const char* kBubbles = "bubbles";
 
-}  // namespace engine::particles
+}  // namespace glissade::particles

@@ -1,12 +1,17 @@
 #pragma once
 
-namespace engine::sprites {
+#include <array>
+#include <string_view>
 
-// The sprite library's names for Image::sprite. Every sprite is drawn in the image's colour;
-// "" (and any unknown name) is a plain rounded panel. Icons fit the image's rectangle.
-inline constexpr const char* kPanel = "panel";         // rounded panel, soft shadow
-inline constexpr const char* kRoundButton = "round";   // a disc
-inline constexpr const char* kPill = "pill";           // fully rounded ends
+#include "platform/ui/widget_sprites.h"
+
+namespace glissade::sprites {
+
+// The game's sprites for Image::sprite, beside the platform's widget sprites. Every sprite is
+// drawn in the image's colour; icons fit the image's rectangle.
+using engine::sprites::kPanel;
+using engine::sprites::kPill;
+using engine::sprites::kRoundButton;
 inline constexpr const char* kPause = "pause";         // two bars
 inline constexpr const char* kPlay = "play";           // a triangle pointing right
 inline constexpr const char* kSoundOn = "sound_on";    // speaker with waves
@@ -26,4 +31,10 @@ inline constexpr const char* kVibrate = "vibrate";     // a phone with shake mar
 inline constexpr const char* kHand = "hand";           // a pointing finger tip (a tap hint)
 inline constexpr const char* kCircleOutline = "ring";  // a ring, for touch marks
 
-}  // namespace engine::sprites
+// In the order of the UI shader's sprite numbers (assets/shaders/ui.frag).
+inline constexpr std::array<std::string_view, 21> kShaderOrder{
+    kPanel, kRoundButton, kPill,      kPause,      kPlay,    kSoundOn, kSoundOff,
+    kCoin,  kArrowLeft,   kArrowDown, kArrowRight, kArrowUp, kClose,   kCheck,
+    kLock,  kStar,        kHome,      kRestart,    kVibrate, kHand,    kCircleOutline};
+
+}  // namespace glissade::sprites

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "board/level_code.h"
+#include "common/level_code.h"
 
 namespace glissade {
 

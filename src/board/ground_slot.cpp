@@ -5,8 +5,7 @@
 #include "board/block_holder.h"
 #include "board/slot_callbacks.h"
 #include "common/block_kind.h"
-#include "editor/level_editor_mode_buttons.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "play/game_manager.h"
 #include "play/redirect.h"
@@ -37,7 +36,7 @@ void GroundSlot::SetEventListener() {
     SlotCallbacks::CallSlot.Subscribe(*this, &GroundSlot::SendInfos);
     SlotCallbacks::SetSlot.Subscribe(*this, &GroundSlot::SetSlot);
     SlotCallbacks::SetSlotWithRotation.Subscribe(*this, &GroundSlot::SetSlotWithRotation);
-    LevelEditorModeButtons::ClearAll.Subscribe(*this, &GroundSlot::ClearSlot);
+    SlotCallbacks::ClearAll.Subscribe(*this, &GroundSlot::ClearSlot);
 }
 
 void GroundSlot::Start() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/block_kind.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
@@ -24,7 +25,7 @@ public:
 // other slots: one cube, one goal, at most five coins.
 class GroundSlot : public engine::Behaviour {
 public:
-    static constexpr int kMaxCoins = 5;
+    static constexpr int kMaxCoins = glissade::kMaxCoins;
 
     // Asks every slot holding the cube to clear itself.
     static inline engine::Event<> IsPlayer;

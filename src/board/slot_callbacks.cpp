@@ -2,11 +2,11 @@
 
 #include "board/generator.h"
 #include "board/ground_slot.h"
-#include "board/level_code.h"
+#include "common/level_code.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "play/game_manager.h"
 
 namespace glissade {

@@ -20,6 +20,9 @@ public:
     static inline engine::Event<int, int> SetSlot;
     // Raised by the decoder: slot index, block kind and rotation.
     static inline engine::Event<int, int, int> SetSlotWithRotation;
+    // Raised by the editor's clear button (as LevelEditorModeButtons::ClearAll); every slot
+    // of the board subscribes its clear operation while it exists.
+    static inline engine::Event<> ClearAll;
 
     // While encoding, the block kinds collected so far; after it, the whole level code.
     static inline engine::RunStatic<std::string> seed{""};

@@ -19,6 +19,9 @@ enum class BlockKind {
 
 inline constexpr int kBlockKindCount = 9;
 
+// The most coins a board may hold.
+inline constexpr int kMaxCoins = 5;
+
 // The direction a block faces after the given quarter turns: left, up, right, down.
 inline Direction FacingOfRotation(int rotation) {
     constexpr Direction facings[] = {Direction::left, Direction::up, Direction::right,

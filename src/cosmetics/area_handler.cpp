@@ -2,7 +2,7 @@
 
 #include "cosmetics/coin_wallet.h"
 #include "cosmetics/selected_colors.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/game_manager.h"
 
 namespace glissade {

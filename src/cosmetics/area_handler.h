@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cosmetics/scriptable_color_palette.h"
+#include "art/scriptable_color_palette.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/run_static.h"
 #include "platform/render/material.h"

@@ -1,6 +1,6 @@
 #include "cosmetics/arrow_up.h"
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/rect_transform.h"
 
 namespace glissade {

@@ -7,10 +7,10 @@
 #include "common/pref_keys.h"
 #include "cosmetics/arrow_up.h"
 #include "cosmetics/coin_wallet.h"
-#include "cosmetics/trail_preview.h"
 #include "cosmetics/trail_shop_preview.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/ui_layout.h"
+#include "play/trail_preview.h"
 
 namespace glissade {
 

@@ -1,7 +1,7 @@
 #include "cosmetics/coin_wallet.h"
 
 #include "common/pref_keys.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

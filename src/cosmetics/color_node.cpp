@@ -4,7 +4,7 @@
 
 #include "cosmetics/area_handler.h"
 #include "cosmetics/buy_skin_window.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

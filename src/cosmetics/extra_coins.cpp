@@ -2,7 +2,7 @@
 
 #include "ads_haptics/rewarded_video.h"
 #include "cosmetics/coin_wallet.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -2,7 +2,7 @@
 
 #include "cosmetics/buy_skin_window.h"
 #include "cosmetics/selected_colors.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/image.h"
 #include "play/game_manager.h"
 

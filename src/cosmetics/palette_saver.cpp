@@ -1,6 +1,6 @@
 #include "cosmetics/palette_saver.h"
 
-#include "cosmetics/palette_materials.h"
+#include "art/palette_materials.h"
 
 namespace glissade {
 

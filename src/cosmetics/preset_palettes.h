@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cosmetics/scriptable_color_palette.h"
+#include "art/scriptable_color_palette.h"
 
 namespace glissade {
 

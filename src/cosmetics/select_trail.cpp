@@ -4,9 +4,9 @@
 
 #include "common/pref_keys.h"
 #include "cosmetics/buy_skin_window.h"
-#include "cosmetics/trail_preview.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/player_movement.h"
+#include "play/trail_preview.h"
 
 namespace glissade {
 

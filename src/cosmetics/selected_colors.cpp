@@ -5,8 +5,8 @@
 #include "common/pref_keys.h"
 #include "cosmetics/color_set.h"
 #include "cosmetics/palettes.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

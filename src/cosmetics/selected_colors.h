@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cosmetics/scriptable_color_palette.h"
+#include "art/scriptable_color_palette.h"
 
 namespace glissade {
 

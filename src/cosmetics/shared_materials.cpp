@@ -2,6 +2,7 @@
 
 #include "art/mesh_names.h"
 #include "platform/core/run_static.h"
+#include "platform/render/shader_names.h"
 
 namespace glissade {
 

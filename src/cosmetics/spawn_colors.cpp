@@ -2,7 +2,7 @@
 
 #include "cosmetics/color_node.h"
 #include "cosmetics/generated_colors.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cosmetics/trail_preview.h"
+#include "play/trail_preview.h"
 
 namespace glissade {
 

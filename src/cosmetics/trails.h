@@ -17,12 +17,12 @@ struct TrailLook {
 // Every trail holder holds these trails in this order, so a number means the same trail
 // everywhere; trail 0 is the free one.
 inline constexpr std::array<TrailLook, 6> kTrails{{
-    {"Sparkle", engine::particles::kSparkle, 0},
-    {"Smoke", engine::particles::kSmoke, 100},
-    {"Flame", engine::particles::kFlame, 100},
-    {"Rainbow", engine::particles::kRainbow, 150},
-    {"Stars", engine::particles::kStars, 150},
-    {"Bubbles", engine::particles::kBubbles, 200},
+    {"Sparkle", particles::kSparkle, 0},
+    {"Smoke", particles::kSmoke, 100},
+    {"Flame", particles::kFlame, 100},
+    {"Rainbow", particles::kRainbow, 150},
+    {"Stars", particles::kStars, 150},
+    {"Bubbles", particles::kBubbles, 200},
 }};
 
 }  // namespace glissade

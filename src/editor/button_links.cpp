@@ -4,7 +4,7 @@
 
 #include "common/scene_ids.h"
 #include "editor/level_editor_mode_buttons.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "board/ground_slot.h"
-#include "board/level_code.h"
-#include "platform/core/host.h"
+#include "common/level_code.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

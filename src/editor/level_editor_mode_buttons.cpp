@@ -4,7 +4,7 @@
 #include "editor/button_links.h"
 #include "editor/custom_button.h"
 #include "editor/raycast_spawn.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

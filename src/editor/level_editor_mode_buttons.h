@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/slot_callbacks.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
@@ -18,7 +19,7 @@ public:
     enum class mode { none = 0, place = 1, remove = 2, rotate = 3 };
 
     // Every slot of the board subscribes its clear operation while it exists.
-    static inline engine::Event<> ClearAll;
+    static inline engine::Event<>& ClearAll = SlotCallbacks::ClearAll;
 
     ButtonLinks* buttonLinks = nullptr;
     RaycastSpawn* spawnScript = nullptr;

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -7,7 +7,7 @@
 #include "board/slot_callbacks.h"
 #include "common/block_kind.h"
 #include "editor/block_selection.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"

@@ -2,8 +2,8 @@
 
 #include "common/scene_ids.h"
 #include "menus/board_drop_in.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "play/player_movement.h"
 
 namespace glissade {

@@ -5,7 +5,7 @@
 #include "common/scene_ids.h"
 #include "menus/hold_cube_while_dropping.h"
 #include "menus/random_drop.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/player_movement.h"
 
 namespace glissade {

@@ -1,8 +1,8 @@
 #include "menus/check_available_levels.h"
 
 #include "common/pref_keys.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

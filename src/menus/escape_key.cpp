@@ -1,6 +1,6 @@
 #include "menus/escape_key.h"
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -1,6 +1,6 @@
 #include "menus/finger_follow_particles.h"
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

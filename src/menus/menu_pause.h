@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/pause_state.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/run_static.h"
@@ -15,7 +16,7 @@ namespace glissade {
 class MenuPause : public engine::Behaviour {
 public:
     // True while a pause panel is open: no swipe is raised and no new move starts.
-    static inline engine::RunStatic<bool> active{false};
+    static inline engine::RunStatic<bool>& active = pausePanelOpen;
     // Found as the scene object "PauseMenu" when not set with the scene.
     engine::GameObject* pausePanel = nullptr;
     // The sprites of the sound icon.

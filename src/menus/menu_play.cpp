@@ -1,7 +1,7 @@
 #include "menus/menu_play.h"
 
 #include "common/pref_keys.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

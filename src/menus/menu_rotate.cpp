@@ -1,6 +1,6 @@
 #include "menus/menu_rotate.h"
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

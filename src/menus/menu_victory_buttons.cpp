@@ -1,7 +1,7 @@
 #include "menus/menu_victory_buttons.h"
 
 #include "common/scene_ids.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -1,7 +1,7 @@
 #include "menus/random_drop.h"
 
 #include "common/scene_ids.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -1,6 +1,6 @@
 #include "menus/trailer_camera_rotation.h"
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "ads_haptics/vibration.h"
-#include "platform/core/host.h"
+#include "art/sound_effects.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
-#include "platform/services/sound.h"
 #include "play/game_manager.h"
 #include "play/swipe_events.h"
 
@@ -29,7 +29,7 @@ void CoinCollect::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (GM) GM->coinsCollected += 1;
     if (SwipeEvents::vibration) Vibration::Vibrate(kVibrationMilliseconds);
-    engine::Sound().Play("coin");
+    PlayEffect("coin");
     engine::Destroy(gameObject());
 }
 

@@ -1,8 +1,8 @@
 #include "play/game_manager.h"
 
+#include "art/palette_materials.h"
 #include "common/scene_ids.h"
-#include "cosmetics/palette_materials.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/render/mesh_renderer.h"
 #include "play/coin_display.h"
 #include "play/goal.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cosmetics/scriptable_color_palette.h"
+#include "art/scriptable_color_palette.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"

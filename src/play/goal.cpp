@@ -5,13 +5,13 @@
 
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibration.h"
+#include "art/sound_effects.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/services/sound.h"
 #include "platform/ui/button.h"
 #include "play/cube_dissolve.h"
 #include "play/game_manager.h"
@@ -44,7 +44,7 @@ void Goal::OnTriggerEnter(engine::Collider& other) {
     if (active) {
         triggered = true;
         if (SwipeEvents::vibration) Vibration::Vibrate(kVibrationMilliseconds);
-        engine::Sound().Play("goal");
+        PlayEffect("goal");
     }
     player = other.gameObject();
 }
@@ -96,7 +96,7 @@ engine::Task Goal::EndLevel() {
     co_await engine::WaitForSeconds{timeToEndLevel};
     if (!gm) co_return;
     if (gm->victoryPanel) gm->victoryPanel->SetActive(true);
-    engine::Sound().Play("win");
+    PlayEffect("win");
 }
 
 }  // namespace glissade

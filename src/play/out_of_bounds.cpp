@@ -1,9 +1,9 @@
 #include "play/out_of_bounds.h"
 
-#include "platform/core/host.h"
+#include "art/sound_effects.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/services/sound.h"
 #include "play/cube_dissolve.h"
 #include "play/player_movement.h"
 
@@ -17,7 +17,7 @@ constexpr float kDissolveStep = 0.05f;
 
 void OutOfBounds::OnTriggerExit(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    engine::Sound().Play("fall");
+    PlayEffect("fall");
     StartTask(Restart());
     StartTask(Destruct(other.gameObject()));
 }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "common/pause_state.h"
 #include "common/pref_keys.h"
-#include "cosmetics/trail_preview.h"
-#include "menus/menu_pause.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/swipe_events.h"
+#include "play/trail_preview.h"
 
 namespace glissade {
 
@@ -90,7 +90,7 @@ bool PlayerMovement::AtRest() const {
 
 void PlayerMovement::FixedUpdate() {
     if (AtRest()) trails->StopAll();
-    if (AtRest() && playerHasControl && !MenuPause::active.get()) {
+    if (AtRest() && playerHasControl && !pausePanelOpen.get()) {
         AtRestStep();
     } else {
         MovingStep();

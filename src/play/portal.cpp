@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/player_movement.h"
 
 namespace glissade {

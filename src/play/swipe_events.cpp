@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "common/pref_keys.h"
-#include "menus/menu_pause.h"
-#include "platform/core/host.h"
+#include "common/pause_state.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 
@@ -22,8 +21,7 @@ Direction DirectionOf(engine::vec2 d) {
 // A second detector still applies the stored setting before it goes: after a reset of
 // progress has deleted it, that brings back the first-start state.
 void SwipeEvents::Awake() {
-    engine::PreferenceStore& prefs = engine::Prefs();
-    SetVibration(!prefs.HasKey(prefkeys::kVibrate) || prefs.GetInt(prefkeys::kVibrate, 1) == 1);
+    LoadVibrationSetting();
     if (instance->get() && instance->get() != this) {
         engine::Destroy(gameObject());
         return;
@@ -33,8 +31,7 @@ void SwipeEvents::Awake() {
 }
 
 void SwipeEvents::SetVibration(bool state) {
-    vibration = state;
-    engine::Prefs().SetInt(prefkeys::kVibrate, state ? 1 : 0);
+    SetVibrationSetting(state);
 }
 
 void SwipeEvents::Update() {
@@ -48,7 +45,7 @@ void SwipeEvents::Detect(engine::vec2 pointer) {
     endPos = pointer;
     const engine::vec2 d = endPos - startPos;
     if (glm::length(d) < swipeSensitivity) return;
-    if (MenuPause::active.get() || !newSwipe) return;
+    if (pausePanelOpen.get() || !newSwipe) return;
     SwipeInitiated.Raise(DirectionOf(d));
     newSwipe = false;
 }

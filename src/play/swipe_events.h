@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads_haptics/vibration_setting.h"
 #include "common/direction.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
@@ -19,7 +20,7 @@ public:
     float swipeSensitivity = 10.0f;
     static inline engine::RunStatic<engine::Ref<SwipeEvents>> instance{nullptr};
     bool newSwipe = true;
-    static inline engine::RunStatic<bool> vibration{true};
+    static inline engine::RunStatic<bool>& vibration = vibrationOn;
     // Raised once per swipe with up, down, left or right.
     static inline engine::Event<Direction> SwipeInitiated;
 

@@ -2,7 +2,7 @@
 
 #include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/coin_collect.h"
 #include "play/goal.h"
 #include "play/redirect.h"
@@ -25,34 +25,34 @@ void AddLookOnRoot(engine::GameObject& root, const char* mesh, engine::MaterialP
 void BuildWall(engine::GameObject& root) {
     root.setLayer(kSolidLayer);
     root.AddComponent<engine::Collider>(kGroundedCellCentre, kCellSize, false);
-    AddLookOnRoot(root, engine::meshes::kWall, SharedMaterials::Blocks());
+    AddLookOnRoot(root, meshes::kWall, SharedMaterials::Blocks());
 }
 
 // The goal's own material: the goal is painted red on its own while it is locked.
 void BuildGoal(engine::GameObject& root) {
     AddCellTrigger(root, kGroundedCellCentre);
-    AddLookOnRoot(root, engine::meshes::kGoal, OwnCopy(SharedMaterials::Blocks()));
+    AddLookOnRoot(root, meshes::kGoal, OwnCopy(SharedMaterials::Blocks()));
     auto& goal = root.AddComponent<Goal>();
-    goal.beam = &AddLook(root, "Beam", engine::meshes::kGoalBeam, GlowMaterial(kBeamColor));
+    goal.beam = &AddLook(root, "Beam", meshes::kGoalBeam, GlowMaterial(kBeamColor));
     goal.beam->SetActive(false);
 }
 
 void BuildCoin(engine::GameObject& root) {
     AddCellTrigger(root, kRaisedCellCentre);
     root.AddComponent<CoinCollect>();
-    AddLookOnRoot(root, engine::meshes::kCoin, SharedMaterials::Blocks());
+    AddLookOnRoot(root, meshes::kCoin, SharedMaterials::Blocks());
 }
 
 void BuildStopper(engine::GameObject& root) {
     AddCellTrigger(root, kGroundedCellCentre);
     root.AddComponent<Stopper>();
-    AddLookOnRoot(root, engine::meshes::kStopper, SharedMaterials::Blocks());
+    AddLookOnRoot(root, meshes::kStopper, SharedMaterials::Blocks());
 }
 
 void BuildDirectionChange(engine::GameObject& root) {
     AddCellTrigger(root, kGroundedCellCentre);
     root.AddComponent<Redirect>();
-    AddLookOnRoot(root, engine::meshes::kDirectionChange, SharedMaterials::Blocks());
+    AddLookOnRoot(root, meshes::kDirectionChange, SharedMaterials::Blocks());
 }
 
 BlockTemplates MakeBlocks() {

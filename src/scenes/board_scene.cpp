@@ -6,11 +6,11 @@
 #include "art/mesh_names.h"
 #include "board/block_holder.h"
 #include "board/ground_slot.h"
-#include "board/level_code.h"
+#include "common/level_code.h"
 #include "cosmetics/palettes.h"
 #include "cosmetics/shared_materials.h"
 #include "editor/raycast_spawn.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -36,7 +36,7 @@ void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
             engine::CreateObject("Ground " + std::to_string(i), &board.transform());
         slotObject.transform().setLocalPosition(SlotCentre(i));
         slotObject.setLayer(kSlotTargetLayer);
-        slotObject.AddComponent<engine::MeshRenderer>(engine::meshes::kGroundTile,
+        slotObject.AddComponent<engine::MeshRenderer>(meshes::kGroundTile,
                                                       SharedMaterials::Blocks());
         if (settings.slotColliders) {
             slotObject.AddComponent<engine::Collider>(kSlotTargetCentre, kSlotTargetSize, true);

@@ -1,10 +1,10 @@
 #include "scenes/builtin_level_layout.h"
 
-#include "board/level_code.h"
 #include "board/slot_callbacks.h"
+#include "common/level_code.h"
 #include "menus/board_drop_in.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/game_manager.h"
 #include "scenes/board_scene.h"
 #include "scenes/builtin_level_layout.h"

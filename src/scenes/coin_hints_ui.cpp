@@ -51,16 +51,16 @@ void AddIcon(engine::GameObject& hint, const char* sprite, float x, engine::Colo
 
 engine::GameObject& AddSwipeHint(engine::GameObject& parent) {
     engine::GameObject& hint = AddHint(parent, "SwipeHint", "Swipe to slide the cube");
-    AddIcon(hint, engine::sprites::kArrowLeft, -76.0f, kHintColor);
-    AddIcon(hint, engine::sprites::kHand, 0.0f, kHintColor);
-    AddIcon(hint, engine::sprites::kArrowRight, 76.0f, kHintColor);
+    AddIcon(hint, sprites::kArrowLeft, -76.0f, kHintColor);
+    AddIcon(hint, sprites::kHand, 0.0f, kHintColor);
+    AddIcon(hint, sprites::kArrowRight, 76.0f, kHintColor);
     return hint;
 }
 
 engine::GameObject& AddCoinHint(engine::GameObject& parent) {
     engine::GameObject& hint = AddHint(parent, "CoinHint", "Collect 5 coins to open the goal");
     for (int i = 0; i < 5; ++i)
-        AddIcon(hint, engine::sprites::kCoin, (static_cast<float>(i) - 2.0f) * 62.0f, kCoinColor);
+        AddIcon(hint, sprites::kCoin, (static_cast<float>(i) - 2.0f) * 62.0f, kCoinColor);
     hint.SetActive(false);
     return hint;
 }

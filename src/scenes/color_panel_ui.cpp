@@ -11,7 +11,7 @@
 #include "cosmetics/palettes.h"
 #include "cosmetics/preset_palettes.h"
 #include "cosmetics/spawn_colors.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/grid_layout.h"
 #include "scenes/purchase_window_ui.h"
 #include "scenes/ui_parts.h"
@@ -61,9 +61,8 @@ engine::GameObject& AddGrid(engine::GameObject& panel, const char* name, float t
 }
 
 engine::GameObject& AddLock(engine::GameObject& parent, vec2 size) {
-    engine::GameObject& lock =
-        AddImageElement(parent, "Lock", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, size),
-                        engine::sprites::kLock, kLockColor);
+    engine::GameObject& lock = AddImageElement(
+        parent, "Lock", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, size), sprites::kLock, kLockColor);
     lock.GetComponent<engine::Image>()->raycastTarget = false;
     return lock;
 }
@@ -72,7 +71,7 @@ void AddPaletteButton(engine::GameObject& grid, const ScriptableColorPalette& pr
                       const PurchaseOverlay& overlay, GameManager* gameManager) {
     engine::GameObject& button =
         engine::CreateUiElement("Palette " + preset.name, grid, engine::UiPlacement{});
-    button.AddComponent<engine::Image>(engine::sprites::kPanel, preset.cubeMain);
+    button.AddComponent<engine::Image>(sprites::kPanel, preset.cubeMain);
     auto& select = button.AddComponent<MenuSelectPalette>();
     button.AddComponent<engine::Button>().AddListener([&select] { select.Clicked(); });
     select.buySkinWindow = &overlay.window;
@@ -92,7 +91,7 @@ void AddAreaButton(engine::GameObject& grid, int area, AreaHandler& handler,
                    engine::GameObject& picker) {
     engine::GameObject& button =
         engine::CreateUiElement(std::string("Area ") + kAreaNames[area], grid, {});
-    button.AddComponent<engine::Image>(engine::sprites::kPanel, kAreaButtonColor);
+    button.AddComponent<engine::Image>(sprites::kPanel, kAreaButtonColor);
     auto& select = button.AddComponent<ColorSelectButton>();
     select.representedArea = area;
     select.colorArea = &picker;
@@ -102,7 +101,7 @@ void AddAreaButton(engine::GameObject& grid, int area, AreaHandler& handler,
              kAreaNames[area], 11.0f, kTitleColor);
     engine::GameObject& swatch =
         AddImageElement(button, "Swatch", Anchored({0.0f, 0.5f}, {5.0f, 0.0f}, {16.0f, 16.0f}),
-                        engine::sprites::kRoundButton, kSwatchOutline);
+                        sprites::kRoundButton, kSwatchOutline);
     swatch.GetComponent<engine::Image>()->raycastTarget = false;
     auto& shows = swatch.AddComponent<AreaColorSwatch>();
     shows.handler = &handler;
@@ -113,8 +112,7 @@ void AddAreaButton(engine::GameObject& grid, int area, AreaHandler& handler,
 void BuildColorCell(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>();
     auto& node = root.AddComponent<ColorNode>();
-    node.colorImage =
-        &root.AddComponent<engine::Image>(engine::sprites::kPanel, engine::Color{1.0f});
+    node.colorImage = &root.AddComponent<engine::Image>(sprites::kPanel, engine::Color{1.0f});
     node.lockImage = AddLock(root, {14.0f, 14.0f}).GetComponent<engine::Image>();
     root.AddComponent<engine::Button>().AddListener([&node] { node.SelectColor(); });
 }
@@ -139,7 +137,7 @@ engine::GameObject& AddPicker(engine::GameObject& panel, AreaHandler& handler,
     // A darker ground, so the white and light cells keep their edges.
     AddImageElement(panel, "PickerBackground",
                     Anchored({0.5f, 1.0f}, {0.0f, kPickerTop + 4.0f}, {296.0f, 424.0f}),
-                    engine::sprites::kPanel, kPickerBackground)
+                    sprites::kPanel, kPickerBackground)
         .GetComponent<engine::Image>()
         ->raycastTarget = false;
     engine::GameObject& picker =
@@ -164,7 +162,7 @@ engine::RectTransform& BuildColorPanel(engine::GameObject& canvas, const Purchas
                                        GameManager* gameManager) {
     engine::GameObject& panel = AddImageElement(canvas, "ColorPalettePanel",
                                                 Anchored({0.0f, 0.5f}, kParkedPosition, kPanelSize),
-                                                engine::sprites::kPanel, kPanelColor);
+                                                sprites::kPanel, kPanelColor);
     auto& handler = panel.AddComponent<AreaHandler>();
     handler.customPalette = &CurrentPalette();
     handler.gm = gameManager;

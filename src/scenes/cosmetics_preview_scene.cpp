@@ -6,7 +6,7 @@
 #include "cosmetics/set_global_camera_color.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/menu_transitions.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/render/camera.h"
 #include "play/game_manager.h"
 #include "scenes/cosmetics_screen.h"
@@ -50,7 +50,7 @@ engine::GameObject& BuildMainButtons(engine::GameObject& canvas) {
 void AddCosmeticsButton(engine::GameObject& mainButtons, MenuTransitions& transitions) {
     engine::GameObject& button = AddButton(
         mainButtons, "CosmeticsButton", Anchored({0.5f, 0.5f}, {0.0f, -40.0f}, {280.0f, 96.0f}),
-        engine::sprites::kPill, kButtonColor, [&transitions] { transitions.TransitionSkins(); });
+        sprites::kPill, kButtonColor, [&transitions] { transitions.TransitionSkins(); });
     AddLabel(button, "Label", engine::FillParent(), "Shop", 40.0f, kWhite);
 }
 

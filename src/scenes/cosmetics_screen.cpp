@@ -6,7 +6,7 @@
 #include "cosmetics/ui_coin_wallet_display.h"
 #include "menus/error_frame.h"
 #include "menus/menu_transitions.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/game_manager.h"
 #include "scenes/color_panel_ui.h"
 #include "scenes/purchase_window_ui.h"
@@ -31,29 +31,28 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMessageColor{0.15f, 0.15f, 0.18f, 0.95f};
 
 void AddExtraCoinsOffer(engine::GameObject& wallet, engine::GameObject& overlayCanvas) {
-    engine::GameObject& confirmation =
-        AddImageElement(overlayCanvas, "ExtraCoinsConfirmation",
-                        Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f}),
-                        engine::sprites::kPanel, kMessageColor);
+    engine::GameObject& confirmation = AddImageElement(
+        overlayCanvas, "ExtraCoinsConfirmation",
+        Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 110.0f}), sprites::kPanel, kMessageColor);
     AddLabel(confirmation, "Text", engine::FillParent(), "+10 coins!", 32.0f, kWhite);
     confirmation.AddComponent<ErrorFrame>();
     confirmation.SetActive(false);
     engine::GameObject& closedEarly = AddImageElement(
         overlayCanvas, "VideoClosedEarly", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 110.0f}),
-        engine::sprites::kPanel, kMessageColor);
+        sprites::kPanel, kMessageColor);
     AddLabel(closedEarly, "Text", engine::FillParent(), "Closed early: no coins", 30.0f, kWhite);
     closedEarly.AddComponent<ErrorFrame>();
     closedEarly.SetActive(false);
     engine::GameObject& offer = engine::CreateUiElement(
         "ExtraCoins", wallet, Anchored({1.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 56.0f}));
     offer.GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
-    offer.AddComponent<engine::Image>(engine::sprites::kPill, kOfferColor);
+    offer.AddComponent<engine::Image>(sprites::kPill, kOfferColor);
     auto& extra = offer.AddComponent<ExtraCoins>();
     extra.confirmation = &confirmation;
     extra.closedEarly = &closedEarly;
     offer.AddComponent<engine::Button>().AddListener([&extra] { extra.Press(); });
     AddImageElement(offer, "Icon", Anchored({0.0f, 0.5f}, {12.0f, 0.0f}, {28.0f, 28.0f}),
-                    engine::sprites::kPlay, kWhite);
+                    sprites::kPlay, kWhite);
     AddLabel(offer, "Label", Anchored({1.0f, 0.5f}, {-10.0f, 0.0f}, {100.0f, 40.0f}), "+10", 24.0f,
              kWhite);
 }
@@ -62,9 +61,9 @@ engine::RectTransform& AddCoinWallet(engine::GameObject& canvas,
                                      engine::GameObject& overlayCanvas) {
     engine::GameObject& wallet = AddImageElement(
         canvas, "CoinWallet", Anchored({0.0f, 1.0f}, kWalletParked, {170.0f, 64.0f}),
-        engine::sprites::kPill, kPillColor);
+        sprites::kPill, kPillColor);
     AddImageElement(wallet, "CoinIcon", Anchored({0.0f, 0.5f}, {12.0f, 0.0f}, {40.0f, 40.0f}),
-                    engine::sprites::kCoin, kCoinColor);
+                    sprites::kCoin, kCoinColor);
     engine::Text& amount =
         AddLabel(wallet, "CoinWalletText", Anchored({1.0f, 0.5f}, {-14.0f, 0.0f}, {100.0f, 48.0f}),
                  "0", 30.0f, kTextColor);
@@ -78,10 +77,10 @@ engine::RectTransform& AddVibrateToggle(engine::GameObject& canvas) {
     engine::UiPlacement placement = Anchored({0.0f, 0.0f}, kToggleParked, {96.0f, 96.0f});
     placement.pivot = {1.0f, 0.0f};
     engine::GameObject& button = engine::CreateUiElement("VibrateToggle", canvas, placement);
-    button.AddComponent<engine::Image>(engine::sprites::kVibrate, kWhite);
+    button.AddComponent<engine::Image>(sprites::kVibrate, kWhite);
     auto& toggle = button.AddComponent<VibrateToggle>();
-    toggle.on = engine::sprites::kVibrate;
-    toggle.off = engine::sprites::kClose;
+    toggle.on = sprites::kVibrate;
+    toggle.off = sprites::kClose;
     button.AddComponent<engine::Button>().AddListener([&toggle] { toggle.Toggle(); });
     return *button.GetComponent<engine::RectTransform>();
 }
@@ -90,7 +89,7 @@ engine::RectTransform& AddBackButton(engine::GameObject& canvas, MenuTransitions
     engine::UiPlacement placement = Anchored({0.5f, 0.75f}, kBackParked, {80.0f, 80.0f});
     placement.pivot = {0.5f, 1.0f};
     engine::GameObject& button =
-        AddButton(canvas, "BackButton", placement, engine::sprites::kArrowLeft, kWhite,
+        AddButton(canvas, "BackButton", placement, sprites::kArrowLeft, kWhite,
                   [&transitions] { transitions.TransitionMenu(); });
     return *button.GetComponent<engine::RectTransform>();
 }

@@ -1,11 +1,11 @@
 #include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
-#include "cosmetics/trail_preview.h"
 #include "cosmetics/trails.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_effect.h"
 #include "play/player_movement.h"
+#include "play/trail_preview.h"
 #include "scenes/block_parts.h"
 #include "scenes/physics_layers.h"
 #include "scenes/template_parts.h"
@@ -38,10 +38,8 @@ void BuildCube(engine::GameObject& root) {
     root.setLayer(kSolidLayer);
     auto& body = root.AddComponent<engine::Rigidbody>();
     root.AddComponent<engine::Collider>(kRaisedCellCentre, kCubeColliderSize, false);
-    root.AddComponent<engine::MeshRenderer>(engine::meshes::kCubeShadow,
-                                            GlowMaterial(kShadowColor));
-    root.AddComponent<engine::MeshRenderer>(engine::meshes::kCube,
-                                            OwnCopy(SharedMaterials::Player()));
+    root.AddComponent<engine::MeshRenderer>(meshes::kCubeShadow, GlowMaterial(kShadowColor));
+    root.AddComponent<engine::MeshRenderer>(meshes::kCube, OwnCopy(SharedMaterials::Player()));
     auto& movement = root.AddComponent<PlayerMovement>();
     movement.rb = &body;
     movement.trails = &AddTrails(root);

@@ -37,15 +37,15 @@ struct BlockLook {
 };
 
 constexpr std::array<BlockLook, kBlockKindCount> kLooks{{
-    {"Empty", engine::sprites::kClose, BlockLook::Paint::empty},
-    {"Cube", engine::sprites::kPanel, BlockLook::Paint::cube},
-    {"Goal", engine::sprites::kStar, BlockLook::Paint::border},
-    {"Coin", engine::sprites::kCoin, BlockLook::Paint::cube},
-    {"Wall", engine::sprites::kPanel, BlockLook::Paint::block},
-    {"Stop", engine::sprites::kCircleOutline, BlockLook::Paint::block},
-    {"Turn", engine::sprites::kArrowLeft, BlockLook::Paint::block},
-    {"Once", engine::sprites::kLock, BlockLook::Paint::block},
-    {"One way", engine::sprites::kPlay, BlockLook::Paint::border},
+    {"Empty", sprites::kClose, BlockLook::Paint::empty},
+    {"Cube", sprites::kPanel, BlockLook::Paint::cube},
+    {"Goal", sprites::kStar, BlockLook::Paint::border},
+    {"Coin", sprites::kCoin, BlockLook::Paint::cube},
+    {"Wall", sprites::kPanel, BlockLook::Paint::block},
+    {"Stop", sprites::kCircleOutline, BlockLook::Paint::block},
+    {"Turn", sprites::kArrowLeft, BlockLook::Paint::block},
+    {"Once", sprites::kLock, BlockLook::Paint::block},
+    {"One way", sprites::kPlay, BlockLook::Paint::border},
 }};
 
 engine::Color PaintOf(BlockLook::Paint paint) {
@@ -74,7 +74,7 @@ void AddIcon(engine::GameObject& button, const BlockLook& look) {
     const engine::Color ground = CurrentPalette().groundMain;
     engine::GameObject& tile =
         AddImageElement(button, "Tile", Anchored({0.5f, 1.0f}, {}, {kTileSize, kTileSize}),
-                        engine::sprites::kPanel, ground);
+                        sprites::kPanel, ground);
     AddImageElement(tile, "Icon", Anchored({0.5f, 0.5f}, {}, {kIconSize, kIconSize}), look.sprite,
                     VisibleOn(PaintOf(look.paint), ground));
 }

@@ -11,7 +11,7 @@
 #include "editor/raycast_spawn.h"
 #include "menus/error_frame.h"
 #include "menus/escape_key.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/button.h"
 #include "scenes/board_scene.h"
 #include "scenes/editor_block_row_ui.h"
@@ -56,7 +56,7 @@ engine::GameObject& AddMenuArea(engine::GameObject& canvas, RaycastSpawn& spawn)
                                                 .anchoredPosition = {0.0f, 0.0f},
                                                 .sizeDelta = {0.0f, kMenuHeight},
                                                 .pivot = {0.5f, 0.0f}},
-                                               engine::sprites::kPanel, editor_colors::kPanel);
+                                               sprites::kPanel, editor_colors::kPanel);
     GuardsBoard(menu, spawn);
     return menu;
 }
@@ -95,7 +95,7 @@ void AddMenuButton(engine::GameObject& canvas, PlayEditorLevel& playLevel, Rayca
 void AddMessage(engine::GameObject& canvas, RaycastSpawn& spawn) {
     engine::GameObject& frame = AddImageElement(
         canvas, "EditorMessage", Anchored({0.5f, 1.0f}, {0.0f, -90.0f}, {460.0f, 64.0f}),
-        engine::sprites::kPanel, editor_colors::kDanger);
+        sprites::kPanel, editor_colors::kDanger);
     frame.GetComponent<engine::Image>()->raycastTarget = false;
     spawn.messageText =
         &AddLabel(frame, "Text", engine::FillParent(), "", 26.0f, editor_colors::kLabel);

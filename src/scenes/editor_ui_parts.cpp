@@ -30,11 +30,11 @@ CustomButton& AddPressableButton(engine::GameObject& parent, std::string name,
                                  const engine::UiPlacement& placement, std::string label,
                                  engine::Color color, RaycastSpawn& spawn) {
     engine::GameObject& object =
-        AddImageElement(parent, std::move(name), placement, engine::sprites::kPanel, color);
+        AddImageElement(parent, std::move(name), placement, sprites::kPanel, color);
     object.AddComponent<engine::Button>();
     auto& look = object.AddComponent<CustomButton>();
-    look.unpressed = engine::sprites::kPanel;
-    look.pressed = engine::sprites::kPill;
+    look.unpressed = sprites::kPanel;
+    look.pressed = sprites::kPill;
     look.labelDropOffset = kLabelDrop;
     look.label = &AddLabel(object, "Label", engine::FillParent(), std::move(label), kButtonFontSize,
                            editor_colors::kLabel)

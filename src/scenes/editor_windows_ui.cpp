@@ -25,8 +25,8 @@ constexpr float kBodySize = 24.0f;
 engine::GameObject& AddWindow(engine::GameObject& canvas, std::string name, engine::vec2 position,
                               engine::vec2 size, std::string title, RaycastSpawn& spawn) {
     engine::GameObject& window =
-        AddImageElement(canvas, std::move(name), Anchored(kCentre, position, size),
-                        engine::sprites::kPanel, editor_colors::kPanel);
+        AddImageElement(canvas, std::move(name), Anchored(kCentre, position, size), sprites::kPanel,
+                        editor_colors::kPanel);
     AddLabel(window, "Title", Anchored({0.5f, 1.0f}, {0.0f, -16.0f}, {size.x - 40.0f, 50.0f}),
              std::move(title), kTitleSize, editor_colors::kLabel);
     GuardsBoard(window, spawn);

@@ -1,6 +1,6 @@
 #include "scenes/level_scene_parts.h"
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "play/game_manager.h"
 #include "play/out_of_bounds.h"

@@ -28,7 +28,7 @@ engine::GameObject& AddCoinIcon(engine::GameObject& row, int number) {
     engine::GameObject& icon = engine::CreateUiElement(
         "Coin " + std::to_string(number), row,
         {.anchoredPosition = {x, 0.0f}, .sizeDelta = {kCoinIconSize, kCoinIconSize}});
-    icon.AddComponent<engine::Image>(engine::sprites::kCoin, kCoinColor);
+    icon.AddComponent<engine::Image>(sprites::kCoin, kCoinColor);
     icon.SetActive(false);
     return icon;
 }
@@ -57,7 +57,7 @@ void AddResetButton(engine::GameObject& canvas) {
                                                           .anchoredPosition = {-128.0f, -24.0f},
                                                           .sizeDelta = {88.0f, 88.0f},
                                                           .pivot = {1.0f, 1.0f}});
-    button.AddComponent<engine::Image>(engine::sprites::kRestart, kControlColor);
+    button.AddComponent<engine::Image>(sprites::kRestart, kControlColor);
     auto& restart = button.AddComponent<MenuPause>();
     button.AddComponent<engine::Button>().AddListener([&restart] { restart.ResetLevel(); });
 }
@@ -65,7 +65,7 @@ void AddResetButton(engine::GameObject& canvas) {
 engine::GameObject& AddVictoryPanel(engine::GameObject& canvas) {
     engine::GameObject& panel =
         engine::CreateUiElement("VictoryPanel", canvas, {.sizeDelta = {440.0f, 360.0f}});
-    panel.AddComponent<engine::Image>(engine::sprites::kPanel, kPanelColor);
+    panel.AddComponent<engine::Image>(sprites::kPanel, kPanelColor);
     engine::GameObject& title = engine::CreateUiElement("Title", panel,
                                                         {.anchorMin = {0.5f, 1.0f},
                                                          .anchorMax = {0.5f, 1.0f},
@@ -76,7 +76,7 @@ engine::GameObject& AddVictoryPanel(engine::GameObject& canvas) {
     text.fontSize = 44.0f;
     engine::GameObject& star = engine::CreateUiElement(
         "Star", panel, {.anchoredPosition = {-50.0f, -20.0f}, .sizeDelta = {120.0f, 120.0f}});
-    star.AddComponent<engine::Image>(engine::sprites::kStar, kCoinColor);
+    star.AddComponent<engine::Image>(sprites::kStar, kCoinColor);
     panel.SetActive(false);
     return panel;
 }
@@ -110,7 +110,7 @@ void AddCoinsWon(engine::GameObject& victoryPanel) {
                                  .anchorMax = {0.0f, 0.5f},
                                  .anchoredPosition = {25.0f, 0.0f},
                                  .sizeDelta = {kCoinIconSize, kCoinIconSize}});
-    icon.AddComponent<engine::Image>(engine::sprites::kCoin, kCoinColor);
+    icon.AddComponent<engine::Image>(sprites::kCoin, kCoinColor);
     engine::GameObject& amount = engine::CreateUiElement(
         "Amount", coins,
         {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .anchoredPosition = {25.0f, 0.0f}});

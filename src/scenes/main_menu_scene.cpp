@@ -4,7 +4,7 @@
 #include "cosmetics/palettes.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/menu_play.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/render/camera.h"
 #include "play/game_manager.h"
 #include "play/swipe_events.h"

@@ -82,7 +82,7 @@ engine::GameObject& AddTitle(engine::GameObject& canvas) {
 
 void AddPlayButton(engine::GameObject& canvas, MenuPlay& menu) {
     engine::Button& play =
-        AddButton(canvas, "PlayButton", engine::sprites::kPill, kPlayColor,
+        AddButton(canvas, "PlayButton", sprites::kPill, kPlayColor,
                   Centred({0.0f, -110.0f}, {320.0f, 112.0f}), [&menu] { menu.ClickedPlay(); });
     engine::Text& label = AddLabel(play.gameObject(), "Play", kPlayLabelSize, kTextColor);
     auto& check = play.gameObject().AddComponent<CheckAvailableLevels>();
@@ -94,14 +94,14 @@ void AddPlayButton(engine::GameObject& canvas, MenuPlay& menu) {
 // Present in every build of the menu, shown only where the settings allow.
 void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSettings& settings) {
     engine::Button& editor =
-        AddButton(canvas, "EditorButton", engine::sprites::kPill, kSecondaryColor,
+        AddButton(canvas, "EditorButton", sprites::kPill, kSecondaryColor,
                   Centred({-100.0f, -235.0f}, {184.0f, 80.0f}), [&menu] { menu.EditorPressed(); });
     AddLabel(editor.gameObject(), "Create", 30.0f, kTextColor);
     editor.gameObject().SetActive(settings.levelEditorButton);
 
     engine::GameObject& userLevels = engine::CreateUiElement(
         "UserLevelButton", canvas, Centred({100.0f, -235.0f}, {184.0f, 80.0f}));
-    userLevels.AddComponent<engine::Image>(engine::sprites::kPill, kSecondaryColor);
+    userLevels.AddComponent<engine::Image>(sprites::kPill, kSecondaryColor);
     auto& start = userLevels.AddComponent<NextRandomLevel>();
     userLevels.AddComponent<engine::Button>().AddListener([&start] { start.ClickFromMenu(); });
     AddLabel(userLevels, "Community", 30.0f, kTextColor);
@@ -112,26 +112,26 @@ void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSet
 void AddVibrationToggle(engine::GameObject& canvas) {
     engine::GameObject& button = engine::CreateUiElement(
         "VibrateButton", canvas, AtBottom({-200.0f, 32.0f}, {88.0f, 88.0f}));
-    button.AddComponent<engine::Image>(engine::sprites::kRoundButton, kQuietColor);
+    button.AddComponent<engine::Image>(sprites::kRoundButton, kQuietColor);
     engine::GameObject& icon =
         engine::CreateUiElement("Icon", button, Centred({0.0f, 0.0f}, {56.0f, 56.0f}));
-    icon.AddComponent<engine::Image>(engine::sprites::kVibrate, kTextColor).raycastTarget = false;
+    icon.AddComponent<engine::Image>(sprites::kVibrate, kTextColor).raycastTarget = false;
     engine::GameObject& state = engine::CreateUiElement("VibrateState", button,
                                                         {.anchorMin = {1.0f, 0.0f},
                                                          .anchorMax = {1.0f, 0.0f},
                                                          .sizeDelta = {32.0f, 32.0f},
                                                          .pivot = {1.0f, 0.0f}});
-    state.AddComponent<engine::Image>(engine::sprites::kCheck, kTextColor).raycastTarget = false;
+    state.AddComponent<engine::Image>(sprites::kCheck, kTextColor).raycastTarget = false;
     auto& toggle = state.AddComponent<VibrateToggle>();
-    toggle.on = engine::sprites::kCheck;
-    toggle.off = engine::sprites::kClose;
+    toggle.on = sprites::kCheck;
+    toggle.off = sprites::kClose;
     button.AddComponent<engine::Button>().AddListener([&toggle] { toggle.Toggle(); });
 }
 
 void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
     engine::GameObject& confirm = BuildResetConfirmation(menu);
-    engine::Button& reset = AddButton(canvas, "ResetProgressButton", engine::sprites::kPill,
-                                      kQuietColor, AtBottom({120.0f, 40.0f}, {240.0f, 72.0f}),
+    engine::Button& reset = AddButton(canvas, "ResetProgressButton", sprites::kPill, kQuietColor,
+                                      AtBottom({120.0f, 40.0f}, {240.0f, 72.0f}),
                                       [&confirm] { confirm.SetActive(true); });
     AddLabel(reset.gameObject(), "Reset progress", 26.0f, kTextColor);
 }
@@ -143,8 +143,8 @@ MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& ti
     MenuTransitions& transitions = BuildCosmeticsScreen(
         canvas, {.mainButtons = mainButtons.GetComponent<engine::RectTransform>()});
     transitions.hiddenWithShop = {&title, &mainButtons};
-    engine::Button& shop = AddButton(mainButtons, "ShopButton", engine::sprites::kPill,
-                                     kSecondaryColor, Centred({0.0f, -320.0f}, {220.0f, 72.0f}),
+    engine::Button& shop = AddButton(mainButtons, "ShopButton", sprites::kPill, kSecondaryColor,
+                                     Centred({0.0f, -320.0f}, {220.0f, 72.0f}),
                                      [&transitions] { transitions.TransitionSkins(); });
     AddLabel(shop.gameObject(), "Shop", 30.0f, kTextColor);
     return transitions;

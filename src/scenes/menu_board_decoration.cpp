@@ -6,7 +6,7 @@
 #include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/random_drop.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace glissade {
@@ -27,12 +27,10 @@ struct Piece {
 
 // The cube on the left, a line of coins to the goal on the right, walls above and below.
 constexpr Piece kPieces[] = {
-    {engine::meshes::kCube, 0, 1, true},  {engine::meshes::kCoin, 1, 1, true},
-    {engine::meshes::kCoin, 2, 1, true},  {engine::meshes::kCoin, 3, 1, true},
-    {engine::meshes::kCoin, 4, 1, true},  {engine::meshes::kCoin, 5, 1, true},
-    {engine::meshes::kGoal, 6, 1, false}, {engine::meshes::kWall, 1, 0, false},
-    {engine::meshes::kWall, 4, 0, false}, {engine::meshes::kStopper, 6, 0, false},
-    {engine::meshes::kWall, 2, 2, false}, {engine::meshes::kWall, 5, 2, false},
+    {meshes::kCube, 0, 1, true},     {meshes::kCoin, 1, 1, true},  {meshes::kCoin, 2, 1, true},
+    {meshes::kCoin, 3, 1, true},     {meshes::kCoin, 4, 1, true},  {meshes::kCoin, 5, 1, true},
+    {meshes::kGoal, 6, 1, false},    {meshes::kWall, 1, 0, false}, {meshes::kWall, 4, 0, false},
+    {meshes::kStopper, 6, 0, false}, {meshes::kWall, 2, 2, false}, {meshes::kWall, 5, 2, false},
 };
 
 // Between the title and the play button: screen up is world -z.
@@ -57,14 +55,14 @@ void AddDropping(const std::string& name, const char* mesh, engine::vec3 positio
 void BuildMenuBoardDecoration() {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            AddDropping("Menu Ground", engine::meshes::kGroundTile, CellCentre(column, row),
+            AddDropping("Menu Ground", meshes::kGroundTile, CellCentre(column, row),
                         SharedMaterials::Blocks());
         }
     }
     for (const Piece& piece : kPieces) {
         engine::vec3 position = CellCentre(piece.column, piece.row);
         if (piece.raised) position.y = kRaised;
-        const bool cube = std::string_view(piece.mesh) == engine::meshes::kCube;
+        const bool cube = std::string_view(piece.mesh) == meshes::kCube;
         AddDropping(std::string("Menu ") + piece.mesh, piece.mesh, position,
                     cube ? SharedMaterials::Player() : SharedMaterials::Blocks());
     }

@@ -1,6 +1,6 @@
 #include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/one_time_pass.h"
 #include "play/portal.h"
 #include "scenes/block_parts.h"
@@ -35,9 +35,9 @@ void BuildOneTimePass(engine::GameObject& root) {
     engine::GameObject& solid = AddSolidPart(root, "OneTimePassSolid");
     pass.col = &AddSolidBox(solid, kRaisedCellCentre, kCellSize, false);
     const engine::MaterialPtr blocks = SharedMaterials::Blocks();
-    pass.cube = &AddLook(root, "Open", engine::meshes::kOneTimePassOpen, OwnCopy(blocks));
+    pass.cube = &AddLook(root, "Open", meshes::kOneTimePassOpen, OwnCopy(blocks));
     pass.cubeModel = pass.cube->GetComponent<engine::MeshRenderer>();
-    pass.wall = &AddLook(root, "Used", engine::meshes::kOneTimePassClosed, blocks);
+    pass.wall = &AddLook(root, "Used", meshes::kOneTimePassClosed, blocks);
     pass.wall->SetActive(false);
     pass.newMat = blocks;
 }
@@ -70,8 +70,8 @@ void BuildOneWayPass(engine::GameObject& root) {
     portal.destination = &engine::CreateObject("Exit", &root.transform());
     portal.destination->transform().setLocalPosition({0.5f, 0.5f, 0.0f});
     const engine::MaterialPtr blocks = SharedMaterials::Blocks();
-    portal.activeMesh = &AddLook(root, "Open", engine::meshes::kOneWayOpen, blocks);
-    portal.inactiveMesh = &AddLook(root, "Closed", engine::meshes::kOneWayClosed, blocks);
+    portal.activeMesh = &AddLook(root, "Open", meshes::kOneWayOpen, blocks);
+    portal.inactiveMesh = &AddLook(root, "Closed", meshes::kOneWayClosed, blocks);
     portal.inactiveMesh->SetActive(false);
 }
 

@@ -6,7 +6,7 @@
 #include "common/scene_ids.h"
 #include "menus/escape_key.h"
 #include "menus/menu_pause.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -71,10 +71,10 @@ MenuPause& AddLabelledControl(engine::GameObject& panel, std::string name, const
 }
 
 void AddSoundToggle(engine::GameObject& panel, engine::vec2 position) {
-    MenuPause& toggle = AddLabelledControl(panel, "SoundToggleButton", engine::sprites::kSoundOn,
-                                           "Sound", position, &MenuPause::ToggleSound);
-    toggle.soundOn = engine::sprites::kSoundOn;
-    toggle.soundOff = engine::sprites::kSoundOff;
+    MenuPause& toggle = AddLabelledControl(panel, "SoundToggleButton", sprites::kSoundOn, "Sound",
+                                           position, &MenuPause::ToggleSound);
+    toggle.soundOn = sprites::kSoundOn;
+    toggle.soundOff = sprites::kSoundOff;
     toggle.SoundIcon = toggle.GetComponent<engine::Image>();
 }
 
@@ -83,7 +83,7 @@ void AddVolumeSlider(engine::GameObject& panel, engine::vec2 position) {
             kLabelColor);
     engine::GameObject& object =
         AddElement(panel, "VolumeSlider", kCentre, position, {320.0f, 48.0f});
-    object.AddComponent<engine::Image>(engine::sprites::kPill, kControlColor);
+    object.AddComponent<engine::Image>(sprites::kPill, kControlColor);
     auto& slider = object.AddComponent<engine::Slider>();
     auto& pause = object.AddComponent<MenuPause>();
     pause.pausePanel = &panel;
@@ -96,27 +96,27 @@ void AddVolumeSlider(engine::GameObject& panel, engine::vec2 position) {
 void AddFirstRow(engine::GameObject& panel, bool backToEditor) {
     const float step = kColumnSpacing;
     const float left = backToEditor ? -step : -step / 2.0f;
-    AddLabelledControl(panel, "RestartButton", engine::sprites::kRestart, "Restart",
-                       {left, kFirstRow}, &MenuPause::ResetLevel);
+    AddLabelledControl(panel, "RestartButton", sprites::kRestart, "Restart", {left, kFirstRow},
+                       &MenuPause::ResetLevel);
     if (backToEditor) {
-        AddLabelledControl(panel, "EditorButton", engine::sprites::kArrowLeft, "Editor",
-                           {0.0f, kFirstRow}, &MenuPause::BackToEditor);
+        AddLabelledControl(panel, "EditorButton", sprites::kArrowLeft, "Editor", {0.0f, kFirstRow},
+                           &MenuPause::BackToEditor);
     }
-    AddLabelledControl(panel, "MenuButton", engine::sprites::kHome, "Menu", {-left, kFirstRow},
+    AddLabelledControl(panel, "MenuButton", sprites::kHome, "Menu", {-left, kFirstRow},
                        &MenuPause::BacktoMenu);
 }
 
 engine::GameObject& AddPanel(engine::GameObject& canvas, bool backToEditor) {
     engine::GameObject& panel =
         AddElement(canvas, "PauseMenu", kCentre, {0.0f, 0.0f}, {440.0f, 640.0f});
-    panel.AddComponent<engine::Image>(engine::sprites::kPanel, kPanelColor);
+    panel.AddComponent<engine::Image>(sprites::kPanel, kPanelColor);
     engine::GameObject& title =
         AddElement(panel, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 60.0f});
     auto& text = title.AddComponent<engine::Text>("Paused");
     text.color = kControlColor;
     text.fontSize = 44.0f;
     // In the corner, clear of the title.
-    AddControl(panel, "CloseButton", engine::sprites::kClose, {1.0f, 1.0f}, {-20.0f, -20.0f},
+    AddControl(panel, "CloseButton", sprites::kClose, {1.0f, 1.0f}, {-20.0f, -20.0f},
                {64.0f, 64.0f}, panel, &MenuPause::ClosePanel);
     AddFirstRow(panel, backToEditor);
     AddSoundToggle(panel, {0.0f, kSecondRow});
@@ -133,7 +133,7 @@ engine::GameObject& BuildPauseMenu() {
     engine::GameObject& panel = AddPanel(canvas, engine::Scenes().activeIndex() == kTestPlayScene);
     engine::GameObject& pauseButton =
         AddElement(canvas, "PauseButton", {1.0f, 1.0f}, {-24.0f, -24.0f}, {88.0f, 88.0f});
-    pauseButton.AddComponent<engine::Image>(engine::sprites::kPause, kControlColor);
+    pauseButton.AddComponent<engine::Image>(sprites::kPause, kControlColor);
     auto& pause = pauseButton.AddComponent<MenuPause>();
     pause.pausePanel = &panel;
     pauseButton.AddComponent<engine::Button>().AddListener([&pause] { pause.OpenPanel(); });

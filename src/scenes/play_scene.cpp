@@ -1,7 +1,7 @@
 #include "scenes/play_scene.h"
 
 #include "menus/board_drop_in.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "scenes/board_scene.h"
 #include "scenes/level_scene_parts.h"
 

@@ -30,12 +30,11 @@ void BuildArrow(engine::GameObject& root) {
     rect.sizeDelta = kArrowSize;
     const engine::UiPlacement centred = Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, kArrowOutlineSize);
     auto& arrow = root.AddComponent<ArrowUp>();
-    arrow.blackArrow =
-        AddImageElement(root, "BlackArrow", centred, engine::sprites::kArrowUp, kBlack)
-            .GetComponent<engine::Image>();
+    arrow.blackArrow = AddImageElement(root, "BlackArrow", centred, sprites::kArrowUp, kBlack)
+                           .GetComponent<engine::Image>();
     arrow.whiteArrow =
         AddImageElement(root, "WhiteArrow", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, kArrowSize),
-                        engine::sprites::kArrowUp, kWhite)
+                        sprites::kArrowUp, kWhite)
             .GetComponent<engine::Image>();
     arrow.blackArrow->raycastTarget = arrow.whiteArrow->raycastTarget = false;
 }
@@ -43,15 +42,15 @@ void BuildArrow(engine::GameObject& root) {
 void AddAnswer(engine::GameObject& window, const char* name, float x, const char* text,
                engine::Color color, std::function<void()> onClick) {
     engine::GameObject& button =
-        AddButton(window, name, Anchored({0.5f, 0.0f}, {x, 24.0f}, {150.0f, 64.0f}),
-                  engine::sprites::kPill, color, std::move(onClick));
+        AddButton(window, name, Anchored({0.5f, 0.0f}, {x, 24.0f}, {150.0f, 64.0f}), sprites::kPill,
+                  color, std::move(onClick));
     AddLabel(button, "Label", engine::FillParent(), text, 30.0f, kWhite);
 }
 
 // The ring inside which the offered trail plays; the trail panel places it.
 engine::GameObject& AddTrailBackdrop(engine::GameObject& window) {
     engine::GameObject& backdrop =
-        AddImageElement(window, "TrailBackdrop", {}, engine::sprites::kCircleOutline, kOfferRing);
+        AddImageElement(window, "TrailBackdrop", {}, sprites::kCircleOutline, kOfferRing);
     backdrop.GetComponent<engine::Image>()->raycastTarget = false;
     backdrop.SetActive(false);
     return backdrop;
@@ -75,7 +74,7 @@ BuySkinWindow& AddWindow(engine::GameObject& canvas, engine::GameObject& window,
 engine::GameObject& AddSameColorMessage(engine::GameObject& canvas) {
     engine::GameObject& message = AddImageElement(
         canvas, "SameColorErrorWindow", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 130.0f}),
-        engine::sprites::kPanel, kMessageColor);
+        sprites::kPanel, kMessageColor);
     AddLabel(message, "Text", engine::FillParent(),
              "Blocks need a border colour\ndifferent from their main colour", 24.0f, kWhite);
     message.AddComponent<SameColorErrorWindow>();
@@ -94,7 +93,7 @@ PurchaseOverlay BuildPurchaseOverlay(int menuSortingOrder) {
     underlay.SetActive(false);
     engine::GameObject& window = AddImageElement(
         canvas, "BuySkinWindow", Anchored({0.5f, 0.5f}, {0.0f, -60.0f}, {420.0f, 300.0f}),
-        engine::sprites::kPanel, kWindowColor);
+        sprites::kPanel, kWindowColor);
     BuySkinWindow& buy = AddWindow(canvas, window, underlay);
     window.SetActive(false);
     return {canvas, window, buy, AddSameColorMessage(canvas)};

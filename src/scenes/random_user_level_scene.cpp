@@ -3,8 +3,8 @@
 #include "art/sprite_names.h"
 #include "common/scene_ids.h"
 #include "menus/menu_victory_buttons.h"
-#include "platform/core/host.h"
 #include "platform/core/scene_manager.h"
+#include "platform/host/host.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
 #include "scenes/level_screen_ui.h"
@@ -32,12 +32,12 @@ constexpr float kStreakLabelSize = 15.0f;
 void AddContinueButtons(engine::GameObject& victoryPanel) {
     auto& menu = victoryPanel.AddComponent<MenuVictoryButtons>();
     AddButton(victoryPanel, "VictoryMenuButton",
-              Anchored(kBottom, {-150.0f, 22.0f}, {kRowHeight, kRowHeight}), engine::sprites::kHome,
-              kLight, [&menu] { menu.BackToMenu(); });
+              Anchored(kBottom, {-150.0f, 22.0f}, {kRowHeight, kRowHeight}), sprites::kHome, kLight,
+              [&menu] { menu.BackToMenu(); });
     auto& next = victoryPanel.AddComponent<NextRandomLevel>();
-    engine::GameObject& button = AddButton(
-        victoryPanel, "NextLevelButton", Anchored(kBottom, {50.0f, 22.0f}, {250.0f, kRowHeight}),
-        engine::sprites::kPill, kNextColor, [&next] { next.Click(); });
+    engine::GameObject& button = AddButton(victoryPanel, "NextLevelButton",
+                                           Anchored(kBottom, {50.0f, 22.0f}, {250.0f, kRowHeight}),
+                                           sprites::kPill, kNextColor, [&next] { next.Click(); });
     AddLabel(button, "Label", engine::FillParent(), "Next level", kButtonLabelSize, kLight);
 }
 
@@ -54,7 +54,7 @@ void AddSkipButton(engine::GameObject& canvas) {
     auto& skip = holder.AddComponent<NextRandomLevel>();
     engine::GameObject& button =
         AddButton(canvas, "SkipButton", Anchored(kBottom, {0.0f, 60.0f}, {220.0f, 66.0f}),
-                  engine::sprites::kPill, kSkipColor, [&skip] { skip.ClickFromSkip(); });
+                  sprites::kPill, kSkipColor, [&skip] { skip.ClickFromSkip(); });
     AddLabel(button, "Label", engine::FillParent(), "Skip level", kButtonLabelSize, kLight);
     button.SetActive(false);
     holder.AddComponent<SkipButtonHolder>().skipButton = &button;

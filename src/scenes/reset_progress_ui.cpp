@@ -41,7 +41,7 @@ engine::Button& AddChoice(engine::GameObject& panel, std::string name, std::stri
                                                           .anchoredPosition = {x, 28.0f},
                                                           .sizeDelta = {180.0f, 76.0f},
                                                           .pivot = {0.5f, 0.0f}});
-    object.AddComponent<engine::Image>(engine::sprites::kPill, color);
+    object.AddComponent<engine::Image>(sprites::kPill, color);
     engine::GameObject& label = engine::CreateUiElement("Label", object, engine::FillParent());
     auto& text = label.AddComponent<engine::Text>(std::move(line));
     text.fontSize = 30.0f;
@@ -55,10 +55,10 @@ engine::GameObject& BuildConfirmation(const char* name, const char* question, co
                                       std::function<void()> confirm) {
     engine::GameObject& overlay = engine::CreateCanvas(std::string(name) + "Canvas", kAboveTheMenu);
     engine::GameObject& shade = engine::CreateUiElement(name, overlay, engine::FillParent());
-    shade.AddComponent<engine::Image>(engine::sprites::kPanel, kShade);
+    shade.AddComponent<engine::Image>(sprites::kPanel, kShade);
     engine::GameObject& panel =
         engine::CreateUiElement("Panel", shade, {.sizeDelta = {460.0f, 330.0f}});
-    panel.AddComponent<engine::Image>(engine::sprites::kPanel, kPanelColor);
+    panel.AddComponent<engine::Image>(sprites::kPanel, kPanelColor);
     AddText(panel, "Question", question, -60.0f, 40.0f);
     AddText(panel, "Warning", warning, -130.0f, 24.0f);
     AddChoice(panel, "CancelButton", "Cancel", -100.0f, kCancelColor).AddListener([&shade] {

@@ -1,7 +1,8 @@
 #include "scenes/template_parts.h"
 
 #include "art/mesh_names.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
+#include "platform/render/shader_names.h"
 #include "scenes/physics_layers.h"
 
 namespace glissade {

@@ -1,7 +1,7 @@
 #include "scenes/test_play_scene.h"
 
 #include "editor/record_movement.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/game_manager.h"
 #include "scenes/play_scene.h"
 #include "scenes/upload_panel_ui.h"

@@ -29,10 +29,10 @@ void BuildTouchIndicator() {
     engine::GameObject& finger = engine::CreateUiElement(
         "TouchIndicator", overlay,
         {.anchorMin = {0.0f, 0.0f}, .anchorMax = {0.0f, 0.0f}, .sizeDelta = kFingerSize});
-    AddLook(finger, engine::sprites::kCircleOutline, kFingerColor);
+    AddLook(finger, sprites::kCircleOutline, kFingerColor);
     engine::GameObject& click =
         engine::CreateUiElement("ClickMark", finger, {.sizeDelta = kClickSize});
-    AddLook(click, engine::sprites::kRoundButton, kClickColor);
+    AddLook(click, sprites::kRoundButton, kClickColor);
     click.SetActive(false);
     finger.AddComponent<FingerFollowParticles>().click = &click;
 }

@@ -7,15 +7,15 @@
 #include "cosmetics/buy_skin_window.h"
 #include "cosmetics/select_trail.h"
 #include "cosmetics/shared_materials.h"
-#include "cosmetics/trail_preview.h"
 #include "cosmetics/trail_shop_preview.h"
 #include "cosmetics/trails.h"
 #include "menus/follow_panel.h"
 #include "menus/menu_rotate.h"
 #include "menus/track_element.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
+#include "play/trail_preview.h"
 #include "scenes/purchase_window_ui.h"
 #include "scenes/ui_parts.h"
 
@@ -53,7 +53,7 @@ Holder& AddCirclingCube(engine::GameObject& parent) {
     cube.transform().setLocalPosition({kOrbitRadius, 0.0f, 0.0f});
     cube.transform().setLocalScale(engine::vec3(kCubeScale));
     // The shared material, so a new palette shows on the preview at once.
-    cube.AddComponent<engine::MeshRenderer>(engine::meshes::kCube, SharedMaterials::Player());
+    cube.AddComponent<engine::MeshRenderer>(meshes::kCube, SharedMaterials::Player());
     engine::GameObject& holder = engine::CreateObject("Trails", &cube.transform());
     auto& trails = holder.AddComponent<Holder>();
     for (const TrailLook& look : kTrails) {
@@ -74,7 +74,7 @@ FollowPanel& AddPreviewBehind(engine::RectTransform& ring, const char* name) {
 engine::RectTransform& AddPreviewRing(engine::GameObject& panel) {
     engine::GameObject& ring = AddImageElement(
         panel, "TrailPreviewRing", Anchored({0.5f, 1.0f}, {0.0f, -6.0f}, {146.0f, 146.0f}),
-        engine::sprites::kCircleOutline, kRingColor);
+        sprites::kCircleOutline, kRingColor);
     ring.GetComponent<engine::Image>()->raycastTarget = false;
     return *ring.GetComponent<engine::RectTransform>();
 }
@@ -104,7 +104,7 @@ void AddTrailButton(engine::GameObject& panel, int index, TrailPreview& holder,
     const float top = kFirstButtonTop - static_cast<float>(index) * kButtonStep;
     engine::GameObject& button = AddImageElement(panel, "TrailButton " + std::to_string(index),
                                                  Anchored({0.5f, 1.0f}, {0.0f, top}, kButtonSize),
-                                                 engine::sprites::kPanel, kButtonColor);
+                                                 sprites::kPanel, kButtonColor);
     auto& select = button.AddComponent<SelectTrail>();
     button.AddComponent<engine::Button>().AddListener([&select] { select.Preview(); });
     select.buttonLabel =
@@ -114,7 +114,7 @@ void AddTrailButton(engine::GameObject& panel, int index, TrailPreview& holder,
     engine::GameObject& lock = engine::CreateUiElement(
         "Lock", button, Anchored({1.0f, 0.5f}, {-6.0f, 0.0f}, {48.0f, 48.0f}));
     AddImageElement(lock, "Icon", Anchored({0.5f, 1.0f}, {0.0f, -2.0f}, {22.0f, 22.0f}),
-                    engine::sprites::kLock, kLockColor);
+                    sprites::kLock, kLockColor);
     AddLabel(lock, "Price", Anchored({0.5f, 0.0f}, {0.0f, 2.0f}, {48.0f, 20.0f}),
              std::to_string(kTrails[index].price), 14.0f, kTextColor);
     select.lockIcon = &lock;
@@ -139,7 +139,7 @@ engine::RectTransform& BuildTrailPanel(engine::GameObject& canvas, const Purchas
     engine::GameObject& background = AddImageElement(
         panel, "ButtonsBackground",
         Anchored({0.5f, 1.0f}, {0.0f, kBackgroundTop}, {kPanelSize.x, buttonsHeight + 42.0f}),
-        engine::sprites::kPanel, kPanelColor);
+        sprites::kPanel, kPanelColor);
     AddLabel(background, "TrailsTitle", Anchored({0.5f, 1.0f}, {0.0f, -6.0f}, {150.0f, 26.0f}),
              "Trails", 20.0f, kTextColor);
     for (int index = 0; index < static_cast<int>(kTrails.size()); ++index)

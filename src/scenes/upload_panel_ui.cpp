@@ -34,7 +34,7 @@ engine::GameObject& AddLabelledButton(engine::GameObject& parent, const char* na
                                       const engine::UiPlacement& placement, engine::Color color,
                                       const char* label, std::function<void()> onClick) {
     engine::GameObject& button =
-        AddButton(parent, name, placement, engine::sprites::kPill, color, std::move(onClick));
+        AddButton(parent, name, placement, sprites::kPill, color, std::move(onClick));
     AddLabel(button, "Label", engine::FillParent(), label, kButtonLabelSize, ReadableOn(color));
     return button;
 }
@@ -53,8 +53,8 @@ void AddOffer(engine::GameObject& offer, EditorVictoryPanel& panel) {
 }
 
 engine::GameObject& AddThankYou(engine::GameObject& victoryPanel, EditorVictoryPanel& panel) {
-    engine::GameObject& thankYou = AddImageElement(victoryPanel, "ThankYou", BelowPanel(),
-                                                   engine::sprites::kPanel, kOfferColor);
+    engine::GameObject& thankYou =
+        AddImageElement(victoryPanel, "ThankYou", BelowPanel(), sprites::kPanel, kOfferColor);
     AddLabel(thankYou, "Label", Anchored(kTop, {0.0f, -20.0f}, {410.0f, 100.0f}),
              "Thank you!\nYour level is checked before others play it.", kLabelSize, kDark);
     AddLabelledButton(thankYou, "NewLevelButton", Anchored(kBottom, {0.0f, 16.0f}, {300.0f, 66.0f}),
@@ -73,8 +73,8 @@ engine::GameObject& AddBackToEditorButton(engine::GameObject& victoryPanel,
 }  // namespace
 
 void BuildUploadPanel(engine::GameObject& victoryPanel, RecordMovement& recorder) {
-    engine::GameObject& offer = AddImageElement(victoryPanel, "UploadButton", BelowPanel(),
-                                                engine::sprites::kPanel, kOfferColor);
+    engine::GameObject& offer =
+        AddImageElement(victoryPanel, "UploadButton", BelowPanel(), sprites::kPanel, kOfferColor);
     auto& panel = offer.AddComponent<EditorVictoryPanel>();
     panel.rm = &recorder;
     AddOffer(offer, panel);

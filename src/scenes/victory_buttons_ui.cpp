@@ -31,7 +31,7 @@ engine::UiPlacement BottomRow(float x, float width) {
 void AddMenuButton(engine::GameObject& panel, MenuVictoryButtons& buttons) {
     engine::GameObject& home =
         engine::CreateUiElement("VictoryMenuButton", panel, BottomRow(-150.0f, kRowHeight));
-    home.AddComponent<engine::Image>(engine::sprites::kHome, kIconColor);
+    home.AddComponent<engine::Image>(sprites::kHome, kIconColor);
     home.AddComponent<engine::Button>().AddListener([&buttons] { buttons.BackToMenu(); });
 }
 
@@ -39,7 +39,7 @@ void AddNextLevelButton(engine::GameObject& panel, MenuVictoryButtons& buttons,
                         bool checkForLastLevel) {
     engine::GameObject& next =
         engine::CreateUiElement("NextLevelButton", panel, BottomRow(50.0f, 250.0f));
-    next.AddComponent<engine::Image>(engine::sprites::kPill, kNextColor);
+    next.AddComponent<engine::Image>(sprites::kPill, kNextColor);
     auto& button = next.AddComponent<engine::Button>();
     button.AddListener([&buttons] { buttons.NextLevel(); });
     engine::GameObject& label = engine::CreateUiElement("Label", next, engine::FillParent());

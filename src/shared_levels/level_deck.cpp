@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

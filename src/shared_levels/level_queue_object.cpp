@@ -1,6 +1,6 @@
 #include "shared_levels/level_queue_object.h"
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "shared_levels/card_settings.h"
 #include "shared_levels/next_level_queue.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "shared_levels/card_settings.h"
 #include "shared_levels/level_history.h"
 

@@ -1,7 +1,7 @@
 #include "shared_levels/next_random_level.h"
 
 #include "common/game_enums.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "shared_levels/next_level_queue.h"
 #include "shared_levels/skip_button_holder.h"
 

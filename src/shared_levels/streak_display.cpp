@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/game_enums.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/services/recording_services.h"
 
 namespace glissade {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/ui/image.h"
 #include "play/swipe_events.h"
 

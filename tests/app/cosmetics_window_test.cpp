@@ -5,7 +5,7 @@
 
 #include "cosmetics/palettes.h"
 #include "cosmetics/preset_palettes.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/render/screen_capture.h"
 #include "platform/ui/ui_layout.h"
 #include "png_pixels.h"

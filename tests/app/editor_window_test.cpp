@@ -6,13 +6,13 @@
 #include <string>
 #include <thread>
 
-#include "board/level_code.h"
 #include "card_service/card_store.h"
+#include "common/level_code.h"
 #include "common/scene_ids.h"
 #include "editor/conditions_report.h"
 #include "editor/record_movement.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen_capture.h"
 #include "platform/ui/ui_layout.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/ground_slot.h"
-#include "board/level_code.h"
+#include "common/level_code.h"
 #include "common/scene_ids.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/ui_layout.h"
 #include "play/player_movement.h"
 #include "play/solver/solver.h"

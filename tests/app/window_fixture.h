@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/game_app.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "board/ground_slot.h"
-#include "board/level_code.h"
-#include "platform/core/headless_driver.h"
+#include "common/level_code.h"
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
 #include "scenes/board_scene.h"
 
 namespace glissade::testing {
@@ -66,7 +66,8 @@ protected:
 
     int CountKind(int kind) {
         int n = 0;
-        for (int i = 0; i < kSlotCount; ++i) n += Slot(i).holdingIndex == kind ? 1 : 0;
+        for (int i = 0; i < kSlotCount; ++i)
+            n += Slot(i).holdingIndex == kind ? 1 : 0;
         return n;
     }
 

@@ -2,9 +2,9 @@
 
 #include "cosmetics/extra_coins.h"
 #include "cosmetics/ui_coin_wallet_display.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/services/recording_services.h"
 #include "platform/ui/text.h"
 

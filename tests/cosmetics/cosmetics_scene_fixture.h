@@ -8,8 +8,8 @@
 
 #include "cosmetics/buy_skin_window.h"
 #include "cosmetics/color_node.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/ui/button.h"
 #include "scenes/cosmetics_preview_scene.h"
 

@@ -3,7 +3,7 @@
 #include "cosmetics/palette_saver.h"
 #include "cosmetics/palettes.h"
 #include "cosmetics/shared_materials.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "play/game_manager.h"
 
 namespace glissade {

@@ -2,11 +2,11 @@
 
 #include "cosmetics/arrow_up.h"
 #include "cosmetics/buy_skin_window.h"
-#include "cosmetics/trail_preview.h"
 #include "cosmetics/trail_shop_preview.h"
 #include "cosmetics_scene_fixture.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
+#include "play/trail_preview.h"
 
 namespace glissade::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "cosmetics/color_set.h"
 #include "cosmetics/palettes.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 namespace {

@@ -7,10 +7,10 @@
 #include "cosmetics/preset_palettes.h"
 #include "cosmetics/select_trail.h"
 #include "cosmetics/shared_materials.h"
-#include "cosmetics/trail_preview.h"
 #include "cosmetics/trails.h"
 #include "cosmetics_scene_fixture.h"
 #include "platform/ui/text.h"
+#include "play/trail_preview.h"
 
 namespace glissade::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "cosmetics/trail_preview.h"
+#include "play/trail_preview.h"
 
 #include <gtest/gtest.h>
 
 #include "cosmetics/trails.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 namespace {

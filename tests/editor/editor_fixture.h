@@ -12,14 +12,13 @@
 #include <thread>
 
 #include "board/ground_slot.h"
-#include "board/level_code.h"
+#include "common/level_code.h"
 #include "common/scene_ids.h"
 #include "editor/raycast_spawn.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/render/camera.h"
-#include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_layout.h"
 #include "scenes/board_scene.h"
 #include "scenes/editor_scene.h"
@@ -50,10 +49,7 @@ protected:
         Frame();
     }
 
-    void Frame(float duration = kFrame) {
-        ui_.Process(host_.input());
-        driver_.Frame(duration);
-    }
+    void Frame(float duration = kFrame) { driver_.Frame(duration); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             Frame();
@@ -147,7 +143,6 @@ protected:
 
     engine::Host host_;
     engine::HeadlessDriver driver_;
-    engine::UiEventSystem ui_;
     engine::LogCapture log_;
 };
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 
 namespace glissade::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/builtin_levels.h"
-#include "board/level_code.h"
+#include "common/level_code.h"
 
 namespace glissade::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/level_code.h"
 #include "common/block_kind.h"
+#include "common/level_code.h"
 #include "levels/planned_curve.h"
 #include "play/solver/board_model.h"
 #include "play/solver/solver.h"

@@ -3,8 +3,8 @@
 #include "menus/error_frame.h"
 #include "menus/menu_rotate.h"
 #include "menus/trailer_camera_rotation.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 namespace {

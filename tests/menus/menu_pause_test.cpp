@@ -61,7 +61,7 @@ TEST_F(MenuPauseTest, AFirstStartWritesTheDefaultsAndTheControlsShowThem) {
     EXPECT_FLOAT_EQ(host_.prefs().GetFloat("Volume", -1.0f), 0.5f);
     Click("PauseButton");
     EXPECT_EQ(Control("SoundToggleButton").GetComponent<engine::Image>()->sprite,
-              engine::sprites::kSoundOn);
+              glissade::sprites::kSoundOn);
     EXPECT_FLOAT_EQ(Control("VolumeSlider").GetComponent<engine::Slider>()->value(), 0.5f);
 }
 
@@ -71,11 +71,11 @@ TEST_F(MenuPauseTest, TheSoundToggleIsRememberedByTheNextScene) {
     Click(Control("SoundToggleButton"));
     EXPECT_EQ(host_.prefs().GetInt("Sound", -1), 0);
     EXPECT_EQ(Control("SoundToggleButton").GetComponent<engine::Image>()->sprite,
-              engine::sprites::kSoundOff);
+              glissade::sprites::kSoundOff);
     StartLevel();
     Click("PauseButton");
     EXPECT_EQ(Control("SoundToggleButton").GetComponent<engine::Image>()->sprite,
-              engine::sprites::kSoundOff);
+              glissade::sprites::kSoundOff);
     Click(Control("SoundToggleButton"));
     EXPECT_EQ(host_.prefs().GetInt("Sound", -1), 1);
 }

@@ -5,9 +5,9 @@
 #include "menus/check_available_levels.h"
 #include "menus/menu_play.h"
 #include "menus/menu_victory_buttons.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 
 namespace glissade::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/finger_follow_particles.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"

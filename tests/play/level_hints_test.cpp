@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "play/coin_tutorial.h"
 #include "play/game_manager.h"
 #include "play/level_stats.h"

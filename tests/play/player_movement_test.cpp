@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cosmetics/trail_preview.h"
 #include "play/swipe_events.h"
+#include "play/trail_preview.h"
 #include "play_fixture.h"
 
 namespace glissade::testing {

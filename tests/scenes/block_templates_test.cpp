@@ -4,11 +4,12 @@
 
 #include "art/mesh_names.h"
 #include "cosmetics/shared_materials.h"
-#include "cosmetics/trail_preview.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shader_names.h"
 #include "play/player_movement.h"
+#include "play/trail_preview.h"
 
 namespace glissade {
 namespace {
@@ -27,8 +28,8 @@ TEST_F(BlockTemplatesTest, TheCubeAndTheGoalDrawWithMaterialsOfTheirOwn) {
     engine::GameObject& cube = Make(Blocks().cube);
     const auto renderers = cube.GetComponentsInChildren<engine::MeshRenderer>();
     ASSERT_EQ(renderers.size(), 2u);
-    EXPECT_EQ(renderers[0]->mesh(), engine::meshes::kCubeShadow);
-    EXPECT_EQ(renderers[1]->mesh(), engine::meshes::kCube);
+    EXPECT_EQ(renderers[0]->mesh(), glissade::meshes::kCubeShadow);
+    EXPECT_EQ(renderers[1]->mesh(), glissade::meshes::kCube);
     EXPECT_EQ(renderers[1]->material().shader(), engine::shaders::kDissolve);
     EXPECT_NE(renderers[1]->sharedMaterial(), SharedMaterials::Player());
     EXPECT_NE(renderers[1]->sharedMaterial(),

@@ -99,8 +99,10 @@ TEST_F(MainMenuSceneTest, BothVibrationTogglesShowTheSameState) {
         Click(pressed);
         driver_.Frame(kFrame);
         const bool on = SwipeEvents::vibration.get();
-        EXPECT_EQ(shown("VibrateState"), on ? engine::sprites::kCheck : engine::sprites::kClose);
-        EXPECT_EQ(shown("VibrateToggle"), on ? engine::sprites::kVibrate : engine::sprites::kClose);
+        EXPECT_EQ(shown("VibrateState"),
+                  on ? glissade::sprites::kCheck : glissade::sprites::kClose);
+        EXPECT_EQ(shown("VibrateToggle"),
+                  on ? glissade::sprites::kVibrate : glissade::sprites::kClose);
     }
 }
 

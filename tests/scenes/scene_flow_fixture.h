@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board/board_fixture.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "play/player_movement.h"

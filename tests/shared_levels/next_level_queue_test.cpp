@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "shared_levels/level_queue_object.h"
 #include "shared_levels_fixture.h"
 

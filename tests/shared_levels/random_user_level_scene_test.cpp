@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/text.h"
 #include "scenes/board_scene.h"
 #include "scenes/scene_flow_fixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/ui/text.h"
 #include "shared_levels/next_level_queue.h"
 #include "shared_levels/next_random_level.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/headless_driver.h"
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
 #include "platform/net/recording_server.h"
 #include "shared_levels/card_settings.h"
 

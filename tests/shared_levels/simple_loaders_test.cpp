@@ -1,4 +1,4 @@
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "shared_levels/load_random_user_level.h"
 #include "shared_levels/pre_cache_rnd_level.h"
 #include "shared_levels_fixture.h"

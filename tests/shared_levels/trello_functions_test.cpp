@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/render/screen.h"
 #include "shared_levels_fixture.h"
 

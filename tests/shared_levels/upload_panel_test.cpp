@@ -4,7 +4,7 @@
 
 #include "editor/editor_victory_panel.h"
 #include "editor/record_movement.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/services/recording_services.h"
 #include "platform/ui/ui_builder.h"
 #include "scenes/upload_panel_ui.h"

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "board/level_code.h"
+#include "common/level_code.h"
 #include "common/scene_ids.h"
 #include "editor/record_movement.h"
 #include "menus/board_drop_in.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "play/goal.h"
 #include "scenes/test_play_scene.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/ground_slot.h"
-#include "platform/core/headless_driver.h"
+#include "platform/host/headless_driver.h"
 #include "scenes/board_scene.h"
 
 namespace glissade {

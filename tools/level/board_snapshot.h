@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "board/level_code.h"
+#include "common/level_code.h"
 
 namespace glissade {
 

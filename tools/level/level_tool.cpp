@@ -1,8 +1,8 @@
 #include "level_tool.h"
 
-#include "board/level_code.h"
 #include "board_snapshot.h"
 #include "board_text.h"
+#include "common/level_code.h"
 #include "replay_command.h"
 #include "solve.h"
 

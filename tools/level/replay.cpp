@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/scene_ids.h"
-#include "platform/core/headless_driver.h"
+#include "platform/host/headless_driver.h"
 #include "play/game_manager.h"
 #include "play/goal.h"
 #include "play/player_movement.h"

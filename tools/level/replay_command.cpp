@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <variant>
 
-#include "board/level_code.h"
 #include "common/block_kind.h"
+#include "common/level_code.h"
 #include "level_tool.h"
 #include "replay.h"
 #include "solution.h"

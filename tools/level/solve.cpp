@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "board/level_code.h"
+#include "common/level_code.h"
 #include "level_tool.h"
 #include "play/solver/board_model.h"
 #include "play/solver/solver.h"

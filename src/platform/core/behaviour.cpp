@@ -1,16 +1,16 @@
 #include "platform/core/behaviour.h"
 
-#include "platform/core/host.h"
+#include "platform/core/world.h"
 
 namespace engine {
 
 void Behaviour::StartTask(Task task) {
     if (!isActiveAndEnabled()) return;
-    gameObject().host().tasks().Start(std::move(task), this);
+    gameObject().world().tasks().Start(std::move(task), this);
 }
 
 void Behaviour::StopAllTasks() {
-    gameObject().host().tasks().CancelOwner(this);
+    gameObject().world().tasks().CancelOwner(this);
 }
 
 void Behaviour::OnActivityChanged() {
@@ -20,7 +20,7 @@ void Behaviour::OnActivityChanged() {
     live_ = now;
     if (now) {
         OnEnable();
-        if (!started_) gameObject().host().QueueStart(*this);
+        if (!started_) gameObject().world().QueueStart(*this);
     } else {
         // Switching off ends the timed tasks; switching on again does not restart them.
         StopAllTasks();

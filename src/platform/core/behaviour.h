@@ -44,7 +44,7 @@ protected:
     void OnDetached() final;
 
 private:
-    friend class Host;
+    friend class World;
     bool awake_ = false;
     bool started_ = false;
     bool hasFixedUpdate_ = true;

@@ -39,7 +39,7 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Host;
+    friend class World;
     // Ends the component with its object: its own clean-up, then its lifetime.
     void Detach() {
         OnDetached();

@@ -1,17 +1,17 @@
 #include "platform/core/game_object.h"
 
-#include "platform/core/host.h"
+#include "platform/core/world.h"
 
 namespace engine {
 
-GameObject::GameObject(Host& host, std::string name)
-    : host_(host), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
     layer_ = layer & 31;
-    host_.physics().ForgetQueries();
+    world_.NotifyObjectsChanged();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -24,7 +24,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    host_.OnActivityChanged(*this);
+    world_.OnActivityChanged(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -32,11 +32,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     components_.push_back(std::move(component));
     c.OnAttached();
-    host_.OnComponentAttached(c);
+    world_.OnComponentAttached(c);
 }
 
 void GameObject::OnParentChanged() {
-    if (!destroying_) host_.OnActivityChanged(*this);
+    if (!destroying_) world_.OnActivityChanged(*this);
 }
 
 }  // namespace engine

@@ -12,17 +12,17 @@
 
 namespace engine {
 
-class Host;
+class World;
 
 // A node of the scene tree: a name, a tag, a layer, an active flag, a transform and components.
 class GameObject : public LifetimeOwner {
 public:
-    GameObject(Host& host, std::string name);
+    GameObject(World& world, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject() override;
 
-    Host& host() const { return host_; }
+    World& world() const { return world_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
@@ -87,7 +87,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
-    friend class Host;
+    friend class World;
     friend class Transform;
 
     void Attach(std::unique_ptr<Component> component);
@@ -108,7 +108,7 @@ private:
         }
     }
 
-    Host& host_;
+    World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

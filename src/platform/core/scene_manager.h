@@ -32,7 +32,7 @@ public:
     Event<int> sceneLoaded;
 
 private:
-    friend class Host;
+    friend class World;
     struct Scene {
         std::string name;
         Recipe recipe;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/world.h"
+
 namespace engine {
 
 float InputState::GetAxisRaw(std::string_view axis) const {
@@ -41,6 +43,10 @@ void InputState::EndFrame() {
         t.deltaPosition = vec2(0.0f);
         t.phase = TouchPhase::stationary;
     }
+}
+
+InputState& Input() {
+    return World::current().Service<InputState>();
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/host.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
@@ -30,7 +32,7 @@ Collider::Bounds Collider::worldBounds() const {
 }
 
 void Collider::OnAttached() {
-    PhysicsWorld& world = gameObject().host().physics();
+    PhysicsWorld& world = gameObject().world().Service<PhysicsWorld>();
     serial_ = world.NextSerial();
     registered_ = true;
     world.Register(*this);
@@ -39,16 +41,16 @@ void Collider::OnAttached() {
 void Collider::OnTransformChanged() {
     boundsVersion_ = kStale;
     // A destroyed object is taken off its parent after its colliders left the world.
-    if (registered_) gameObject().host().physics().MarkMoved(*this);
+    if (registered_) gameObject().world().Service<PhysicsWorld>().MarkMoved(*this);
 }
 
 void Collider::OnActivityChanged() {
-    if (registered_) gameObject().host().physics().MarkChanged(*this);
+    if (registered_) gameObject().world().Service<PhysicsWorld>().MarkChanged(*this);
 }
 
 void Collider::OnDetached() {
     registered_ = false;
-    gameObject().host().physics().Unregister(*this);
+    gameObject().world().Service<PhysicsWorld>().Unregister(*this);
 }
 
 }  // namespace engine

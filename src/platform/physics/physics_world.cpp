@@ -5,6 +5,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -340,6 +341,10 @@ void PhysicsWorld::Register(Rigidbody& b) {
 void PhysicsWorld::Unregister(Rigidbody& b) {
     ++layout_;
     std::erase(bodies_, &b);
+}
+
+PhysicsWorld& Physics() {
+    return World::current().Service<PhysicsWorld>();
 }
 
 }  // namespace engine

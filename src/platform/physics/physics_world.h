@@ -107,6 +107,7 @@ private:
 };
 
 // The physics of the running host.
+// The running world's physics.
 PhysicsWorld& Physics();
 
 }  // namespace engine

@@ -1,15 +1,17 @@
 #include "platform/physics/rigidbody.h"
 
-#include "platform/core/host.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 
 void Rigidbody::OnAttached() {
-    gameObject().host().physics().Register(*this);
+    gameObject().world().Service<PhysicsWorld>().Register(*this);
 }
 
 void Rigidbody::OnDetached() {
-    gameObject().host().physics().Unregister(*this);
+    gameObject().world().Service<PhysicsWorld>().Unregister(*this);
 }
 
 }  // namespace engine

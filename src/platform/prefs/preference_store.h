@@ -25,4 +25,7 @@ public:
     virtual void DeleteAll() = 0;
 };
 
+// The running world's preference store.
+PreferenceStore& Prefs();
+
 }  // namespace engine

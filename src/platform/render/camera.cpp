@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
-#include "platform/core/host.h"
+#include "platform/core/world.h"
 #include "platform/render/screen.h"
 
 namespace engine {
@@ -68,11 +68,11 @@ vec3 Camera::WorldToScreenPoint(vec3 world) const {
 }
 
 Camera* Camera::main() {
-    const Host& host = Host::current();
+    const World& world = World::current();
     Camera* first = nullptr;
     for (Camera* camera : Cameras()) {
         const GameObject& object = camera->gameObject();
-        if (&object.host() != &host || !camera->isActiveAndEnabled()) continue;
+        if (&object.world() != &world || !camera->isActiveAndEnabled()) continue;
         if (object.CompareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }

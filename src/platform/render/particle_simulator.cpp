@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/core/host.h"
+#include "platform/core/world.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ void ParticleSimulator::Step(float dt) {
 
 void ParticleSimulator::TrackEffects() {
     std::erase_if(emitters_, [](const Emitter& e) { return !e.effect; });
-    for (const auto& object : Host::current().objects()) {
+    for (const auto& object : World::current().objects()) {
         for (ParticleEffect* effect : object->GetComponents<ParticleEffect>()) {
             const bool known =
                 std::any_of(emitters_.begin(), emitters_.end(),

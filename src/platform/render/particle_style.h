@@ -27,7 +27,12 @@ struct ParticleStyle {
     float twinkle;  // how strongly brightness flickers, 0..1
 };
 
-// The style of the given name (mesh_names.h); an unknown name gets the sparkle.
+// Finds a style by name; it always answers, with a style of its own choice for unknown names.
+using ParticleStyleSource = const ParticleStyle& (*)(std::string_view name);
+
+// Where particle effects find their styles (ParticleEffect::style()). The game installs its
+// styles once at start; until then every effect gets a plain soft dot.
+void SetParticleStyles(ParticleStyleSource source);
 const ParticleStyle& ParticleStyleNamed(std::string_view name);
 
 }  // namespace engine

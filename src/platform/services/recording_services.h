@@ -56,9 +56,13 @@ public:
     RecordingSoundPlayer() { SetSoundPlayer(this); }
     ~RecordingSoundPlayer() override { SetSoundPlayer(nullptr); }
 
-    void Play(std::string_view effect) override { played.emplace_back(effect); }
+    void Play(std::string_view effect, float gain) override {
+        played.emplace_back(effect);
+        gains.push_back(gain);
+    }
 
     std::vector<std::string> played;
+    std::vector<float> gains;
 };
 
 }  // namespace engine

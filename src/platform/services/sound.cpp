@@ -6,7 +6,7 @@ namespace {
 
 class SilentPlayer : public SoundPlayer {
 public:
-    void Play(std::string_view) override {}
+    void Play(std::string_view, float) override {}
 };
 
 SilentPlayer silent;

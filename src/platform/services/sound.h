@@ -4,12 +4,12 @@
 
 namespace engine {
 
-// Plays the game's short sound effects by name ("swipe", "coin", "goal", "win", "fall").
-// Game code asks; the platform decides whether and how loud (the player's settings).
+// Plays short sound effects by name at the gain the caller gives (0 is silent); names it does
+// not know are ignored.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void Play(std::string_view effect) = 0;
+    virtual void Play(std::string_view effect, float gain) = 0;
 };
 
 // The running game's sound player; a silent one until the platform installs its own.

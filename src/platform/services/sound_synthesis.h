@@ -1,20 +1,25 @@
 #pragma once
 
-#include <string_view>
+#include <initializer_list>
 #include <vector>
 
 namespace engine {
 
 inline constexpr int kSoundSampleRate = 44100;
 
-// The samples (mono, -1..1, kSoundSampleRate per second) of a named sound effect: "swipe",
-// "coin", "goal", "win" or "fall". Empty for an unknown name.
-std::vector<float> SynthesiseEffect(std::string_view name);
+// One voice of a synthesised sound: a soft bell-like tone sliding from one pitch to another.
+struct Tone {
+    float start;      // seconds
+    float length;     // seconds
+    float frequency;  // hertz at the start
+    float endFrequency;
+    float loudness;
+};
 
-class PreferenceStore;
+// The samples (mono, -1..1, kSoundSampleRate per second) of tones mixed together.
+std::vector<float> SynthesiseTones(std::initializer_list<Tone> tones);
 
-// The gain a sound plays at for the player's settings: silent unless "Sound" is 1, then
-// "Volume" (0.5 when absent) limited to 0..1.
-float EffectGain(const PreferenceStore& prefs);
+// A breath of air of the given length that rises in brightness; the seed picks the noise.
+std::vector<float> SynthesiseWhoosh(float seconds, unsigned seed);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "platform/ui/ui_builder.h"
 
-#include "platform/core/host.h"
+#include "platform/core/world.h"
 
 namespace engine {
 

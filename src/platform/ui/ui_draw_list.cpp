@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "art/sprite_names.h"
 #include "platform/core/game_object.h"
-#include "platform/core/host.h"
+#include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_sprites.h"
 
 namespace engine {
 
@@ -95,7 +95,7 @@ void AddTree(GameObject& object, const GameObject* pressed, float scale,
 
 std::vector<UiDrawItem> BuildUiDrawList(const GameObject* pressed) {
     std::vector<Canvas*> canvases;
-    for (const auto& object : Host::current().objects()) {
+    for (const auto& object : World::current().objects()) {
         if (object->destroying() || !object->activeInHierarchy()) continue;
         auto* canvas = object->GetComponent<Canvas>();
         // A canvas inside another canvas is drawn as part of that one.

@@ -1,7 +1,5 @@
 #include "play/solver/board_model.h"
 
-#include "board/ground_slot.h"
-
 namespace glissade {
 
 namespace {
@@ -46,7 +44,7 @@ std::optional<BoardModel> BoardModel::FromLevelCode(std::string_view code) {
 
 // Slots are filled in index order under the board's rules.
 void BoardModel::Place(int slot, BlockKind kind, int rotation) {
-    if (kind == BlockKind::coin && coinCount_ == GroundSlot::kMaxCoins) return;
+    if (kind == BlockKind::coin && coinCount_ == kMaxCoins) return;
     if (kind == BlockKind::player) MoveSingleBlock(cubeStart_, slot);
     if (kind == BlockKind::goal) MoveSingleBlock(goal_, slot);
     kinds_[slot] = kind;

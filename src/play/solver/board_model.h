@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "board/level_code.h"
 #include "common/block_kind.h"
 #include "common/direction.h"
+#include "common/level_code.h"
 #include "play/solver/closed_passes.h"
 #include "play/solver/slide_jumps.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "board/level_code.h"
 #include "common/direction.h"
+#include "common/level_code.h"
 
 namespace glissade {
 

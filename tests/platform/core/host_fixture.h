@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 
 // A fresh host per test, driven frame by frame, with a list that behaviours write their calls to.
 class HostTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/game_object.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 

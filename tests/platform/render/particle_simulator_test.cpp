@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "art/install_art.h"
 #include "art/mesh_names.h"
 #include "platform/core/host_fixture.h"
 
@@ -10,9 +11,11 @@ namespace {
 
 class ParticleSimulatorTest : public HostTest {
 protected:
+    ParticleSimulatorTest() { glissade::InstallArt(); }
+
     engine::GameObject& trail = engine::CreateObject("Sparkle");
     engine::ParticleEffect& effect =
-        trail.AddComponent<engine::ParticleEffect>(engine::particles::kSparkle);
+        trail.AddComponent<engine::ParticleEffect>(glissade::particles::kSparkle);
     engine::ParticleSimulator simulator;
 
     void Run(float seconds) {
@@ -60,9 +63,9 @@ TEST_F(ParticleSimulatorTest, AStoppedEffectsParticlesLiveOutAndADestroyedOnesGo
 
 TEST_F(ParticleSimulatorTest, EverySixTrailStylesLooksDifferent) {
     std::set<std::tuple<int, bool, float, float>> looks;
-    for (const char* style :
-         {engine::particles::kSparkle, engine::particles::kSmoke, engine::particles::kFlame,
-          engine::particles::kRainbow, engine::particles::kStars, engine::particles::kBubbles}) {
+    for (const char* style : {glissade::particles::kSparkle, glissade::particles::kSmoke,
+                              glissade::particles::kFlame, glissade::particles::kRainbow,
+                              glissade::particles::kStars, glissade::particles::kBubbles}) {
         const engine::ParticleStyle& s = engine::ParticleStyleNamed(style);
         looks.insert({static_cast<int>(s.shape), s.additive,
                       s.startColor.r + s.startColor.g * 2 + s.hueCycle, s.endSize - s.startSize});

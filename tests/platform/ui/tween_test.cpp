@@ -1,8 +1,8 @@
 #include "platform/ui/tween.h"
 
 #include "platform/core/game_object.h"
-#include "platform/core/host.h"
 #include "platform/core/host_fixture.h"
+#include "platform/host/host.h"
 #include "platform/ui/ui_builder.h"
 
 namespace {

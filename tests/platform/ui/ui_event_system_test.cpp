@@ -25,7 +25,7 @@ protected:
             [this](float v) { calls.push_back("value " + std::to_string(v)); });
     }
 
-    // One frame of pointer input: the UI sees it before the frame runs.
+    // One frame of pointer input: the host's UI events see it as the frame begins.
     void Pointer(engine::vec2 at, bool held) {
         engine::InputState& input = host.input();
         input.SetMousePosition(at);
@@ -34,22 +34,20 @@ protected:
         } else {
             input.ReleaseMouseButton(0);
         }
-        events.Process(input);
         driver.Frame();
     }
 
     engine::GameObject& canvas = engine::CreateCanvas("Canvas");
     engine::Button* button = nullptr;
     engine::Slider* slider = nullptr;
-    engine::UiEventSystem events;
 };
 
 TEST_F(UiEventSystemTest, APressAndReleaseOverTheButtonClicksIt) {
     Pointer({270, 480}, true);
-    EXPECT_EQ(events.pressedButton(), &button->gameObject());
+    EXPECT_EQ(host.uiEvents().pressedButton(), &button->gameObject());
     Pointer({300, 500}, false);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"click"});
-    EXPECT_EQ(events.pressedButton(), nullptr);
+    EXPECT_EQ(host.uiEvents().pressedButton(), nullptr);
 }
 
 TEST_F(UiEventSystemTest, ReleasingElsewhereOrPressingElsewhereDoesNotClick) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/level_code.h"
+#include "common/level_code.h"
 #include "solver_fixtures.h"
 
 namespace glissade::testing {

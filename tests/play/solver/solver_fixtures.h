@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/level_code.h"
 #include "common/direction.h"
+#include "common/level_code.h"
 #include "play/solver/board_model.h"
 
 namespace glissade::testing {

@@ -8,9 +8,9 @@
 
 #include <sstream>
 
-#include "board/level_code.h"
 #include "card_service/sample_levels.h"
 #include "card_service_fixture.h"
+#include "common/level_code.h"
 #include "play/solver/model_replay.h"
 
 namespace glissade::cards::testing {

@@ -37,7 +37,7 @@ void FrameRenderer::DrawBackground(const Camera* camera) {
     glBindVertexArray(0);
 }
 
-void FrameRenderer::Draw(float dt, const GameObject* pressed) {
+void FrameRenderer::Draw(const ParticleSimulator& particles, const GameObject* pressed) {
     const glm::ivec2 size = ScreenSize();
     glViewport(0, 0, size.x, size.y);
     // The game's axes are mirrored against OpenGL's, which turns every winding around.
@@ -46,12 +46,11 @@ void FrameRenderer::Draw(float dt, const GameObject* pressed) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Camera* camera = Camera::main();
-    particles_.Step(dt);
     if (camera) scene_.DrawSolid(*camera);
     DrawBackground(camera);
     if (camera) {
         scene_.DrawSeeThrough(*camera);
-        particleRenderer_.Draw(*camera, particles_.Sprites());
+        particleRenderer_.Draw(*camera, particles.Sprites());
     }
     ui_.Draw(BuildUiDrawList(pressed));
 }

@@ -22,12 +22,10 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // dt moves the particles; pressed is the button shown held down.
-    void Draw(float dt, const GameObject* pressed);
+    // pressed is the button shown held down.
+    void Draw(const ParticleSimulator& particles, const GameObject* pressed);
     // The frame as drawn so far, read back from the screen.
     CapturedImage Capture() const;
-
-    const ParticleSimulator& particles() const { return particles_; }
 
 private:
     void DrawBackground(const Camera* camera);
@@ -35,7 +33,6 @@ private:
     ShaderProgram background_;
     GLuint emptyVertexArray_ = 0;
     SceneRenderer scene_;
-    ParticleSimulator particles_;
     ParticleRenderer particleRenderer_;
     UiRenderer ui_;
 };

@@ -4,12 +4,12 @@
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "art/mesh_library.h"
-#include "art/mesh_names.h"
 #include "platform/core/game_object.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
+#include "platform/host/host.h"
+#include "platform/render/mesh_catalog.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shader_names.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ SceneRenderer::SceneRenderer()
 
 const MeshData* SceneRenderer::MeshNamed(const std::string& name) {
     auto it = meshes_.find(name);
-    if (it == meshes_.end()) it = meshes_.emplace(name, BuildLibraryMesh(name)).first;
+    if (it == meshes_.end()) it = meshes_.emplace(name, BuildNamedMesh(name)).first;
     if (it->second.empty()) {
         if (reported_.insert(name).second) DebugLog("no mesh named " + name);
         return nullptr;
@@ -60,7 +60,7 @@ const MeshData* SceneRenderer::MeshNamed(const std::string& name) {
 
 const MeshData* SceneRenderer::ShadowOf(const std::string& name) {
     auto it = shadows_.find(name);
-    if (it == shadows_.end()) it = shadows_.emplace(name, BuildContactShadow(name)).first;
+    if (it == shadows_.end()) it = shadows_.emplace(name, BuildNamedContactShadow(name)).first;
     return it->second.empty() ? nullptr : &it->second;
 }
 

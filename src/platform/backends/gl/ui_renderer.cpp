@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "art/sprite_names.h"
 #include "platform/backends/gl/text_layout.h"
 #include "platform/render/screen.h"
+#include "platform/ui/sprite_catalog.h"
 
 namespace engine {
 
@@ -15,27 +15,11 @@ namespace {
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr float kGlyph = -1.0f;
 
-// In the order of the UI shader's sprite numbers.
-constexpr std::array<const char*, 21> kSpriteOrder{
-    sprites::kPanel,        sprites::kRoundButton, sprites::kPill,       sprites::kPause,
-    sprites::kPlay,         sprites::kSoundOn,     sprites::kSoundOff,   sprites::kCoin,
-    sprites::kArrowLeft,    sprites::kArrowDown,   sprites::kArrowRight, sprites::kArrowUp,
-    sprites::kClose,        sprites::kCheck,       sprites::kLock,       sprites::kStar,
-    sprites::kHome,         sprites::kRestart,     sprites::kVibrate,    sprites::kHand,
-    sprites::kCircleOutline};
-
 float Luminance(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
 }  // namespace
-
-int SpriteNumber(std::string_view sprite) {
-    for (std::size_t i = 0; i < kSpriteOrder.size(); ++i) {
-        if (sprite == kSpriteOrder[i]) return static_cast<int>(i);
-    }
-    return 0;
-}
 
 UiRenderer::UiRenderer() : program_({"ui.vert"}, {"ui.frag"}), regular_(kFontFile) {
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));

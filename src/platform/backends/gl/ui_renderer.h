@@ -39,7 +39,4 @@ private:
     std::vector<Vertex> vertices_;
 };
 
-// The number the UI shader draws a sprite name as; unknown names are panels.
-int SpriteNumber(std::string_view sprite);
-
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "platform/services/sound_synthesis.h"
 
@@ -10,14 +9,13 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kEffects[] = {"swipe", "coin", "goal", "win", "fall"};
 constexpr std::size_t kMaxVoices = 16;
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() {
-    for (const char* name : kEffects)
-        effects_.emplace(name, SynthesiseEffect(name));
+SdlSoundPlayer::SdlSoundPlayer(std::vector<std::pair<std::string, std::vector<float>>> effects) {
+    for (auto& [name, samples] : effects)
+        effects_.emplace(std::move(name), std::move(samples));
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         DebugLog(std::string("sound is off: ") + SDL_GetError());
         return;
@@ -41,10 +39,9 @@ SdlSoundPlayer::~SdlSoundPlayer() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
-void SdlSoundPlayer::Play(std::string_view effect) {
-    if (device_ == 0 || !Host::exists()) return;
+void SdlSoundPlayer::Play(std::string_view effect, float gain) {
+    if (device_ == 0) return;
     const auto it = effects_.find(effect);
-    const float gain = EffectGain(Prefs());
     if (it == effects_.end() || gain <= 0.0f) return;
     SDL_LockAudioDevice(device_);
     if (voices_.size() < kMaxVoices) voices_.push_back({&it->second, 0, gain});

@@ -4,24 +4,24 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/sound.h"
 
 namespace engine {
 
-// Plays the synthesised effects through the default audio device, mixing overlapping ones.
-// Each effect is muted or scaled by the player's settings at the moment it starts. With no
-// audio device the game stays silent and says so once in the log.
+// Plays the effects it is given through the default audio device, mixing overlapping ones.
+// With no audio device the game stays silent and says so once in the log.
 class SdlSoundPlayer : public SoundPlayer {
 public:
-    SdlSoundPlayer();
+    explicit SdlSoundPlayer(std::vector<std::pair<std::string, std::vector<float>>> effects);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     bool open() const { return device_ != 0; }
-    void Play(std::string_view effect) override;
+    void Play(std::string_view effect, float gain) override;
 
 private:
     struct Voice {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace engine {
 

@@ -1,10 +1,9 @@
-#include "platform/core/headless_driver.h"
+#include "platform/host/headless_driver.h"
 
 namespace engine {
 
 void HeadlessDriver::Frame(float duration) {
     host_.RunFrame(duration);
-    host_.input().EndFrame();
 }
 
 void HeadlessDriver::Frames(int count, float duration) {

@@ -1,7 +1,7 @@
-#include "cosmetics/trail_preview.h"
+#include "play/trail_preview.h"
 
 #include "common/pref_keys.h"
-#include "platform/core/host.h"
+#include "platform/host/host.h"
 
 namespace glissade {
 

@@ -1,4 +1,4 @@
-#include "cosmetics/palette_materials.h"
+#include "art/palette_materials.h"
 
 namespace glissade {
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace meshes = engine::meshes;
+namespace meshes = glissade::meshes;
 
 struct Expected {
     const char* name;
@@ -29,7 +29,7 @@ const Expected kMeshes[] = {
 
 TEST(MeshLibrary, EveryNamedMeshIsBuiltWithItsPaletteSlots) {
     for (const Expected& e : kMeshes) {
-        const engine::MeshData mesh = engine::BuildLibraryMesh(e.name);
+        const engine::MeshData mesh = glissade::BuildLibraryMesh(e.name);
         ASSERT_FALSE(mesh.empty()) << e.name;
         std::set<int> slots;
         for (const engine::MeshVertex& v : mesh.vertices)
@@ -38,13 +38,13 @@ TEST(MeshLibrary, EveryNamedMeshIsBuiltWithItsPaletteSlots) {
         for (std::uint32_t index : mesh.indices)
             ASSERT_LT(index, mesh.vertices.size()) << e.name;
     }
-    EXPECT_TRUE(engine::BuildLibraryMesh("no such mesh").empty());
+    EXPECT_TRUE(glissade::BuildLibraryMesh("no such mesh").empty());
 }
 
 // A triangle wound against its normals is culled away and leaves a hole in the block.
 TEST(MeshLibrary, TrianglesFaceTheWayTheirNormalsPoint) {
     for (const Expected& e : kMeshes) {
-        const engine::MeshData mesh = engine::BuildLibraryMesh(e.name);
+        const engine::MeshData mesh = glissade::BuildLibraryMesh(e.name);
         int against = 0;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto& a = mesh.vertices[mesh.indices[i]];
@@ -61,7 +61,7 @@ TEST(MeshLibrary, TrianglesFaceTheWayTheirNormalsPoint) {
 TEST(MeshLibrary, BlocksStayInsideTheirCell) {
     for (const Expected& e : kMeshes) {
         if (std::string(e.name) == meshes::kCubeShadow) continue;
-        for (const engine::MeshVertex& v : engine::BuildLibraryMesh(e.name).vertices) {
+        for (const engine::MeshVertex& v : glissade::BuildLibraryMesh(e.name).vertices) {
             ASSERT_LE(std::abs(v.position.x), 0.5f) << e.name;
             ASSERT_LE(std::abs(v.position.z), 0.5f) << e.name;
         }
@@ -69,11 +69,11 @@ TEST(MeshLibrary, BlocksStayInsideTheirCell) {
 }
 
 TEST(MeshLibrary, StandingBlocksCastAShadowOnTheGroundAndTheGroundNone) {
-    EXPECT_FALSE(engine::BuildContactShadow(meshes::kWall).empty());
-    EXPECT_TRUE(engine::BuildContactShadow(meshes::kGroundTile).empty());
-    EXPECT_TRUE(engine::BuildContactShadow(meshes::kCube).empty());
+    EXPECT_FALSE(glissade::BuildContactShadow(meshes::kWall).empty());
+    EXPECT_TRUE(glissade::BuildContactShadow(meshes::kGroundTile).empty());
+    EXPECT_TRUE(glissade::BuildContactShadow(meshes::kCube).empty());
     for (const engine::MeshVertex& v :
-         engine::BuildContactShadow(meshes::kOneTimePassClosed).vertices)
+         glissade::BuildContactShadow(meshes::kOneTimePassClosed).vertices)
         EXPECT_NEAR(v.position.y, -0.5f, 0.02f);
 }
 

@@ -1,30 +1,14 @@
-#include "platform/services/sound_synthesis.h"
+#include "common/sound_settings.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "platform/prefs/memory_preference_store.h"
 
 namespace {
 
-TEST(SoundSynthesis, EveryEffectIsShortAudibleAndNeverClips) {
-    for (const char* name : {"swipe", "coin", "goal", "win", "fall"}) {
-        const std::vector<float> samples = engine::SynthesiseEffect(name);
-        EXPECT_GT(samples.size(), engine::kSoundSampleRate / 20) << name;
-        EXPECT_LT(samples.size(), engine::kSoundSampleRate * 2) << name;
-        float peak = 0.0f;
-        for (float s : samples)
-            peak = std::max(peak, std::abs(s));
-        EXPECT_GT(peak, 0.05f) << name;
-        EXPECT_LE(peak, 1.0f) << name;
-    }
-    EXPECT_TRUE(engine::SynthesiseEffect("unknown").empty());
-}
-
-TEST(SoundSynthesis, SoundIsMutedUnlessSwitchedOnAndFollowsTheVolume) {
+TEST(SoundSettings, SoundIsOnUnlessSwitchedOffAndFollowsTheVolume) {
     struct Case {
         const char* what;
         int sound;     // -1: no key
@@ -33,7 +17,7 @@ TEST(SoundSynthesis, SoundIsMutedUnlessSwitchedOnAndFollowsTheVolume) {
     };
     constexpr float kNone = -std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {"fresh store", -1, kNone, 0.0f},
+        {"fresh store: on, as the pause menu shows it", -1, kNone, 0.5f},
         {"switched off", 0, 0.8f, 0.0f},
         {"any other value than 1", 2, 0.8f, 0.0f},
         {"on, default volume", 1, kNone, 0.5f},
@@ -46,7 +30,7 @@ TEST(SoundSynthesis, SoundIsMutedUnlessSwitchedOnAndFollowsTheVolume) {
         engine::MemoryPreferenceStore prefs;
         if (c.sound >= 0) prefs.SetInt("Sound", c.sound);
         if (c.volume != kNone) prefs.SetFloat("Volume", c.volume);
-        EXPECT_FLOAT_EQ(engine::EffectGain(prefs), c.gain) << c.what;
+        EXPECT_FLOAT_EQ(glissade::EffectGain(prefs), c.gain) << c.what;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/core/host.h"
+#include "platform/core/world.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,42 +6,49 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/run_static.h"
-#include "platform/prefs/memory_preference_store.h"
 
 namespace engine {
 
 namespace {
-Host* currentHost = nullptr;
+World* currentWorld = nullptr;
+std::size_t serviceSlots = 0;
 }  // namespace
 
-Host::Host(HostOptions options)
-    : prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPreferenceStore>()),
-      localTime_(std::move(options.localTime)),
-      random_(options.randomSeed) {
-    if (currentHost) throw std::logic_error("only one host may run at a time");
-    currentHost = this;
+World::World(WorldOptions options)
+    : localTime_(std::move(options.localTime)), random_(options.randomSeed) {
+    if (currentWorld) throw std::logic_error("only one world may run at a time");
+    currentWorld = this;
     ResetRunStatics();
 }
 
-Host::~Host() {
+World::~World() {
+    DestroyEverything();
+    currentWorld = nullptr;
+}
+
+void World::DestroyEverything() {
     for (const auto& object : objects_) {
         if (!object->destroying() && !object->transform().parent()) Destroy(*object);
     }
     FlushDestroys();
     tasks_.CancelAll();
-    currentHost = nullptr;
 }
 
-Host& Host::current() {
-    assert(currentHost && "no host is running");
-    return *currentHost;
+World& World::current() {
+    assert(currentWorld && "no world is running");
+    return *currentWorld;
 }
 
-bool Host::exists() {
-    return currentHost != nullptr;
+bool World::exists() {
+    return currentWorld != nullptr;
 }
 
-GameObject& Host::CreateObject(std::string name, Transform* parent) {
+std::size_t World::NextServiceSlot() {
+    if (serviceSlots == kMaxServices) throw std::logic_error("too many kinds of service");
+    return serviceSlots++;
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
     if (parent) object.transform().SetParent(parent, false);
@@ -49,8 +56,8 @@ GameObject& Host::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject& Host::Instantiate(const Template& tmpl, vec3 position, quat rotation,
-                              Transform* parent) {
+GameObject& World::Instantiate(const Template& tmpl, vec3 position, quat rotation,
+                               Transform* parent) {
     BeginBuild();
     GameObject& root = CreateObject(tmpl.name + "(Clone)", parent);
     if (tmpl.build) tmpl.build(root);
@@ -60,7 +67,7 @@ GameObject& Host::Instantiate(const Template& tmpl, vec3 position, quat rotation
     return root;
 }
 
-GameObject& Host::Place(const Template& tmpl, Transform* parent) {
+GameObject& World::Place(const Template& tmpl, Transform* parent) {
     BeginBuild();
     GameObject& root = CreateObject(tmpl.name, parent);
     if (tmpl.build) tmpl.build(root);
@@ -68,7 +75,7 @@ GameObject& Host::Place(const Template& tmpl, Transform* parent) {
     return root;
 }
 
-void Host::EndBuild() {
+void World::EndBuild() {
     assert(buildDepth_ > 0);
     if (--buildDepth_ > 0) return;
     // Nested builds started by a waking behaviour wake their own objects first.
@@ -80,7 +87,7 @@ void Host::EndBuild() {
     }
 }
 
-void Host::OnComponentAttached(Component& component) {
+void World::OnComponentAttached(Component& component) {
     GameObject& object = component.gameObject();
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
@@ -93,13 +100,13 @@ void Host::OnComponentAttached(Component& component) {
     if (!object.destroying() && object.activeInHierarchy()) WakeBehaviour(*behaviour);
 }
 
-void Host::QueueAwake(GameObject& object) {
+void World::QueueAwake(GameObject& object) {
     if (object.pendingAwake_) return;
     object.pendingAwake_ = true;
     pendingAwake_.push_back(&object);
 }
 
-void Host::Wake(GameObject& object) {
+void World::Wake(GameObject& object) {
     if (object.destroying() || !object.activeInHierarchy()) return;
     // Index loop: an Awake may add components to its own object.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -109,13 +116,13 @@ void Host::Wake(GameObject& object) {
     }
 }
 
-void Host::WakeBehaviour(Behaviour& behaviour) {
+void World::WakeBehaviour(Behaviour& behaviour) {
     behaviour.awake_ = true;
     behaviour.Awake();
     behaviour.OnActivityChanged();
 }
 
-void Host::OnActivityChanged(GameObject& root) {
+void World::OnActivityChanged(GameObject& root) {
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         Component& c = *root.components_[i];
         auto* b = dynamic_cast<Behaviour*>(&c);
@@ -135,7 +142,7 @@ void Host::OnActivityChanged(GameObject& root) {
         OnActivityChanged(child->gameObject());
 }
 
-void Host::Destroy(GameObject& object) {
+void World::Destroy(GameObject& object) {
     if (object.destroying()) return;
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
@@ -152,15 +159,15 @@ void Host::Destroy(GameObject& object) {
             stack.push_back(&child->gameObject());
     }
     // Colliders of a destroyed object are no longer hit, from now on.
-    physics_.ForgetQueries();
+    NotifyObjectsChanged();
     pendingDestroy_.push_back(&object);
 }
 
-void Host::DontDestroyOnLoad(GameObject& object) {
+void World::DontDestroyOnLoad(GameObject& object) {
     object.transform().root().gameObject().surviving_ = true;
 }
 
-void Host::FlushDestroys() {
+void World::FlushDestroys() {
     if (pendingDestroy_.empty()) return;
     while (!pendingDestroy_.empty()) {
         std::vector<GameObject*> batch;
@@ -180,7 +187,7 @@ void Host::FlushDestroys() {
     std::erase_if(objects_, [](const auto& o) { return o->freed_; });
 }
 
-void Host::DestroyNow(GameObject& object) {
+void World::DestroyNow(GameObject& object) {
     // Children first, so that no callback finds a half-destroyed parent.
     while (!object.transform().children().empty()) {
         DestroyNow(object.transform().children().back()->gameObject());
@@ -203,26 +210,31 @@ void Host::DestroyNow(GameObject& object) {
     if (object.pendingAwake_) std::erase(pendingAwake_, &object);
 }
 
-GameObject* Host::FindObject(std::string_view name) const {
+void World::NotifyObjectsChanged() {
+    for (FrameSystem* system : systems_)
+        system->ObjectsChanged();
+}
+
+GameObject* World::FindObject(std::string_view name) const {
     for (const auto& o : objects_) {
         if (!o->destroying() && o->name() == name && o->activeInHierarchy()) return o.get();
     }
     return nullptr;
 }
 
-GameObject* Host::FindWithTag(std::string_view tag) const {
+GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& o : objects_) {
         if (!o->destroying() && o->CompareTag(tag) && o->activeInHierarchy()) return o.get();
     }
     return nullptr;
 }
 
-void Host::LoadSceneNow(int index) {
+void World::LoadSceneNow(int index) {
     scenes_.Load(index);
     LoadPendingScene();
 }
 
-void Host::LoadPendingScene() {
+void World::LoadPendingScene() {
     if (!scenes_.pending_) return;
     const int index = *scenes_.pending_;
     scenes_.pending_.reset();
@@ -238,7 +250,7 @@ void Host::LoadPendingScene() {
     scenes_.sceneLoaded.Raise(index);
 }
 
-void Host::RunPendingStarts() {
+void World::RunPendingStarts() {
     if (pendingStart_.empty()) return;
     // Index loop: a Start may create objects whose behaviours start in the same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -252,7 +264,7 @@ void Host::RunPendingStarts() {
 }
 
 template <class Callback>
-void Host::ForEachRunning(std::vector<Behaviour*>& list, bool Behaviour::*has, Callback callback) {
+void World::ForEachRunning(std::vector<Behaviour*>& list, bool Behaviour::*has, Callback callback) {
     // Index loop: behaviours created during the pass are appended and not started yet.
     bool dropped = false;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -264,7 +276,9 @@ void Host::ForEachRunning(std::vector<Behaviour*>& list, bool Behaviour::*has, C
     if (dropped) std::erase_if(list, [has](Behaviour* b) { return !(b->*has); });
 }
 
-void Host::RunFrame(float duration) {
+void World::RunFrame(float duration) {
+    for (FrameSystem* system : systems_)
+        system->BeginFrame();
     clock_.BeginFrame(duration);
     RunPendingStarts();
     // The tolerance keeps float drift from dropping a step when frames are exactly 0.02 s.
@@ -274,58 +288,55 @@ void Host::RunFrame(float duration) {
         fixedAccumulator_ -= Clock::kFixedStep;
         ForEachRunning(fixedUpdaters_, &Behaviour::hasFixedUpdate_,
                        [](Behaviour& b) { b.FixedUpdate(); });
-        physics_.Step(Clock::kFixedStep);
+        for (FrameSystem* system : systems_)
+            system->FixedStep(Clock::kFixedStep);
     }
     fixedAccumulator_ = std::max(fixedAccumulator_, 0.0f);
     RunPendingStarts();
     ForEachRunning(updaters_, &Behaviour::hasUpdate_, [](Behaviour& b) { b.Update(); });
     tasks_.ResumeFrameWaits(clock_.timeExact(), clock_.frameCount());
     ForEachRunning(lateUpdaters_, &Behaviour::hasLateUpdate_, [](Behaviour& b) { b.LateUpdate(); });
-    if (draw_) draw_();
+    for (FrameSystem* system : systems_)
+        system->LateFrame(clock_.deltaTime());
+    for (FrameSystem* system : systems_)
+        system->Draw();
     tasks_.ResumeEndOfFrame();
     FlushDestroys();
     LoadPendingScene();
+    for (FrameSystem* system : systems_)
+        system->EndFrame();
 }
 
 const Clock& Time() {
-    return Host::current().clock();
-}
-InputState& Input() {
-    return Host::current().input();
-}
-PhysicsWorld& Physics() {
-    return Host::current().physics();
+    return World::current().clock();
 }
 SceneManager& Scenes() {
-    return Host::current().scenes();
+    return World::current().scenes();
 }
 RandomSource& Random() {
-    return Host::current().random();
-}
-PreferenceStore& Prefs() {
-    return Host::current().prefs();
+    return World::current().random();
 }
 LocalDateTime LocalNow() {
-    return Host::current().localNow();
+    return World::current().localNow();
 }
 
 GameObject& CreateObject(std::string name, Transform* parent) {
-    return Host::current().CreateObject(std::move(name), parent);
+    return World::current().CreateObject(std::move(name), parent);
 }
 GameObject& Instantiate(const Template& tmpl, vec3 position, quat rotation, Transform* parent) {
-    return Host::current().Instantiate(tmpl, position, rotation, parent);
+    return World::current().Instantiate(tmpl, position, rotation, parent);
 }
 void Destroy(GameObject& object) {
-    Host::current().Destroy(object);
+    World::current().Destroy(object);
 }
 void DontDestroyOnLoad(GameObject& object) {
-    Host::current().DontDestroyOnLoad(object);
+    World::current().DontDestroyOnLoad(object);
 }
 GameObject* FindObject(std::string_view name) {
-    return Host::current().FindObject(name);
+    return World::current().FindObject(name);
 }
 GameObject* FindWithTag(std::string_view tag) {
-    return Host::current().FindWithTag(tag);
+    return World::current().FindWithTag(tag);
 }
 
 }  // namespace engine

@@ -1,50 +1,46 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "platform/core/frame_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/local_time.h"
 #include "platform/core/random_source.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/task_scheduler.h"
 #include "platform/core/template.h"
-#include "platform/input/input_state.h"
-#include "platform/physics/physics_world.h"
-#include "platform/prefs/preference_store.h"
 
 namespace engine {
 
 class Behaviour;
 
-struct HostOptions {
-    // The preference store; an in-memory one when empty.
-    std::unique_ptr<PreferenceStore> prefs;
+struct WorldOptions {
     unsigned randomSeed = 1;
     LocalTimeSource localTime = SystemLocalTime;
 };
 
-// The host engine of one run of the game: the object tree, the frame loop and the platform
-// services. Exactly one host exists at a time; game code reaches it through the free
-// functions (Scenes(), Time(), Input(), Prefs(), Physics(), Random(), FindObject(), ...).
-class Host {
+// The object tree of one run and its frame loop. Exactly one world exists at a time; code
+// reaches it through the free functions (Scenes(), Time(), Random(), FindObject(), ...).
+// The systems above the core (physics, input, the preference store, ...) join it as frame
+// systems and services; it knows them by type only.
+class World {
 public:
-    explicit Host(HostOptions options = {});
-    ~Host();
-    Host(const Host&) = delete;
-    Host& operator=(const Host&) = delete;
+    explicit World(WorldOptions options = {});
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
-    static Host& current();
+    static World& current();
     static bool exists();
 
     const Clock& clock() const { return clock_; }
-    InputState& input() { return input_; }
-    PhysicsWorld& physics() { return physics_; }
-    PreferenceStore& prefs() { return *prefs_; }
     SceneManager& scenes() { return scenes_; }
     RandomSource& random() { return random_; }
     TaskScheduler& tasks() { return tasks_; }
@@ -79,8 +75,29 @@ public:
     void LoadSceneNow(int index);
     // One frame of the given duration.
     void RunFrame(float duration);
-    // Called in the drawing phase of each frame.
-    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+    // Joins a system to every frame, after those already joined; it must outlive the world
+    // or leave first.
+    void AddSystem(FrameSystem& system) { systems_.push_back(&system); }
+    void RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
+    void NotifyObjectsChanged();
+
+    // A service of the run, found by its type: the world keeps a pointer, the provider owns
+    // it. Provide(nullptr) withdraws it.
+    template <class T>
+    void Provide(T* service) {
+        services_.at(ServiceSlot<T>()) = service;
+    }
+    template <class T>
+    T& Service() const {
+        void* service = services_[ServiceSlot<T>()];
+        assert(service && "no such service in this world");
+        return *static_cast<T*>(service);
+    }
+
+protected:
+    // Destroys every object at once and ends every task; for the end of a run.
+    void DestroyEverything();
 
 private:
     friend class GameObject;
@@ -100,15 +117,21 @@ private:
     void DestroyNow(GameObject& object);
     void LoadPendingScene();
 
-    std::unique_ptr<PreferenceStore> prefs_;
+    static constexpr std::size_t kMaxServices = 16;
+    static std::size_t NextServiceSlot();
+    template <class T>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
+
     LocalTimeSource localTime_;
     Clock clock_;
-    InputState input_;
-    PhysicsWorld physics_;
     SceneManager scenes_;
     RandomSource random_;
     TaskScheduler tasks_;
-    std::function<void()> draw_;
+    std::vector<FrameSystem*> systems_;
+    std::array<void*, kMaxServices> services_{};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // The behaviours that may have a step of each kind, in creation order.
@@ -123,8 +146,7 @@ private:
     float fixedAccumulator_ = 0.0f;
 };
 
-// Shorthands for the running host.
-PreferenceStore& Prefs();
+// Shorthands for the running world.
 GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 GameObject& Instantiate(const Template& tmpl, vec3 position, quat rotation,
                         Transform* parent = nullptr);
@@ -134,7 +156,7 @@ GameObject* FindObject(std::string_view name);
 GameObject* FindWithTag(std::string_view tag);
 template <class T>
 T* FindObjectOfType() {
-    return Host::current().FindObjectOfType<T>();
+    return World::current().FindObjectOfType<T>();
 }
 
 }  // namespace engine

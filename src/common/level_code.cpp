@@ -1,4 +1,4 @@
-#include "board/level_code.h"
+#include "common/level_code.h"
 
 #include <algorithm>
 
