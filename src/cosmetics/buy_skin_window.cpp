@@ -84,10 +84,14 @@ void BuySkinWindow::Yes() {
         StartTask(ErrorDisplay());
         return;
     }
-    SetCoinsInWallet(wallet - cost);
-    engine::Prefs().SetInt(prefsKey, 1);
+    {
+        // The coins, the item and the worn trail are one commit: a crash keeps all or none.
+        const engine::PreferenceBatch purchase(engine::Prefs());
+        SetCoinsInWallet(wallet - cost);
+        engine::Prefs().SetInt(prefsKey, 1);
+        if (isTrail) WearBoughtTrail();
+    }
     if (sendArrow) SendArrow();
-    if (isTrail) WearBoughtTrail();
     Close();
 }
 

@@ -58,6 +58,8 @@ void EditorVictoryPanel::PayCoins() {
         if (!showingError_) StartTask(ShowNotEnoughCoins());
         return;
     }
+    // The coins paid and the board cleared by the upload are one commit.
+    const engine::PreferenceBatch upload(engine::Prefs());
     SetCoinsInWallet(coins - uploadCost);
     UploadLevel();
 }

@@ -63,6 +63,8 @@ void Goal::BookWin() {
     StartTask(EndLevel());
     SwitchOffResetButton();
     engine::PreferenceStore& prefs = engine::Prefs();
+    // The level, the coins and the ad pacer's counts of one win are one commit.
+    const engine::PreferenceBatch win(prefs);
     const int scene = engine::Scenes().activeIndex();
     // "Level" is written by the main menu before any built-in level is played; a store
     // without it counts from the first built-in level rather than from a scene that is not one.

@@ -40,9 +40,12 @@ void LoadRandomUserLevel::RandomLevelAvailable(const TrelloCard& card) {
         return;
     }
     backoff_.Reset();
-    PushLevelHistory(noRandom, card.name);
-    SaveLevelHistory(noRandom);
-    engine::Prefs().SetString(prefkeys::kRandomSeed, card.name);
+    {
+        const engine::PreferenceBatch acceptance(engine::Prefs());
+        PushLevelHistory(noRandom, card.name);
+        SaveLevelHistory(noRandom);
+        engine::Prefs().SetString(prefkeys::kRandomSeed, card.name);
+    }
     engine::Scenes().Load(kRandomUserLevelScene);
 }
 

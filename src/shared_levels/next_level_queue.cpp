@@ -104,6 +104,7 @@ void NextLevelQueue::Accept(const std::string& code) {
     backoff_.Reset();
     deck_.ClearRefusals();
     longestAgo_.clear();
+    const engine::PreferenceBatch acceptance(engine::Prefs());
     PushNoRandom(code);
     engine::Prefs().SetString(prefkeys::kNextLevel, code);
 }

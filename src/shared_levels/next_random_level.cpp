@@ -20,6 +20,7 @@ void Write(GameEnums::Prefs pref, int value) {
 }  // namespace
 
 void NextRandomLevel::ClickFromMenu() {
+    const engine::PreferenceBatch counters(engine::Prefs());
     Write(GameEnums::Prefs::CurrentResets, 0);
     Write(GameEnums::Prefs::CurrentStreak, 0);
     if (!engine::Prefs().HasKey(PrefKey(GameEnums::Prefs::HighestStreak))) {
@@ -30,6 +31,7 @@ void NextRandomLevel::ClickFromMenu() {
 }
 
 void NextRandomLevel::Click() {
+    const engine::PreferenceBatch counters(engine::Prefs());
     const int streak = Read(GameEnums::Prefs::CurrentStreak) + 1;
     Write(GameEnums::Prefs::CurrentStreak, streak);
     if (Read(GameEnums::Prefs::HighestStreak) < streak) {

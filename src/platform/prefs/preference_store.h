@@ -23,6 +23,25 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // The changes made from BeginBatch() to its EndBatch() are one commit: a crash keeps all of
+    // them or none (a purchase never takes the coins without giving the item). Batches nest;
+    // the outermost one commits. A store whose every change lands at once needs neither.
+    // Use PreferenceBatch rather than calling these by hand.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+};
+
+// One batch of changes for as long as it lives.
+class PreferenceBatch {
+public:
+    explicit PreferenceBatch(PreferenceStore& store) : store_(store) { store_.BeginBatch(); }
+    ~PreferenceBatch() { store_.EndBatch(); }
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+
+private:
+    PreferenceStore& store_;
 };
 
 // The running world's preference store.

@@ -85,12 +85,22 @@ bool IsForeignFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return false;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size == 0) return false;  // SQLite takes an empty file for an empty database
+    if (ec || size == 0) return false;  // an empty file is told apart by IsEmptyFile
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;            // unreadable: SQLite says why
     char header[sizeof kMagic] = {};  // a shorter file reads as zeros past its end, as in SQLite
     in.read(header, sizeof header);
     return !std::equal(header, header + sizeof header, kMagic);
+}
+
+// The store writes its schema as soon as it makes its file, so an empty file is one whose
+// contents were lost (a file system that did not keep them, a copy cut short): SQLite would
+// take it for a fresh database, and the player's progress would vanish without a word.
+bool IsEmptyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    const auto size = std::filesystem::file_size(file, ec);
+    return !ec && size == 0;
 }
 
 std::string Quoted(std::string_view key) {
@@ -102,9 +112,9 @@ std::string Quoted(std::string_view key) {
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file,
                                                               const SqliteStoreOptions& options) {
     OpenResult result;
-    if (IsForeignFile(file)) {
+    if (IsForeignFile(file) || IsEmptyFile(file)) {
         result.failure = OpenFailure::Damaged;
-        result.reason = "file is not a database";
+        result.reason = IsEmptyFile(file) ? "file is empty" : "file is not a database";
         return result;
     }
     sqlite3* db = nullptr;
@@ -302,10 +312,19 @@ void SqlitePreferenceStore::DeleteAll() {
     cache_.DeleteAll();
     unsavedKeys_.clear();
     wipePending_ = true;
-    SaveUnsaved();
+    if (batchDepth_ == 0) SaveUnsaved();
+}
+
+void SqlitePreferenceStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (hasUnsavedChanges()) SaveUnsaved();
 }
 
 void SqlitePreferenceStore::Save(std::string_view key) {
+    if (batchDepth_ > 0) {
+        unsavedKeys_.emplace(key);
+        return;
+    }
     if (hasUnsavedChanges()) {
         // Earlier changes are still waiting: write them together with this one.
         if (unsavedKeys_.find(key) == unsavedKeys_.end()) unsavedKeys_.emplace(key);

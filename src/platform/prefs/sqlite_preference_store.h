@@ -23,7 +23,8 @@ struct SqliteStoreOptions {
 
 // The preference store kept in one SQLite 3 file, in WAL journal mode with synchronous=NORMAL.
 // Every value is cached in memory when the file opens, so reads never touch the file. Each
-// write is committed before it returns: a process killed right after a write keeps it.
+// write is committed before it returns, a batch's writes in one transaction when the batch
+// ends: a process killed right after a write or a batch keeps it.
 // A write that fails (disk full, file locked) logs one line and keeps the value in the cache;
 // the failed changes are written again with the next change, or when the store closes.
 // Not thread-safe (the game has one thread).
@@ -64,9 +65,11 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    void BeginBatch() override { ++batchDepth_; }
+    void EndBatch() override;
 
     const std::filesystem::path& path() const { return path_; }
-    // True while changes made in memory wait to be written because a write failed.
+    // True while changes made in memory wait to be written: a write failed, or a batch is open.
     bool hasUnsavedChanges() const { return wipePending_ || !unsavedKeys_.empty(); }
 
 private:
@@ -102,6 +105,7 @@ private:
     std::set<std::string, std::less<>> unsavedKeys_;
     bool wipePending_ = false;  // a DeleteAll() that has not reached the file yet
     bool failing_ = false;      // the last write failed and was logged
+    int batchDepth_ = 0;        // open batches; their changes wait for the outermost to end
 };
 
 }  // namespace engine

@@ -96,6 +96,7 @@ const DamagedCase kDamagedCases[] = {
          WriteFile(file, garbage);
      },
      "file is not a database"},
+    {"EmptyFile", [](const auto& file) { WriteFile(file, ""); }, "file is empty"},
     {"TruncatedHeader",
      [](const auto& file) { WriteFile(file, std::string("SQLite format 3\0\x10\x00", 18)); }, ""},
     {"AnotherProgramsDatabase",

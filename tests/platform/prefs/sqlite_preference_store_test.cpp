@@ -76,6 +76,34 @@ TEST_F(SqlitePreferenceStoreTest, EachWriteIsCommittedWhenItReturns) {
     EXPECT_EQ(raw.Query("SELECT count(*) FROM prefs"), std::vector<std::string>{"0"});
 }
 
+TEST_F(SqlitePreferenceStoreTest, ABatchIsCommittedWhenItsOutermostBatchEnds) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    store->SetInt("stays", 1);
+    RawDatabase raw(file_);
+    const auto committed = [&] { return raw.Query("SELECT key FROM prefs ORDER BY key"); };
+    {
+        const PreferenceBatch outer(*store);
+        store->SetInt("coins", 60);
+        {
+            const PreferenceBatch inner(*store);
+            store->SetInt("TrailPurchased3", 1);
+            store->DeleteKey("stays");
+        }
+        EXPECT_EQ(committed(), std::vector<std::string>{"stays"}) << "the inner batch waits";
+        EXPECT_EQ(store->GetInt("coins"), 60) << "reads see the batch at once";
+    }
+    EXPECT_EQ(committed(), (std::vector<std::string>{"TrailPurchased3", "coins"}));
+    {
+        const PreferenceBatch wipe(*store);
+        store->DeleteAll();
+        store->SetInt("Level", 4);
+        EXPECT_EQ(committed().size(), 2u);
+    }
+    EXPECT_EQ(committed(), std::vector<std::string>{"Level"});
+    EXPECT_FALSE(store->hasUnsavedChanges());
+}
+
 // The child opens the store, writes, tells the parent and waits; the parent kills it with
 // SIGKILL, so nothing of the child's (no destructor, no close, no checkpoint) runs after the
 // write returned. The parent then opens the file and must find every write.
