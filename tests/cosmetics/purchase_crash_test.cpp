@@ -9,8 +9,8 @@
 
 #include "common/pref_keys.h"
 #include "cosmetics/buy_skin_window.h"
-#include "platform/core/headless_driver.h"
-#include "platform/core/host.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/prefs/open_preference_store.h"
 #include "platform/prefs/prefs_test_support.h"
 #include "scenes/cosmetics_preview_scene.h"
