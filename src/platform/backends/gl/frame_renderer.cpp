@@ -1,3 +1,6 @@
+// OpenGL renderer backend: draws a whole frame (background, scene, particles, UI) and reads it back
+// for screen capture.
+
 #include "platform/backends/gl/frame_renderer.h"
 
 #include <glm/gtc/type_ptr.hpp>

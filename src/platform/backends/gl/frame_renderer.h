@@ -1,3 +1,5 @@
+// OpenGL renderer backend: draws a whole frame (background, scene, particles, UI) and reads it back
+// for screen capture.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -1,3 +1,5 @@
+// OpenGL renderer backend: the glyph atlas texture behind engine::Text, rasterised with SDL_ttf.
+
 #include "platform/backends/gl/glyph_atlas.h"
 
 #include <SDL_ttf.h>

@@ -1,3 +1,4 @@
+// OpenGL renderer backend: the glyph atlas texture behind engine::Text, rasterised with SDL_ttf.
 #pragma once
 
 #include <epoxy/gl.h>

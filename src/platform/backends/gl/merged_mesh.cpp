@@ -1,3 +1,5 @@
+// OpenGL renderer backend: GPU buffers of the scene's engine::MeshData, merged per material.
+
 #include "platform/backends/gl/merged_mesh.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// OpenGL renderer backend: GPU buffers of the scene's engine::MeshData, merged per material.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -1,3 +1,5 @@
+// OpenGL renderer backend: draws engine::ParticleSimulator's sprites.
+
 #include "platform/backends/gl/particle_renderer.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// OpenGL renderer backend: draws engine::ParticleSimulator's sprites.
 #pragma once
 
 #include <epoxy/gl.h>

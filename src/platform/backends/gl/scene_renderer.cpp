@@ -1,3 +1,6 @@
+// OpenGL renderer backend: draws engine::MeshRenderer objects through engine::Camera with
+// engine::Material's shaders.
+
 #include "platform/backends/gl/scene_renderer.h"
 
 #include <algorithm>

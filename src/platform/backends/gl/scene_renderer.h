@@ -1,3 +1,5 @@
+// OpenGL renderer backend: draws engine::MeshRenderer objects through engine::Camera with
+// engine::Material's shaders.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// OpenGL renderer backend: compiles and links the shaders of assets/shaders.
+
 #include "platform/backends/gl/shader_program.h"
 
 #include <stdexcept>

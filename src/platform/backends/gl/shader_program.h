@@ -1,3 +1,4 @@
+// OpenGL renderer backend: compiles and links the shaders of assets/shaders.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -1,3 +1,4 @@
+// OpenGL renderer backend: the shader sources compiled into the program.
 #pragma once
 
 #include <string_view>

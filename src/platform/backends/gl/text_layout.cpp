@@ -1,3 +1,5 @@
+// OpenGL renderer backend: lays engine::Text and rich text out into glyph quads.
+
 #include "platform/backends/gl/text_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// OpenGL renderer backend: lays engine::Text and rich text out into glyph quads.
 #pragma once
 
 #include <vector>

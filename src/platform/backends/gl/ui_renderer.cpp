@@ -1,3 +1,5 @@
+// OpenGL renderer backend: draws the UI draw list: sprites by engine::SpriteNumber, and text.
+
 #include "platform/backends/gl/ui_renderer.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// OpenGL renderer backend: draws the UI draw list: sprites by engine::SpriteNumber, and text.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -1,3 +1,5 @@
+// OpenGL renderer backend: A streamed vertex buffer for the particle and UI passes.
+
 #include "platform/backends/gl/vertex_stream.h"
 
 namespace engine {

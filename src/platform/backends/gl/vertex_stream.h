@@ -1,3 +1,4 @@
+// OpenGL renderer backend: A streamed vertex buffer for the particle and UI passes.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -1,3 +1,5 @@
+// SDL platform backend: engine::Haptics through a game controller's rumble.
+
 #include "platform/backends/sdl/controller_haptics.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SDL platform backend: engine::Haptics through a game controller's rumble.
 #pragma once
 
 #include <SDL.h>

@@ -1,3 +1,6 @@
+// SDL platform backend: fills engine::InputState from SDL's mouse, touch, keyboard and controller
+// events.
+
 #include "platform/backends/sdl/sdl_input_feeder.h"
 
 #include <algorithm>

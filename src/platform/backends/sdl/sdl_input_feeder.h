@@ -1,3 +1,5 @@
+// SDL platform backend: fills engine::InputState from SDL's mouse, touch, keyboard and controller
+// events.
 #pragma once
 
 #include <SDL.h>

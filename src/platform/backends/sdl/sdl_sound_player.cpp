@@ -1,3 +1,5 @@
+// SDL platform backend: engine::SoundPlayer on SDL's audio device.
+
 #include "platform/backends/sdl/sdl_sound_player.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SDL platform backend: engine::SoundPlayer on SDL's audio device.
 #pragma once
 
 #include <SDL.h>

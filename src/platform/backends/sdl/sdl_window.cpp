@@ -1,3 +1,6 @@
+// SDL platform backend: the window and its OpenGL context: size, pixel density, full screen,
+// presenting frames.
+
 #include "platform/backends/sdl/sdl_window.h"
 
 #include <glm/common.hpp>

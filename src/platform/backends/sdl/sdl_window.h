@@ -1,3 +1,5 @@
+// SDL platform backend: the window and its OpenGL context: size, pixel density, full screen,
+// presenting frames.
 #pragma once
 
 #include <SDL.h>
