@@ -53,14 +53,17 @@ protected:
         ClickAt(engine::vec2(engine::Camera::main()->WorldToScreenPoint(top)));
     }
 
-    // Frames, at most ten seconds of them, until done() holds.
+    // Frames until done() holds, for work that finishes beside the main thread (the solver,
+    // the card service); false after kMaxWaitFrames. Each frame yields a millisecond to that
+    // work, so a slow or loaded machine gets more time, not a failure.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end || !app.Frame()) return false;
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == kMaxWaitFrames || !app.Frame()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
+    static constexpr int kMaxWaitFrames = 5000;
 
     // Under CTest a copy is kept in the build tree's screenshots folder for a person to see.
     PngPixels Snapshot(const char* name) {

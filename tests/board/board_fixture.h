@@ -6,31 +6,12 @@
 #include <string>
 
 #include "board/ground_slot.h"
-#include "common/level_code.h"
+#include "common/level_code_builder.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_driver.h"
 #include "scenes/board_scene.h"
 
 namespace glissade::testing {
-
-// A level code built slot by slot; every other slot empty and unturned.
-class CodeBuilder {
-public:
-    CodeBuilder() : code_(kLevelCodeLength, '0') {}
-    CodeBuilder& Put(int slot, int kind, int rotation = 0) {
-        code_[slot] = static_cast<char>('0' + kind);
-        code_[kSlotCount + slot] = static_cast<char>('0' + rotation);
-        return *this;
-    }
-    CodeBuilder& Raw(int position, char c) {
-        code_[position] = c;
-        return *this;
-    }
-    const std::string& str() const { return code_; }
-
-private:
-    std::string code_;
-};
 
 // A headless host with the board scenes the level code cares about: 0 a played board,
 // 2 the test play, 3 the random user level, 5 a board without slot colliders.

@@ -12,9 +12,6 @@
 namespace glissade::testing {
 namespace {
 
-constexpr int kCube = 1, kGoal = 2, kCoin = 3, kWall = 4, kDirectionChange = 6, kOneTimePass = 7,
-              kOneWay = 8;
-
 class GroundSlotTest : public BoardTest {
 protected:
     void SetUp() override { Start(0); }

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "board/ground_slot.h"
-#include "common/level_code.h"
+#include "common/level_code_builder.h"
 #include "common/scene_ids.h"
 #include "editor/raycast_spawn.h"
 #include "platform/core/log.h"
@@ -25,9 +25,6 @@
 #include "scenes/test_play_scene.h"
 
 namespace glissade::testing {
-
-inline constexpr int kEmpty = 0, kCube = 1, kGoal = 2, kCoin = 3, kWall = 4, kDirectionChange = 6,
-                     kOneWay = 8;
 
 // The editor (scene 1) and its test play (scene 2) in a headless host, with the UI's pointer
 // handling run before every frame as the window runs it.
@@ -60,16 +57,17 @@ protected:
             Frame();
     }
     // Frames until done() holds, for work that finishes beside the main thread; false after
-    // ten seconds.
+    // kMaxWaitFrames. Each frame yields a millisecond to that work, so a slow or loaded machine
+    // gets more time, not a failure.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == kMaxWaitFrames) return false;
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
+    static constexpr int kMaxWaitFrames = 10000;
 
     // Where the centre of a slot's tile shows on screen: where a player clicks.
     static engine::vec2 PixelOf(int slot) {
@@ -145,14 +143,6 @@ protected:
     engine::HeadlessDriver driver_;
     engine::LogCapture log_;
 };
-
-// A level code with the given blocks, every other slot empty and unturned.
-inline std::string CodeWith(std::initializer_list<std::pair<int, int>> slotKinds) {
-    std::string code(kLevelCodeLength, '0');
-    for (auto [slot, kind] : slotKinds)
-        code[slot] = static_cast<char>('0' + kind);
-    return code;
-}
 
 // Row 4 of the board: column c is slot 48 + c.
 inline constexpr int kRow4 = 48;

@@ -17,11 +17,6 @@
 
 namespace glissade::testing {
 
-inline constexpr int kCube = 1, kGoal = 2, kCoin = 3, kWall = 4, kStopper = 5, kDirectionChange = 6,
-                     kOneTimePass = 7, kOneWay = 8;
-// Rotations by the way a block faces.
-inline constexpr int kFacesLeft = 0, kFacesUp = 1, kFacesRight = 2, kFacesDown = 3;
-
 // A play scene (index 2) built from a level code, driven at 0.02 s frames, one fixed step each.
 class PlayTest : public ::testing::Test {
 protected:

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "common/block_kind.h"
+#include "common/level_code.h"
+
+namespace glissade::testing {
+
+// The block kinds and facings as the digits of a level code.
+inline constexpr int kEmpty = static_cast<int>(BlockKind::none);
+inline constexpr int kCube = static_cast<int>(BlockKind::player);
+inline constexpr int kGoal = static_cast<int>(BlockKind::goal);
+inline constexpr int kCoin = static_cast<int>(BlockKind::coin);
+inline constexpr int kWall = static_cast<int>(BlockKind::wall);
+inline constexpr int kStopper = static_cast<int>(BlockKind::stopper);
+inline constexpr int kDirectionChange = static_cast<int>(BlockKind::directionChange);
+inline constexpr int kOneTimePass = static_cast<int>(BlockKind::oneTimePass);
+inline constexpr int kOneWay = static_cast<int>(BlockKind::oneDirectionPass);
+inline constexpr int kFacesLeft = 0, kFacesUp = 1, kFacesRight = 2, kFacesDown = 3;
+
+// A level code built slot by slot; every other slot empty and unturned.
+class CodeBuilder {
+public:
+    CodeBuilder() : code_(kLevelCodeLength, '0') {}
+    CodeBuilder& Put(int slot, int kind, int rotation = 0) {
+        code_[slot] = static_cast<char>('0' + kind);
+        code_[kSlotCount + slot] = static_cast<char>('0' + rotation);
+        return *this;
+    }
+    CodeBuilder& Raw(int position, char c) {
+        code_[position] = c;
+        return *this;
+    }
+    const std::string& str() const { return code_; }
+
+private:
+    std::string code_;
+};
+
+// A level code with the given blocks, every other slot empty and unturned.
+inline std::string CodeWith(std::initializer_list<std::pair<int, int>> slotKinds) {
+    CodeBuilder code;
+    for (auto [slot, kind] : slotKinds)
+        code.Put(slot, kind);
+    return code.str();
+}
+
+}  // namespace glissade::testing
