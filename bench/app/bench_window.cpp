@@ -1,5 +1,7 @@
-// The window's figures on this machine's renderer: the frame time of a full board with a
-// trail playing, the time from starting the program to its first drawn frame, and peak memory.
+// The window's figures on this machine's renderer: for a full board with a trail playing, the
+// main thread's CPU time per frame (what the frame costs this process, whatever the renderer's
+// own threads do), the game's own share of it and the vertices a frame sends; the CPU the whole
+// game uses while it rests on a screen; peak memory; and the time to the first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -9,12 +11,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_app.h"
 #include "art/mesh_names.h"
+#include "common/scene_ids.h"
 #include "platform/render/particle_effect.h"
 
 namespace {
@@ -41,10 +50,20 @@ std::filesystem::path TempDataDir(const char* name) {
     return dir;
 }
 
+std::filesystem::path GameProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "glissade";
+}
+
 double PeakMegabytes(int who) {
     rusage usage{};
     getrusage(who, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double Median(std::vector<double> values) {
@@ -57,46 +76,150 @@ void SetUpDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-void PlaySceneFrame(benchmark::State& state) {
+// Per frame: wall time to the finished picture, the main thread's CPU time, and the part of
+// it outside the renderer's submission to OpenGL (the host, physics, UI layout and draw
+// lists, gathering what to draw).
+struct FrameTimes {
+    std::vector<double> wall;
+    std::vector<double> mainCpu;
+    std::vector<double> gameCpu;
+};
+
+void FullBoardFrame(benchmark::State& state) {
     SetUpDrivers();
     glissade::AppOptions options;
     options.dataDir = TempDataDir("frame");
-    options.scene = 2;
+    options.scene = glissade::kTestPlayScene;
+    options.size = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     glissade::GameApp app(options);
     if (!app.Start()) {
         state.SkipWithError("the game did not start");
         return;
     }
     engine::Prefs().SetString("Seed", FullBoard());
-    app.host().LoadSceneNow(2);
+    app.host().LoadSceneNow(glissade::kTestPlayScene);
     engine::GameObject& trail = engine::CreateObject("BenchTrail");
     trail.AddComponent<engine::ParticleEffect>(glissade::particles::kRainbow).Play();
     using Finish = void (*)();
     const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    engine::FrameRenderer& renderer = app.renderer();
+    double submitCpu = 0.0;
+    app.host().SetDrawHook([&] {
+        renderer.Prepare(app.host().particles(), nullptr);
+        const double start = ThreadCpuSeconds();
+        renderer.Submit();
+        finish();
+        submitCpu = ThreadCpuSeconds() - start;
+    });
 
-    std::vector<double> frames;
+    FrameTimes times;
     float angle = 0.0f;
     for (auto _ : state) {
         angle += 0.05f;
         trail.transform().setPosition({4.0f * std::cos(angle), 0.5f, 6.0f * std::sin(angle)});
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         app.Frame();
         finish();
+        const double cpu = ThreadCpuSeconds() - cpuStart;
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        frames.push_back(took.count());
+        times.wall.push_back(took.count());
+        times.mainCpu.push_back(cpu);
+        times.gameCpu.push_back(cpu - submitCpu);
         state.SetIterationTime(took.count());
     }
-    state.counters["median_ms"] = Median(frames) * 1000.0;
+    state.counters["median_ms"] = Median(times.wall) * 1000.0;
+    state.counters["main_cpu_ms"] = Median(times.mainCpu) * 1000.0;
+    state.counters["game_cpu_ms"] = Median(times.gameCpu) * 1000.0;
+    state.counters["vertices"] = static_cast<double>(renderer.verticesSent());
     state.counters["peak_MB"] = PeakMegabytes(RUSAGE_SELF);
 }
-BENCHMARK(PlaySceneFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBoardFrame)
+    ->ArgNames({"w", "h"})
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+// User plus system CPU seconds of a process, all its threads.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(file)), {});
+    // Fields after the command name, which ends at the last parenthesis.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    if (values.size() < 13) return 0.0;
+    const double ticks = std::stod(values[11]) + std::stod(values[12]);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The process's peak resident memory so far.
+double PeakMegabytesOf(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+pid_t StartGame(int scene, const std::string& dataDir) {
+    const std::filesystem::path game = GameProgram();
+    const std::string sceneArgument = std::to_string(scene);
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(game.c_str(), game.c_str(), "--data-dir", dataDir.c_str(), "--scene",
+              sceneArgument.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+// The game left alone on a scene, as a player would leave it: after its opening animations
+// have ended, the share of one core it uses over ten seconds, every thread counted, and the
+// peak memory it reached.
+void RestingScene(benchmark::State& state) {
+    SetUpDrivers();
+    constexpr auto kSettle = std::chrono::seconds(6);
+    constexpr auto kMeasured = std::chrono::seconds(10);
+    const std::string dataDir = TempDataDir("resting").string();
+    std::vector<double> cores;
+    double peak = 0.0;
+    for (auto _ : state) {
+        const pid_t child = StartGame(static_cast<int>(state.range(0)), dataDir);
+        std::this_thread::sleep_for(kSettle);
+        const double before = ProcessCpuSeconds(child);
+        std::this_thread::sleep_for(kMeasured);
+        const double used = ProcessCpuSeconds(child) - before;
+        peak = std::max(peak, PeakMegabytesOf(child));
+        kill(child, SIGTERM);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status)) {
+            state.SkipWithError("the game ended by itself");
+            return;
+        }
+        cores.push_back(used / std::chrono::duration<double>(kMeasured).count());
+        state.SetIterationTime(used);
+    }
+    state.counters["core_percent"] = Median(cores) * 100.0;
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(RestingScene)
+    ->ArgName("scene")
+    ->Arg(glissade::kMainMenuScene)
+    ->Arg(glissade::kFirstBuiltInLevel)
+    ->Arg(glissade::kLevelEditorScene)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Starts the game for one drawn frame and waits for it to end: an upper bound on the time to
 // the first frame, since it also includes closing down.
 void StartupToFirstFrame(benchmark::State& state) {
     SetUpDrivers();
-    const std::filesystem::path game =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "glissade";
+    const std::filesystem::path game = GameProgram();
     const std::string dataDir = TempDataDir("startup").string();
     std::vector<double> runs;
     for (auto _ : state) {

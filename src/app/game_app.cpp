@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "app/game_scenes.h"
 #include "art/install_art.h"
@@ -22,6 +24,40 @@ namespace {
 
 // A long stall (a dragged window, a debugger) must not become one huge game step.
 constexpr float kLongestFrame = 0.1f;
+// While nothing moves the game still runs a frame this often (in milliseconds), so that what
+// time alone starts (a timer, a delayed animation) starts no later than that.
+constexpr int kRestingCheck = 100;
+// Frames without input or anything new before the game rests: what an input starts often
+// shows a frame or two later (a fade, a task), and must not wait for a resting check.
+constexpr int kQuietFramesBeforeRest = 10;
+
+// Video drivers without a display have no way to wait for an event, and SDL would look for one
+// every millisecond; the game looks this often (in milliseconds) instead.
+constexpr int kDisplaylessEventCheck = 10;
+
+bool CanWaitForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    return name != "offscreen" && name != "dummy";
+}
+
+// Waits up to the timeout (milliseconds) for an event, leaving it in the queue.
+void WaitForEvent(int timeout) {
+    if (CanWaitForEvents()) {
+        SDL_WaitEventTimeout(nullptr, timeout);
+        return;
+    }
+    for (int waited = 0; waited < timeout; waited += kDisplaylessEventCheck) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        SDL_Delay(kDisplaylessEventCheck);
+    }
+}
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 bool AdsOffline() {
     const char* value = std::getenv("GLISSADE_ADS_OFFLINE");
@@ -54,8 +90,7 @@ bool GameApp::Start() {
     RegisterScenes(host_->scenes());
     if (!host_->scenes().Load(options_.scene)) return false;
     host_->LoadSceneNow(options_.scene);
-    host_->SetDrawHook(
-        [this] { renderer_->Draw(host_->particles(), host_->uiEvents().pressedButton()); });
+    host_->SetDrawHook([this] { DrawHook(); });
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -94,13 +129,51 @@ void GameApp::OpenServices() {
 }
 
 int GameApp::Run() {
-    while (Frame()) {
+    if (options_.frames) {
+        while (Frame()) {
+        }
+    } else {
+        RunPaced();
     }
     return options_.screenshot && !WriteScreenshot() ? 1 : 0;
 }
 
+void GameApp::RunPaced() {
+    paced_ = true;
+    FramePacer pacer(window_->RefreshPeriod(), window_->swapWaits());
+    for (;;) {
+        WaitForNextFrame(pacer);
+        const double start = Seconds();
+        if (!Frame()) break;
+        if (drewLastFrame_) {
+            pacer.Drew(start);
+        } else {
+            pacer.Skipped();
+        }
+    }
+    paced_ = false;
+}
+
+// Once nothing has moved for a while, sleeps until an event comes or the next resting check is
+// due; an input is then drawn at once, unless the last picture was drawn less than a refresh
+// ago.
+void GameApp::WaitForNextFrame(const FramePacer& pacer) {
+    if (quietFrames_ >= kQuietFramesBeforeRest) WaitForEvent(kRestingCheck);
+    const double wait = pacer.EarliestDraw() - Seconds();
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+void GameApp::DrawHook() {
+    renderer_->Prepare(host_->particles(), host_->uiEvents().pressedButton());
+    drewLastFrame_ = !paced_ || mustDraw_ || renderer_->pictureChanged();
+    if (!drewLastFrame_) return;
+    renderer_->Submit();
+    mustDraw_ = false;
+}
+
 void GameApp::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_WINDOWEVENT) mustDraw_ = true;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN &&
         (event.key.keysym.mod & KMOD_ALT) && !event.key.repeat) {
         window_->ToggleFullscreen();
@@ -120,19 +193,24 @@ bool GameApp::Frame() {
     engine::SetScreenSize(window_->drawableSize());
     feeder_.SetSurface(window_->drawableSize(), window_->pixelsPerPoint());
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    bool handled = false;
+    while (SDL_PollEvent(&event)) {
         Handle(event);
+        handled = true;
+    }
     if (quit_) return false;
     engine::InputState& input = host_->input();
     feeder_.ApplyAxes(input);
     haptics_->Update(static_cast<std::int64_t>(SDL_GetTicks64()));
+    drewLastFrame_ = !paced_;
     host_->RunFrame(NextFrameDuration());
     if (engine::QuitRequested()) return false;
     ++framesRun_;
     const bool last = options_.frames && framesRun_ >= *options_.frames;
     // The last frame stays in the back buffer for the screenshot.
     if (last && options_.screenshot) return false;
-    window_->Present();
+    quietFrames_ = handled || drewLastFrame_ ? 0 : quietFrames_ + 1;
+    if (drewLastFrame_) window_->Present();
     return !last;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ads_haptics/test_ad_service.h"
 #include "app/app_options.h"
+#include "app/frame_pacer.h"
 #include "card_service/local_card_service.h"
 #include "platform/backends/gl/frame_renderer.h"
 #include "platform/backends/sdl/controller_haptics.h"
@@ -27,18 +28,26 @@ public:
     // Opens everything and loads the first scene; false, with a log line, when it cannot.
     bool Start();
     // Runs frames until the window closes or the frame limit is reached; the exit status.
+    // With a frame limit every frame is drawn at full speed; otherwise frames are paced to the
+    // display and the game sleeps while nothing moves.
     int Run();
     // One frame: events, UI pointer, the host's frame (drawn), then the picture shown. False
     // once the game should stop.
     bool Frame();
+    // Whether the last frame drew and showed a picture: always, unless frames are paced and
+    // the picture would have been the same as the one on screen.
+    bool drewLastFrame() const { return drewLastFrame_; }
 
     engine::Host& host() { return *host_; }
     GameWindow& window() { return *window_; }
-    const engine::FrameRenderer& renderer() const { return *renderer_; }
+    engine::FrameRenderer& renderer() { return *renderer_; }
 
 private:
     bool OpenWindow();
     void OpenServices();
+    void RunPaced();
+    void WaitForNextFrame(const FramePacer& pacer);
+    void DrawHook();
     void Handle(const SDL_Event& event);
     float NextFrameDuration();
     bool WriteScreenshot();
@@ -59,6 +68,13 @@ private:
     Uint64 lastCounter_ = 0;
     int framesRun_ = 0;
     bool quit_ = false;
+    // Paced frames leave out pictures that would show nothing new.
+    bool paced_ = false;
+    // The window was shown, exposed or resized: its picture must be drawn again.
+    bool mustDraw_ = true;
+    bool drewLastFrame_ = false;
+    // Frames in a row with no input and nothing new drawn.
+    int quietFrames_ = 0;
 };
 
 }  // namespace glissade

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,16 +22,28 @@ public:
     explicit Material(std::string shader) : shader_(std::move(shader)) {}
 
     const std::string& shader() const { return shader_; }
+    // Changes whenever a property is set; materials with the same stamp have the same
+    // properties (one is an unchanged copy of the other), so what was read can be kept.
+    std::uint64_t stamp() const { return stamp_; }
 
-    void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+    void SetColor(std::string_view name, Color value) {
+        colors_[std::string(name)] = value;
+        Restamp();
+    }
     // The colour, or opaque white when it was never set.
     Color GetColor(std::string_view name) const;
     bool HasColor(std::string_view name) const { return colors_.contains(std::string(name)); }
 
-    void SetVector(std::string_view name, vec4 value) { vectors_[std::string(name)] = value; }
+    void SetVector(std::string_view name, vec4 value) {
+        vectors_[std::string(name)] = value;
+        Restamp();
+    }
     vec4 GetVector(std::string_view name) const;
 
-    void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) {
+        floats_[std::string(name)] = value;
+        Restamp();
+    }
     float GetFloat(std::string_view name) const;
 
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
@@ -37,7 +51,14 @@ public:
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
 private:
+    static std::uint64_t NextStamp() {
+        static std::atomic<std::uint64_t> next{0};
+        return ++next;
+    }
+    void Restamp() { stamp_ = NextStamp(); }
+
     std::string shader_;
+    std::uint64_t stamp_ = NextStamp();
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, vec4, std::less<>> vectors_;
     std::map<std::string, float, std::less<>> floats_;

@@ -40,7 +40,27 @@ void FrameRenderer::DrawBackground(const Camera* camera) {
     glBindVertexArray(0);
 }
 
-void FrameRenderer::Draw(const ParticleSimulator& particles, const GameObject* pressed) {
+void FrameRenderer::Prepare(const ParticleSimulator& particles, const GameObject* pressed) {
+    camera_ = Camera::main();
+    particles_ = &particles;
+    const bool sceneChanged = camera_ && scene_.Prepare(*camera_);
+    const bool uiChanged = ui_.Prepare(BuildUiDrawList(pressed));
+    View view{.screen = ScreenSize()};
+    if (camera_) {
+        view.camera = true;
+        view.viewProjection = camera_->ViewProjection();
+        view.position = camera_->transform().position();
+        view.background = camera_->backgroundColor;
+    }
+    // Particles move every frame they are shown, and their last frame leaves them out.
+    const bool particlesShown = !particles.Sprites().empty();
+    pictureChanged_ =
+        sceneChanged || uiChanged || view != view_ || particlesShown || particlesShown_;
+    view_ = view;
+    particlesShown_ = particlesShown;
+}
+
+void FrameRenderer::Submit() {
     const glm::ivec2 size = ScreenSize();
     glViewport(0, 0, size.x, size.y);
     // The game's axes are mirrored against OpenGL's, which turns every winding around.
@@ -48,14 +68,14 @@ void FrameRenderer::Draw(const ParticleSimulator& particles, const GameObject* p
     glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const Camera* camera = Camera::main();
-    if (camera) scene_.DrawSolid(*camera);
-    DrawBackground(camera);
-    if (camera) {
-        scene_.DrawSeeThrough(*camera);
-        particleRenderer_.Draw(*camera, particles.Sprites());
+    verticesSent_ = 3;
+    if (camera_) verticesSent_ += scene_.DrawSolid(*camera_);
+    DrawBackground(camera_);
+    if (camera_) {
+        verticesSent_ += scene_.DrawSeeThrough(*camera_);
+        verticesSent_ += particleRenderer_.Draw(*camera_, particles_->Sprites());
     }
-    ui_.Draw(BuildUiDrawList(pressed));
+    verticesSent_ += ui_.Draw();
 }
 
 CapturedImage FrameRenderer::Capture() const {

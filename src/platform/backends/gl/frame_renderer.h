@@ -4,6 +4,8 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
+
 #include "platform/backends/gl/particle_renderer.h"
 #include "platform/backends/gl/scene_renderer.h"
 #include "platform/backends/gl/shader_program.h"
@@ -25,11 +27,33 @@ public:
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     // pressed is the button shown held down.
-    void Draw(const ParticleSimulator& particles, const GameObject* pressed);
+    void Draw(const ParticleSimulator& particles, const GameObject* pressed) {
+        Prepare(particles, pressed);
+        Submit();
+    }
+    // The frame's own work: gathers what the scene, the particles and the UI show.
+    void Prepare(const ParticleSimulator& particles, const GameObject* pressed);
+    // Sends the prepared frame to OpenGL.
+    void Submit();
+    // The prepared frame would show something else than the one prepared before it.
+    bool pictureChanged() const { return pictureChanged_; }
+    // Vertices the last submitted frame sent through the pipeline.
+    std::size_t verticesSent() const { return verticesSent_; }
     // The frame as drawn so far, read back from the screen.
     CapturedImage Capture() const;
 
 private:
+    // What the frame is seen through: the screen, and where the camera shows the scene from.
+    struct View {
+        glm::ivec2 screen{0};
+        bool camera = false;
+        glm::mat4 viewProjection{1.0f};
+        vec3 position{0.0f};
+        Color background{0.0f};
+
+        bool operator==(const View&) const = default;
+    };
+
     void DrawBackground(const Camera* camera);
 
     ShaderProgram background_;
@@ -37,6 +61,12 @@ private:
     SceneRenderer scene_;
     ParticleRenderer particleRenderer_;
     UiRenderer ui_;
+    const Camera* camera_ = nullptr;
+    const ParticleSimulator* particles_ = nullptr;
+    std::optional<View> view_;
+    bool particlesShown_ = false;
+    bool pictureChanged_ = true;
+    std::size_t verticesSent_ = 0;
 };
 
 }  // namespace engine

@@ -64,11 +64,12 @@ void MergedMesh::Place(const MeshData& mesh, const std::vector<glm::mat4>& model
     glBindVertexArray(0);
 }
 
-void MergedMesh::Draw() const {
-    if (indexCount_ == 0) return;
+std::size_t MergedMesh::Draw() const {
+    if (indexCount_ == 0) return 0;
     glBindVertexArray(vertexArray_);
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    return placedVertices_.size();
 }
 
 }  // namespace engine

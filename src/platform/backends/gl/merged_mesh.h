@@ -22,7 +22,8 @@ public:
 
     // Places the copies; nothing is sent to the graphics card when none has moved.
     void Place(const MeshData& mesh, const std::vector<glm::mat4>& models);
-    void Draw() const;
+    // Draws the copies; the number of vertices sent.
+    std::size_t Draw() const;
 
 private:
     GLuint vertexArray_ = 0;

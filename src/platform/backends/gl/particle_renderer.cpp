@@ -18,8 +18,9 @@ ParticleRenderer::ParticleRenderer() : program_({"particle.vert"}, {"particle.fr
     stream_.Attribute(3, 2, offsetof(Vertex, shape), stride);
 }
 
-void ParticleRenderer::Draw(const Camera& camera, const std::vector<ParticleSprite>& sprites) {
-    if (sprites.empty()) return;
+std::size_t ParticleRenderer::Draw(const Camera& camera,
+                                   const std::vector<ParticleSprite>& sprites) {
+    if (sprites.empty()) return 0;
     const vec3 right = camera.transform().right();
     const vec3 up = camera.transform().up();
     vertices_.clear();
@@ -47,6 +48,7 @@ void ParticleRenderer::Draw(const Camera& camera, const std::vector<ParticleSpri
     glDisable(GL_CULL_FACE);
     stream_.Draw(vertices_);
     glDepthMask(GL_TRUE);
+    return vertices_.size();
 }
 
 }  // namespace engine

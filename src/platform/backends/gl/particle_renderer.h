@@ -19,7 +19,8 @@ public:
     ParticleRenderer(const ParticleRenderer&) = delete;
     ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
-    void Draw(const Camera& camera, const std::vector<ParticleSprite>& sprites);
+    // The number of vertices sent.
+    std::size_t Draw(const Camera& camera, const std::vector<ParticleSprite>& sprites);
 
 private:
     struct Vertex {

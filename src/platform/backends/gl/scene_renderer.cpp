@@ -30,6 +30,18 @@ bool DrawnAlone(const Material& material) {
     return material.shader() == shaders::kDissolve;
 }
 
+SceneRenderer::Box BoundsOf(std::initializer_list<const MeshData*> meshes) {
+    SceneRenderer::Box box{vec3(0.0f), vec3(0.0f)};
+    for (const MeshData* mesh : meshes) {
+        if (!mesh) continue;
+        for (const MeshVertex& v : mesh->vertices) {
+            box.min = glm::min(box.min, v.position);
+            box.max = glm::max(box.max, v.position);
+        }
+    }
+    return box;
+}
+
 float Top(const MeshData& mesh) {
     float top = 0.0f;
     for (const MeshVertex& v : mesh.vertices)
@@ -53,7 +65,11 @@ SceneRenderer::SceneRenderer()
 
 const MeshData* SceneRenderer::MeshNamed(const std::string& name) {
     auto it = meshes_.find(name);
-    if (it == meshes_.end()) it = meshes_.emplace(name, BuildNamedMesh(name)).first;
+    if (it == meshes_.end()) {
+        it = meshes_.emplace(name, BuildNamedMesh(name)).first;
+        // The contact shadow reaches past the mesh.
+        bounds_.emplace(&it->first, BoundsOf({&it->second, ShadowOf(name)}));
+    }
     if (it->second.empty()) {
         if (reported_.insert(name).second) DebugLog("no mesh named " + name);
         return nullptr;
@@ -68,6 +84,7 @@ const MeshData* SceneRenderer::ShadowOf(const std::string& name) {
 }
 
 void SceneRenderer::Collect(const Camera& camera) {
+    std::swap(batches_, shown_);
     batches_.clear();
     std::map<BatchKey, std::size_t> index;
     const vec3 eye = camera.transform().position();
@@ -88,6 +105,7 @@ void SceneRenderer::Collect(const Camera& camera) {
             }
             index.emplace(key, batches_.size());
             batches_.push_back({material,
+                                material->stamp(),
                                 &meshes_.find(renderer->mesh())->first,
                                 {model},
                                 centre,
@@ -95,6 +113,45 @@ void SceneRenderer::Collect(const Camera& camera) {
                                 centre.y + Top(*mesh)});
         }
     }
+}
+
+// Whether a copy of the mesh placed by the model is at least partly in front of the camera:
+// its box is not wholly beyond one side of the view.
+bool SceneRenderer::InView(const Batch& batch, const glm::mat4& model,
+                           const glm::mat4& viewProjection) const {
+    const Box& box = bounds_.at(batch.mesh);
+    const glm::mat4 toClip = viewProjection * model;
+    std::array<int, 6> outside{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const vec4 clip = toClip * vec4(local, 1.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            outside[axis * 2] += clip[axis] < -clip.w;
+            outside[axis * 2 + 1] += clip[axis] > clip.w;
+        }
+    }
+    return std::ranges::none_of(outside, [](int count) { return count == 8; });
+}
+
+// Copies that moved while out of view on both frames change nothing on screen.
+bool SceneRenderer::SameAsShown(const glm::mat4& viewProjection) const {
+    return std::equal(
+        batches_.begin(), batches_.end(), shown_.begin(), shown_.end(),
+        [&](const Batch& now, const Batch& before) {
+            if (now.material != before.material || now.materialStamp != before.materialStamp ||
+                now.mesh != before.mesh || now.models.size() != before.models.size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < now.models.size(); ++i) {
+                if (now.models[i] != before.models[i] &&
+                    (InView(now, now.models[i], viewProjection) ||
+                     InView(before, before.models[i], viewProjection))) {
+                    return false;
+                }
+            }
+            return true;
+        });
 }
 
 void SceneRenderer::Merge() {
@@ -135,21 +192,31 @@ void SceneRenderer::SetCamera(ShaderProgram& program, const Camera& camera) {
                  glm::value_ptr(camera.transform().position()));
 }
 
+const SceneRenderer::MaterialLook& SceneRenderer::LookOf(const Material& material) {
+    const auto [it, added] = looks_.try_emplace(material.stamp());
+    if (!added) return it->second;
+    MaterialLook& look = it->second;
+    for (std::size_t i = 0; i < look.palette.size(); ++i)
+        look.palette[i] = material.GetColor(kPaletteNames[i]);
+    look.color = material.GetColor("_Color");
+    look.usePalette = material.shader() != shaders::kFlat;
+    look.direction = vec2(material.GetVector("_direction"));
+    look.destruction = material.GetFloat("_Destruction");
+    return look;
+}
+
 void SceneRenderer::SetMaterial(ShaderProgram& program, const Batch& batch) {
-    const Material& material = *batch.material;
-    std::array<Color, 8> palette;
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i] = material.GetColor(kPaletteNames[i]);
-    glUniform4fv(program.Uniform("uColors"), 8, glm::value_ptr(palette[0]));
-    glUniform4fv(program.Uniform("uColor"), 1, glm::value_ptr(material.GetColor("_Color")));
-    glUniform1i(program.Uniform("uUsePalette"), material.shader() == shaders::kFlat ? 0 : 1);
-    const vec4 direction = material.GetVector("_direction");
-    glUniform2f(program.Uniform("uDirection"), direction.x, direction.y);
-    glUniform1f(program.Uniform("uDestruction"), material.GetFloat("_Destruction"));
+    const MaterialLook& look = LookOf(*batch.material);
+    glUniform4fv(program.Uniform("uColors"), 8, glm::value_ptr(look.palette[0]));
+    glUniform4fv(program.Uniform("uColor"), 1, glm::value_ptr(look.color));
+    glUniform1i(program.Uniform("uUsePalette"), look.usePalette ? 1 : 0);
+    glUniform2f(program.Uniform("uDirection"), look.direction.x, look.direction.y);
+    glUniform1f(program.Uniform("uDestruction"), look.destruction);
     glUniform3fv(program.Uniform("uCentre"), 1, glm::value_ptr(batch.centre));
 }
 
-void SceneRenderer::DrawBatches(const Camera& camera, const std::vector<Batch*>& batches) {
+std::size_t SceneRenderer::DrawBatches(const Camera& camera, const std::vector<Batch*>& batches) {
+    std::size_t vertices = 0;
     for (const Batch* batch : batches) {
         ShaderProgram& program = ProgramFor(*batch->material);
         program.Use();
@@ -161,23 +228,30 @@ void SceneRenderer::DrawBatches(const Camera& camera, const std::vector<Batch*>&
         } else {
             glEnable(GL_CULL_FACE);
         }
-        batch->merged->Draw();
+        vertices += batch->merged->Draw();
     }
+    return vertices;
 }
 
-void SceneRenderer::DrawShadows(const Camera& camera, const std::vector<Batch*>& batches) {
+std::size_t SceneRenderer::DrawShadows(const Camera& camera, const std::vector<Batch*>& batches) {
+    std::size_t vertices = 0;
     glow_.Use();
     SetCamera(glow_, camera);
     glUniform4fv(glow_.Uniform("uColor"), 1, glm::value_ptr(kContactShadow));
     glDisable(GL_CULL_FACE);
     for (const Batch* batch : batches) {
-        if (batch->shadow) batch->shadow->Draw();
+        if (batch->shadow) vertices += batch->shadow->Draw();
     }
+    return vertices;
 }
 
-void SceneRenderer::DrawSolid(const Camera& camera) {
+bool SceneRenderer::Prepare(const Camera& camera) {
     Collect(camera);
-    Merge();
+    // Looks of materials no longer drawn, or changed since, are read again when needed.
+    std::erase_if(looks_, [&](const auto& entry) {
+        return std::none_of(batches_.begin(), batches_.end(),
+                            [&](const Batch& b) { return b.materialStamp == entry.first; });
+    });
     solid_.clear();
     seeThrough_.clear();
     for (Batch& batch : batches_)
@@ -186,21 +260,26 @@ void SceneRenderer::DrawSolid(const Camera& camera) {
                      [](const Batch* a, const Batch* b) { return a->top > b->top; });
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                      [](const Batch* a, const Batch* b) { return a->distance > b->distance; });
+    return !SameAsShown(camera.ViewProjection());
+}
+
+std::size_t SceneRenderer::DrawSolid(const Camera& camera) {
+    Merge();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawBatches(camera, solid_);
+    return DrawBatches(camera, solid_);
 }
 
-void SceneRenderer::DrawSeeThrough(const Camera& camera) {
+std::size_t SceneRenderer::DrawSeeThrough(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawShadows(camera, solid_);
-    DrawBatches(camera, seeThrough_);
+    const std::size_t vertices = DrawShadows(camera, solid_) + DrawBatches(camera, seeThrough_);
     glDepthMask(GL_TRUE);
+    return vertices;
 }
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 // engine::Material's shaders.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,13 +25,22 @@ class SceneRenderer {
 public:
     SceneRenderer();
 
-    // Gathers this frame's renderers and draws the solid ones.
-    void DrawSolid(const Camera& camera);
-    void DrawSeeThrough(const Camera& camera);
+    // A mesh's bounds in its own axes.
+    struct Box {
+        vec3 min;
+        vec3 max;
+    };
+
+    // Gathers this frame's renderers; true when they show something else than last time.
+    bool Prepare(const Camera& camera);
+    // Each draws its share of what Prepare gathered and says how many vertices it sent.
+    std::size_t DrawSolid(const Camera& camera);
+    std::size_t DrawSeeThrough(const Camera& camera);
 
 private:
     struct Batch {
         const Material* material;
+        std::uint64_t materialStamp;
         const std::string* mesh;
         std::vector<glm::mat4> models;
         vec3 centre;
@@ -39,24 +51,40 @@ private:
     };
     // The copies of one mesh with one material; a dissolving cube is drawn on its own.
     using BatchKey = std::pair<const Material*, std::string>;
+    // A material's uniforms, read from its named properties once per change.
+    struct MaterialLook {
+        std::array<Color, 8> palette;
+        Color color;
+        bool usePalette;
+        vec2 direction;
+        float destruction;
+    };
 
     void Collect(const Camera& camera);
+    bool InView(const Batch& batch, const glm::mat4& model, const glm::mat4& viewProjection) const;
+    bool SameAsShown(const glm::mat4& viewProjection) const;
+    const MaterialLook& LookOf(const Material& material);
     void Merge();
     const MeshData* MeshNamed(const std::string& name);
     const MeshData* ShadowOf(const std::string& name);
     ShaderProgram& ProgramFor(const Material& material);
     void SetMaterial(ShaderProgram& program, const Batch& batch);
     void SetCamera(ShaderProgram& program, const Camera& camera);
-    void DrawBatches(const Camera& camera, const std::vector<Batch*>& batches);
-    void DrawShadows(const Camera& camera, const std::vector<Batch*>& batches);
+    std::size_t DrawBatches(const Camera& camera, const std::vector<Batch*>& batches);
+    std::size_t DrawShadows(const Camera& camera, const std::vector<Batch*>& batches);
 
     ShaderProgram lit_;
     ShaderProgram dissolve_;
     ShaderProgram glow_;
     std::map<std::string, MeshData, std::less<>> meshes_;
     std::map<std::string, MeshData, std::less<>> shadows_;
+    // Keyed by the mesh's name in meshes_.
+    std::map<const std::string*, Box> bounds_;
     std::set<std::string, std::less<>> reported_;
     std::vector<Batch> batches_;
+    // The batches of the frame before, to tell whether anything changed.
+    std::vector<Batch> shown_;
+    std::unordered_map<std::uint64_t, MaterialLook> looks_;
     std::map<BatchKey, std::unique_ptr<MergedMesh>> merged_;
     std::map<BatchKey, std::unique_ptr<MergedMesh>> mergedShadows_;
     std::vector<Batch*> solid_;

@@ -69,7 +69,8 @@ void UiRenderer::AddText(const UiDrawItem& item) {
         AddQuad({g.min, g.max}, g.color, kGlyph, g.uvMin, g.uvMax);
 }
 
-void UiRenderer::Draw(const std::vector<UiDrawItem>& items) {
+bool UiRenderer::Prepare(const std::vector<UiDrawItem>& items) {
+    std::swap(vertices_, shown_);
     vertices_.clear();
     for (const UiDrawItem& item : items) {
         if (item.kind == UiDrawItem::Kind::text) {
@@ -79,7 +80,11 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items) {
                     vec2(0.0f), vec2(0.0f));
         }
     }
-    if (vertices_.empty()) return;
+    return vertices_ != shown_;
+}
+
+std::size_t UiRenderer::Draw() {
+    if (vertices_.empty()) return 0;
     program_.Use();
     const vec2 screen = vec2(ScreenSize());
     glUniform2f(program_.Uniform("uScreenSize"), screen.x, screen.y);
@@ -91,6 +96,7 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     stream_.Draw(vertices_);
+    return vertices_.size();
 }
 
 }  // namespace engine

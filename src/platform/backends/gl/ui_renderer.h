@@ -20,7 +20,10 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void Draw(const std::vector<UiDrawItem>& items);
+    // Lays out the items' quads and glyphs; true when they differ from the last layout.
+    bool Prepare(const std::vector<UiDrawItem>& items);
+    // Draws what Prepare laid out; the number of vertices sent.
+    std::size_t Draw();
 
 private:
     struct Vertex {
@@ -29,6 +32,8 @@ private:
         vec2 halfSize;
         vec4 color;
         vec3 sprite;  // sprite number (-1: glyph), atlas u, v
+
+        bool operator==(const Vertex&) const = default;
     };
 
     void AddQuad(ScreenRect rect, Color color, float sprite, vec2 uvMin, vec2 uvMax);
@@ -38,6 +43,7 @@ private:
     GlyphAtlas regular_;
     VertexStream stream_;
     std::vector<Vertex> vertices_;
+    std::vector<Vertex> shown_;
 };
 
 }  // namespace engine

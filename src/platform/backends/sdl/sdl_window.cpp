@@ -27,8 +27,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(glm::ivec2 size, std::string& error
         return nullptr;
     }
     // Vertical sync where the platform allows it (a virtual display may not).
-    SDL_GL_SetSwapInterval(1);
-    return std::unique_ptr<GameWindow>(new GameWindow(window, context));
+    const bool swapWaits = SDL_GL_SetSwapInterval(1) == 0;
+    return std::unique_ptr<GameWindow>(new GameWindow(window, context, swapWaits));
 }
 
 GameWindow::~GameWindow() {
@@ -46,6 +46,13 @@ glm::vec2 GameWindow::pixelsPerPoint() const {
     glm::ivec2 points{1};
     SDL_GetWindowSize(window_, &points.x, &points.y);
     return glm::vec2(drawableSize()) / glm::vec2(glm::max(points, glm::ivec2(1)));
+}
+
+double GameWindow::RefreshPeriod() const {
+    constexpr int kUnknownRate = 60;
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / (known ? mode.refresh_rate : kUnknownRate);
 }
 
 void GameWindow::ToggleFullscreen() {

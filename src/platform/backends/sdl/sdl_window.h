@@ -26,12 +26,18 @@ public:
     glm::vec2 pixelsPerPoint() const;
     void ToggleFullscreen();
     void Present() { SDL_GL_SwapWindow(window_); }
+    // Seconds per refresh of the display the window is on; a 60 Hz display where unknown.
+    double RefreshPeriod() const;
+    // The swap was asked to wait for the display's refresh (it may not, on a virtual display).
+    bool swapWaits() const { return swapWaits_; }
 
 private:
-    GameWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    GameWindow(SDL_Window* window, SDL_GLContext context, bool swapWaits)
+        : window_(window), context_(context), swapWaits_(swapWaits) {}
 
     SDL_Window* window_;
     SDL_GLContext context_;
+    bool swapWaits_;
 };
 
 }  // namespace glissade
