@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/render/material.h"
@@ -17,6 +18,12 @@ public:
     void Play() { playing_ = true; }
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
+
+    // Every effect attached to an object, in the order they were attached.
+    static const std::vector<ParticleEffect*>& all();
+
+    void OnAttached() override;
+    void OnDetached() override;
 
 private:
     std::string style_;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/core/world.h"
 
 namespace engine {
 
@@ -30,15 +29,12 @@ void ParticleSimulator::Step(float dt) {
 
 void ParticleSimulator::TrackEffects() {
     std::erase_if(emitters_, [](const Emitter& e) { return !e.effect; });
-    for (const auto& object : World::current().objects()) {
-        for (ParticleEffect* effect : object->GetComponents<ParticleEffect>()) {
-            const bool known =
-                std::any_of(emitters_.begin(), emitters_.end(),
-                            [&](const Emitter& e) { return e.effect.get() == effect; });
-            if (!known) {
-                emitters_.push_back(
-                    {effect, &ParticleStyleNamed(effect->style()), effect->transform().position()});
-            }
+    for (ParticleEffect* effect : ParticleEffect::all()) {
+        const bool known = std::any_of(emitters_.begin(), emitters_.end(),
+                                       [&](const Emitter& e) { return e.effect.get() == effect; });
+        if (!known) {
+            emitters_.push_back(
+                {effect, &ParticleStyleNamed(effect->style()), effect->transform().position()});
         }
     }
 }

@@ -35,6 +35,12 @@ GameObject* ListenerOf(GameObject* hit) {
 
 void UiEventSystem::Process(const InputState& input) {
     const vec2 position = input.mousePosition();
+    // A pointer at rest with no button held or changing has nothing new to say; headless runs
+    // and idle frames skip finding what lies under it.
+    const bool buttonActive =
+        input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0);
+    if (!buttonActive && lastPosition_ && *lastPosition_ == position) return;
+    lastPosition_ = position;
     GameObject* hit = ElementAt(BuildUiDrawList(nullptr), position);
     UpdateHover(hit);
     if (input.GetMouseButtonDown(0)) Press(hit, position);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/input/input_state.h"
@@ -27,6 +29,7 @@ private:
     Ref<GameObject> pressedButton_;
     Ref<GameObject> pressedListener_;
     Ref<Slider> dragging_;
+    std::optional<vec2> lastPosition_;
 };
 
 }  // namespace engine
