@@ -49,7 +49,7 @@ std::string BusyLevelCode() {
 // and started.
 void BM_LoadBuiltinLevel(benchmark::State& state) {
     engine::Host host;
-    RegisterGameScenes(host.scenes(), std::vector<std::string>(2, BusyLevelCode()));
+    RegisterGameScenes(host.scenes(), std::vector<BuiltinLevelEntry>(2, {BusyLevelCode(), 0}));
     host.LoadSceneNow(kFirstLevel);
     int next = kFirstLevel + 1;
     for (auto _ : state) {

@@ -29,5 +29,8 @@ inline constexpr std::string_view kSelectedColors = "SelectedColors";
 inline constexpr std::string_view kStandardPalette = "Standard";
 inline constexpr std::string_view kTimeTotal = "TimeTotal";
 inline constexpr std::string_view kGamesTotal = "GamesTotal";
+// The most stars won on a built-in level, 1 to 3: this prefix followed by the level's number,
+// counted from 1 ("Stars12"). Absent until the level is won with a swipe count.
+inline constexpr std::string_view kStarsPrefix = "Stars";
 
 }  // namespace glissade::prefkeys

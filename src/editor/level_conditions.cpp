@@ -19,12 +19,19 @@ std::string NeedLine(bool met, std::string_view what) {
     return line;
 }
 
+std::string DifficultyLine(const std::optional<Difficulty>& difficulty) {
+    if (!difficulty) return "";
+    return "\n" + std::string(kPlain) +
+           "Difficulty: " + std::to_string(difficulty->statesSearched) + " states searched, " +
+           std::to_string(difficulty->deadEndCells) + " dead-end cells.";
+}
+
 std::string VerdictLine(const LevelNeeds& needs, const std::optional<LevelVerdict>& verdict) {
     if (!verdict) return std::string(kPlain) + "Checking whether it can be won...";
     if (verdict->swipes) {
         const int swipes = *verdict->swipes;
         return std::string(kMet) + "It can be won in " + std::to_string(swipes) +
-               (swipes == 1 ? " swipe." : " swipes.");
+               (swipes == 1 ? " swipe." : " swipes.") + DifficultyLine(verdict->difficulty);
     }
     if (!needs.met()) return std::string(kMissing) + "It cannot be won yet.";
     if (verdict->undecided) {
@@ -51,7 +58,9 @@ LevelVerdict VerdictOfLevel(std::string_view code) {
     if (!board) return {};
     const BoundedSolution solution = FindShortestSolution(*board, kVerdictStateLimit);
     if (!solution.swipes) return {std::nullopt, solution.undecided};
-    return {static_cast<int>(solution.swipes->size())};
+    const Difficulty difficulty = MeasureDifficulty(*board, kVerdictStateLimit);
+    return {static_cast<int>(solution.swipes->size()), false,
+            difficulty.undecided ? std::nullopt : std::optional(difficulty)};
 }
 
 std::string ConditionsText(const LevelNeeds& needs, const std::optional<LevelVerdict>& verdict) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "play/solver/difficulty.h"
+
 namespace glissade {
 
 // What a level needs before it can be finished, as far as its blocks show.
@@ -21,6 +23,9 @@ struct LevelNeeds {
 struct LevelVerdict {
     std::optional<int> swipes;
     bool undecided = false;
+    // How hard the search was, for a board that can be won and whose states all fit in the
+    // search's limit: tells a hard level from a long one.
+    std::optional<Difficulty> difficulty;
 };
 
 // States the verdict's search may visit: tens of megabytes and a fifth of a second at most,

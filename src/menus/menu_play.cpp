@@ -2,6 +2,7 @@
 
 #include "common/pref_keys.h"
 #include "platform/host/host.h"
+#include "play/replayed_levels.h"
 
 namespace glissade {
 
@@ -14,6 +15,7 @@ void MenuPlay::Start() {
 }
 
 void MenuPlay::ClickedPlay() {
+    ReplayedLevels::active = false;
     engine::Scenes().Load(manualStartingLevel ? startingLevel : currentLevel.get());
 }
 

@@ -9,4 +9,12 @@ void CoinDisplay::Update() {
     }
 }
 
+void CoinDisplay::Rewind(int count) {
+    collected = count;
+    engine::GameObject* const icons[] = {coin1, coin2, coin3, coin4, coin5};
+    for (int hidden = count; hidden < 5; ++hidden) {
+        if (icons[hidden]) icons[hidden]->SetActive(false);
+    }
+}
+
 }  // namespace glissade

@@ -18,6 +18,8 @@ public:
     engine::GameObject* coin5 = nullptr;
 
     void Update() override;
+    // Hides the icons of coins given back by an undo, which the frame step never does.
+    void Rewind(int count);
 };
 
 }  // namespace glissade

@@ -47,6 +47,17 @@ engine::Task GameManager::CacheGoal() {
     }
 }
 
+void GameManager::LockGoal() {
+    if (!goal) return;
+    if (engine::Material* material = GoalMaterial(*goal)) {
+        material->SetColor("_Color1", kLockedGoalColor);
+    }
+    if (auto* locked = goal->GetComponent<Goal>()) {
+        locked->active = false;
+        if (locked->beam) locked->beam->SetActive(false);
+    }
+}
+
 void GameManager::Update() {
     FindCoinDisplay();
     if (coinDisplay) coinDisplay->collected = coinsCollected;

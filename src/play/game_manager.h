@@ -45,6 +45,8 @@ public:
 
     // Paints both materials with the current palette.
     void SetColorPalette();
+    // Closes an open goal again, for a swipe taken back: red, no beam, not enterable.
+    void LockGoal();
 
 private:
     // Waits for the board to be built, then finds the goal and shows it locked.

@@ -16,6 +16,7 @@
 #include "play/cube_dissolve.h"
 #include "play/game_manager.h"
 #include "play/player_movement.h"
+#include "play/replayed_levels.h"
 #include "play/swipe_events.h"
 
 namespace glissade {
@@ -69,7 +70,9 @@ void Goal::BookWin() {
     // "Level" is written by the main menu before any built-in level is played; a store
     // without it counts from the first built-in level rather than from a scene that is not one.
     if (scene != kTestPlayScene && scene != kRandomUserLevelScene) {
-        prefs.SetInt(prefkeys::kLevel, prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel) + 1);
+        prefs.SetInt(prefkeys::kLevel,
+                     ReplayedLevels::LevelAfterWin(
+                         prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel), scene));
     }
     engine::DebugLog("level complete. next level: " +
                      std::to_string(prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel)));

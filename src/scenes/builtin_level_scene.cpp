@@ -7,6 +7,7 @@
 #include "scenes/board_scene.h"
 #include "scenes/builtin_level_layout.h"
 #include "scenes/coin_hints_ui.h"
+#include "scenes/level_aids_ui.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/level_screen_ui.h"
 #include "scenes/victory_buttons_ui.h"
@@ -23,6 +24,7 @@ void BuildBuiltinLevelScene(const BuiltinLevel& level) {
     AddLevelName(victoryPanel.transform().parent()->gameObject(), name);
     SetVictoryTitle(victoryPanel, name + " complete!");
     AddCoinsWon(victoryPanel);
+    AddLevelAids(level, victoryPanel);
     if (level.showsCoinHints) {
         auto* gm = engine::FindObject("GameManager")->GetComponent<GameManager>();
         AddCoinHints(victoryPanel.transform().parent()->gameObject(), *gm);

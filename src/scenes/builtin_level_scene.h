@@ -8,6 +8,8 @@ namespace glissade {
 struct BuiltinLevel {
     // The level's own code, laid into the slots as the scene is built.
     std::string code;
+    // The swipes of its shortest solution: a win in that many earns three stars.
+    int par = 0;
     // The first level teaches swiping and the coins with two hints.
     bool showsCoinHints = false;
     // The last level's next-level button says that the levels have run out.

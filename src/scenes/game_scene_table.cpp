@@ -20,16 +20,17 @@ constexpr MainMenuSettings kMainMenuOptions{.levelEditorButton = true, .userLeve
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes,
-                        const std::vector<std::string>& builtinCodes) {
+                        const std::vector<BuiltinLevelEntry>& builtinLevels) {
     scenes.Register(kMainMenu.index, std::string(kMainMenu.name),
                     [] { BuildMainMenuScene(kMainMenuOptions); });
     RegisterRandomUserLevelScene(scenes);
     scenes.Register(kLevelEditor.index, std::string(kLevelEditor.name), BuildEditorScene);
     scenes.Register(kTestPlay.index, std::string(kTestPlay.name), BuildTestPlayScene);
-    for (std::size_t n = 0; n < builtinCodes.size(); ++n) {
-        const BuiltinLevel level{.code = builtinCodes[n],
+    for (std::size_t n = 0; n < builtinLevels.size(); ++n) {
+        const BuiltinLevel level{.code = builtinLevels[n].code,
+                                 .par = builtinLevels[n].par,
                                  .showsCoinHints = n == 0,
-                                 .isLast = n + 1 == builtinCodes.size(),
+                                 .isLast = n + 1 == builtinLevels.size(),
                                  .number = static_cast<int>(n) + 1};
         const int index = kFirstBuiltInLevel + static_cast<int>(n);
         scenes.Register(index, "Level " + std::to_string(n + 1),

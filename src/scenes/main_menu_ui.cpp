@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "scenes/cosmetics_screen.h"
+#include "scenes/level_grid_ui.h"
 #include "scenes/reset_progress_ui.h"
 #include "shared_levels/next_random_level.h"
 
@@ -170,6 +171,7 @@ engine::GameObject& BuildMainMenuScreen(MenuPlay& menu, const MainMenuSettings& 
     engine::GameObject& mainButtons =
         engine::CreateUiElement("MainButtons", canvas, engine::FillParent());
     AddPlayButton(mainButtons, menu);
+    AddLevelSelect(canvas, mainButtons);
     AddOtherModes(mainButtons, menu, settings);
     AddVibrationToggle(mainButtons);
     AddResetProgress(mainButtons, menu);

@@ -78,6 +78,18 @@ TEST(LevelConditionsTest, TheTextNamesWhatIsMissingAndTheVerdict) {
     EXPECT_NE(pending.find("Checking"), std::string::npos);
 }
 
+TEST(LevelConditionsTest, AWinnableBoardShowsTheSolversDifficultyFigures) {
+    const LevelVerdict verdict = VerdictOfLevel(OneSwipeLevel());
+    ASSERT_TRUE(verdict.difficulty);
+    EXPECT_EQ(verdict.difficulty->shortest, 1);
+    const std::string text = ConditionsText(NeedsOfLevel(OneSwipeLevel()), verdict);
+    const std::string figures =
+        "Difficulty: " + std::to_string(verdict.difficulty->statesSearched) + " states searched, " +
+        std::to_string(verdict.difficulty->deadEndCells) + " dead-end cells.";
+    EXPECT_NE(text.find(figures), std::string::npos) << text;
+    EXPECT_FALSE(VerdictOfLevel(CrowdedBoard()).difficulty);
+}
+
 class ConditionsWindowTest : public EditorTest {
 protected:
     static std::string Report() {

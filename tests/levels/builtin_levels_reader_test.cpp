@@ -14,7 +14,7 @@ std::string Code(char digit) {
     return std::string(kLevelCodeLength, digit);
 }
 
-std::vector<std::string> Read(const std::string& text) {
+std::vector<BuiltinLevelEntry> Read(const std::string& text) {
     std::istringstream in(text);
     return ReadBuiltinLevels(in, "levels.txt");
 }
@@ -32,7 +32,15 @@ std::string ErrorOf(const std::string& text) {
 TEST(ReadBuiltinLevels, KeepsTheCodesInOrderAndDropsCommentsAndBlankLines) {
     const std::string text = "# header\n" + Code('1') + "\n\n   \n" + Code('2') +
                              "  # trailing comment\n\t" + Code('3') + "\r\n#" + Code('4') + "\n";
-    EXPECT_EQ(Read(text), (std::vector<std::string>{Code('1'), Code('2'), Code('3')}));
+    EXPECT_EQ(Read(text), (std::vector<BuiltinLevelEntry>{{Code('1')}, {Code('2')}, {Code('3')}}));
+}
+
+TEST(ReadBuiltinLevels, TakesTheParFromTheCommentOnTheCodesLine) {
+    const std::string text = "# Level 1, par 9 in the heading is not the code's\n" + Code('1') +
+                             "  # par 12\n" + Code('2') + " #par 3\n" + Code('3') + "  # par x\n" +
+                             Code('4') + "\n";
+    EXPECT_EQ(Read(text), (std::vector<BuiltinLevelEntry>{
+                              {Code('1'), 12}, {Code('2'), 3}, {Code('3'), 0}, {Code('4'), 0}}));
 }
 
 TEST(ReadBuiltinLevels, NamesTheSourceAndLineOfACodeThatWouldNotDecode) {

@@ -13,6 +13,7 @@
 #include "common/level_code.h"
 #include "levels/planned_curve.h"
 #include "play/solver/board_model.h"
+#include "play/solver/difficulty.h"
 #include "play/solver/solver.h"
 #include "replay.h"
 
@@ -21,9 +22,19 @@ namespace {
 
 const std::string kLevelsFile = GLISSADE_ASSETS_DIR "/levels/builtin.txt";
 
+const std::vector<BuiltinLevelEntry>& Entries() {
+    static const std::vector<BuiltinLevelEntry> entries = LoadBuiltinLevels(kLevelsFile);
+    return entries;
+}
+
 const std::vector<std::string>& Levels() {
-    static const std::vector<std::string> levels = LoadBuiltinLevels(kLevelsFile);
-    return levels;
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> found;
+        for (const BuiltinLevelEntry& entry : Entries())
+            found.push_back(entry.code);
+        return found;
+    }();
+    return codes;
 }
 
 // The shortest solution of each level, empty where there is none; searched once for all tests.
@@ -64,8 +75,15 @@ std::string LevelName(std::size_t index) {
     return "level " + std::to_string(index + 1);
 }
 
-TEST(BuiltinLevels, ThereAreAtLeastThirty) {
-    EXPECT_GE(Levels().size(), 30u);
+TEST(BuiltinLevels, ThereAreAtLeastSixty) {
+    EXPECT_GE(Levels().size(), 60u);
+}
+
+// The par is what the stars are measured against: it must be the solver's figure.
+TEST(BuiltinLevels, EachParIsTheLengthOfTheShortestSolution) {
+    for (std::size_t n = 0; n < Levels().size(); ++n) {
+        EXPECT_EQ(Entries()[n].par, static_cast<int>(Solutions()[n].size())) << LevelName(n);
+    }
 }
 
 // Counted on the code itself: the decoder would quietly drop a second cube or a sixth coin.
@@ -85,12 +103,27 @@ TEST(BuiltinLevels, PlannedCurveStartsShortEndsLongAndNeverFalls) {
     EXPECT_GE(curve.front().fewestSwipes, 2);
     EXPECT_LE(curve.front().mostSwipes, 4);
     EXPECT_EQ(curve.back().lastLevel, static_cast<int>(Levels().size()));
-    EXPECT_GE(curve.back().fewestSwipes, 15);
+    // The hardest levels are long and wide: a long level with one obvious path is not hard.
+    EXPECT_GE(curve.back().fewestSwipes, 20);
+    EXPECT_GE(curve.back().fewestStates, 1000);
     for (std::size_t i = 1; i < curve.size(); ++i) {
         SCOPED_TRACE("curve line " + std::to_string(i + 1));
         EXPECT_EQ(curve[i].firstLevel, curve[i - 1].lastLevel + 1);
         EXPECT_GE(curve[i].fewestSwipes, curve[i - 1].fewestSwipes);
         EXPECT_GE(curve[i].mostSwipes, curve[i - 1].mostSwipes);
+        EXPECT_GE(curve[i].fewestStates, curve[i - 1].fewestStates);
+    }
+}
+
+TEST(BuiltinLevels, EachSearchIsAsWideAsItsRangePlans) {
+    const std::vector<PlannedRange> curve = Curve();
+    for (std::size_t n = 0; n < Levels().size(); ++n) {
+        const auto range = RangeOfLevel(curve, static_cast<int>(n + 1));
+        if (!range || range->fewestStates == 0) continue;
+        const Difficulty difficulty =
+            MeasureDifficulty(*BoardModel::FromLevelCode(Levels()[n]), 5'000'000);
+        EXPECT_GE(difficulty.statesSearched, static_cast<std::uint32_t>(range->fewestStates))
+            << LevelName(n);
     }
 }
 

@@ -7,12 +7,14 @@
 namespace glissade::testing {
 
 // One line of the difficulty plan in a levels file's comments:
-// "# curve: levels 5-8 need 4-9 swipes".
+// "# curve: levels 5-8 need 4-9 swipes", optionally followed by ", searching 500+ states":
+// the fewest states the solver's search must reach before it finds the win.
 struct PlannedRange {
     int firstLevel;
     int lastLevel;
     int fewestSwipes;
     int mostSwipes;
+    int fewestStates = 0;
 };
 
 // The plan's lines in file order; other lines are skipped.

@@ -15,7 +15,7 @@ using BuiltinLevelSceneTest = SceneFlowTest;
 TEST_F(BuiltinLevelSceneTest, TheLevelIsLaidOutFromItsOwnCodeWhateverIsStored) {
     host_.prefs().SetString("Seed", CodeBuilder().Put(0, 1).Put(1, 2).str());
     Open(5);
-    const std::string expected = OneSwipeLevels()[1];
+    const std::string expected = OneSwipeLevels()[1].code;
     for (const auto& object : host_.objects()) {
         if (auto* slot = object->GetComponent<GroundSlot>()) {
             EXPECT_EQ(slot->holdingIndex, expected[slot->index] - '0') << slot->index;
@@ -46,7 +46,8 @@ TEST_F(BuiltinLevelSceneTest, TheBlocksDropInWhileTheCubeWaitsOnItsCell) {
         }
     }
     driver_.RunFor(0.5f, kFrame);
-    EXPECT_EQ(Cube().transform().position(), cubeStart) << "a swipe made during the drop is not kept";
+    EXPECT_EQ(Cube().transform().position(), cubeStart)
+        << "a swipe made during the drop is not kept";
 }
 
 TEST_F(BuiltinLevelSceneTest, WinningRaisesTheLevelAndTheVictoryPanelLeadsOn) {

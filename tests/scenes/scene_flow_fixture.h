@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_fixture.h"
+#include "board/builtin_levels.h"
 #include "platform/host/headless_driver.h"
 #include "platform/host/host.h"
 #include "platform/ui/button.h"
@@ -19,17 +20,17 @@ namespace glissade::testing {
 
 // Three built-in levels, each won by one swipe to the right along row 4: the cube, five
 // coins, then the goal; the levels differ in where the row starts.
-inline std::vector<std::string> OneSwipeLevels() {
-    std::vector<std::string> codes;
+inline std::vector<BuiltinLevelEntry> OneSwipeLevels() {
+    std::vector<BuiltinLevelEntry> levels;
     for (int start : {48, 49, 50}) {
         CodeBuilder code;
         code.Put(start, 1);
         for (int coin = 1; coin <= 5; ++coin)
             code.Put(start + coin, 3);
         code.Put(start + 6, 2).Put(start + 7, 4);
-        codes.push_back(code.str());
+        levels.push_back({code.str(), 1});
     }
-    return codes;
+    return levels;
 }
 
 // The game's scene table with those levels (scenes 4 to 6 after the main menu), driven at

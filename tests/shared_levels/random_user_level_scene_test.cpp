@@ -27,12 +27,12 @@ protected:
         return skip && skip->activeInHierarchy();
     }
 
-    const std::vector<std::string> levels = OneSwipeLevels();
+    const std::vector<BuiltinLevelEntry> levels = OneSwipeLevels();
 };
 
 TEST_F(RandomUserLevelSceneTest, TheSceneIsBuiltFromRandomSeed) {
-    host_.prefs().SetString("Seed", levels[2]);
-    host_.prefs().SetString("RandomSeed", levels[0]);
+    host_.prefs().SetString("Seed", levels[2].code);
+    host_.prefs().SetString("RandomSeed", levels[0].code);
     Open(3);
     ASSERT_TRUE(driver_.RunUntil([this] { return CubeTakesSwipes(); }, 10.0f, kFrame));
     EXPECT_EQ(SlotIndexAt(Cube().transform().position()), 48);
@@ -41,7 +41,7 @@ TEST_F(RandomUserLevelSceneTest, TheSceneIsBuiltFromRandomSeed) {
 }
 
 TEST_F(RandomUserLevelSceneTest, TheSkipButtonShowsBetweenSixtyAndSixtyTwoSeconds) {
-    host_.prefs().SetString("RandomSeed", levels[0]);
+    host_.prefs().SetString("RandomSeed", levels[0].code);
     Open(3);
     driver_.RunFor(59.9f, kFrame);
     EXPECT_FALSE(SkipShown());
@@ -53,7 +53,7 @@ TEST_F(RandomUserLevelSceneTest, TheLabelShowsTheSessionCounters) {
     host_.prefs().SetInt("CurrentResets", 2);
     host_.prefs().SetInt("CurrentStreak", 1);
     host_.prefs().SetInt("HighestStreak", 4);
-    host_.prefs().SetString("RandomSeed", levels[0]);
+    host_.prefs().SetString("RandomSeed", levels[0].code);
     Open(3);
     driver_.Frame(kFrame);
     EXPECT_EQ(Find("StreakLabel").GetComponent<engine::Text>()->text,
@@ -61,19 +61,19 @@ TEST_F(RandomUserLevelSceneTest, TheLabelShowsTheSessionCounters) {
 }
 
 TEST_F(RandomUserLevelSceneTest, ContinuingAfterAWinCountsItAndPlaysThePreparedLevel) {
-    host_.prefs().SetString("RandomSeed", levels[0]);
-    OpenWithNext(levels[1]);
+    host_.prefs().SetString("RandomSeed", levels[0].code);
+    OpenWithNext(levels[1].code);
     ASSERT_TRUE(WinLevel());
     Click("NextLevelButton");
     EXPECT_EQ(AfterLoad(), 3);
     EXPECT_EQ(host_.prefs().GetInt("CurrentStreak"), 1);
     EXPECT_EQ(host_.prefs().GetInt("HighestStreak"), 1);
-    EXPECT_EQ(host_.prefs().GetString("RandomSeed"), levels[1]);
+    EXPECT_EQ(host_.prefs().GetString("RandomSeed"), levels[1].code);
 }
 
 TEST_F(RandomUserLevelSceneTest, TheSkipButtonCountsASkip) {
-    host_.prefs().SetString("RandomSeed", levels[0]);
-    OpenWithNext(levels[1]);
+    host_.prefs().SetString("RandomSeed", levels[0].code);
+    OpenWithNext(levels[1].code);
     driver_.RunFor(62.0f, kFrame);
     Click("SkipButton");
     EXPECT_EQ(AfterLoad(), 3);
@@ -85,14 +85,14 @@ TEST_F(RandomUserLevelSceneTest, TheSkipButtonCountsASkip) {
 TEST_F(RandomUserLevelSceneTest, TheMenuButtonStartsASession) {
     host_.prefs().SetInt("CurrentStreak", 3);
     host_.prefs().SetInt("CurrentResets", 2);
-    host_.prefs().SetString("NextLevel", levels[1]);
+    host_.prefs().SetString("NextLevel", levels[1].code);
     Open(0);
     Click("UserLevelButton");
     EXPECT_EQ(AfterLoad(), 3);
     EXPECT_EQ(host_.prefs().GetInt("CurrentStreak", -1), 0);
     EXPECT_EQ(host_.prefs().GetInt("CurrentResets", -1), 0);
     EXPECT_TRUE(host_.prefs().HasKey("HighestStreak"));
-    EXPECT_EQ(host_.prefs().GetString("RandomSeed"), levels[1]);
+    EXPECT_EQ(host_.prefs().GetString("RandomSeed"), levels[1].code);
 }
 
 }  // namespace

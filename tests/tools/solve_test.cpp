@@ -38,14 +38,25 @@ TEST(LevelToolSolve, SaysUnsolvableWithStatusOne) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST(LevelToolSolve, WithStatsPrintsTheDifficultyFiguresAfterTheAnswer) {
+    const ToolRun won = Solve({"--stats", CodeFromPicture({"#G.oooooP=.#"})});
+    EXPECT_EQ(won.status, 0);
+    EXPECT_EQ(won.out,
+              "l,\nstates searched: 1\nreachable states: 2\ndead-end states: 1\n"
+              "dead-end cells: 1\n");
+    const ToolRun lost = Solve({CodeFromPicture({"#PGoooo.#"}), "--stats"});
+    EXPECT_EQ(lost.status, 1);
+    EXPECT_EQ(lost.out.rfind("unsolvable\nstates searched: 0\n", 0), 0u) << lost.out;
+}
+
 TEST(LevelToolSolve, RefusesBadInputWithStatusTwo) {
     std::string letter = CodeFromPicture({"#PGooooo#"});
     letter[300] = '-';
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"12345"}, "has 5 characters"},
         {{letter}, "character 300 is '-'"},
-        {{}, "usage: glissade-level solve [--max-states N] CODE"},
-        {{letter, "r,"}, "usage: glissade-level solve [--max-states N] CODE"},
+        {{}, "usage: glissade-level solve [--max-states N] [--stats] CODE"},
+        {{letter, "r,"}, "usage: glissade-level solve [--max-states N] [--stats] CODE"},
         {{"--max-states", "0", letter}, "--max-states needs a whole number"},
         {{"--max-states", "2x", letter}, "--max-states needs a whole number"},
         {{"--max-states", "4294967296", letter}, "--max-states needs a whole number"},

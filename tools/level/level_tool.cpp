@@ -11,7 +11,7 @@ namespace glissade {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: glissade-level show CODE | replay CODE MOVES | solve [--max-states N] CODE\n"
+    "usage: glissade-level show CODE | replay CODE MOVES | solve [--max-states N] [--stats] CODE\n"
     "  show CODE           print the board of a 408-digit level code\n"
     "  replay CODE MOVES   play a recorded solution (\"r,u,l,\") and print where the cube\n"
     "                      ends as JSON; exit status 0 when it wins\n"
@@ -19,7 +19,10 @@ constexpr const char* kUsage =
     "                      \"unsolvable\"; \"undecided\" (exit status 3) when the search\n"
     "                      reaches its limit first\n"
     "    --max-states N    the search's limit in board states (default 4000000: about\n"
-    "                      two seconds and 350 MB)\n";
+    "                      two seconds and 350 MB)\n"
+    "    --stats           add how hard the level is: states searched, reachable states,\n"
+    "                      and the dead ends (states and cells from which the level can no\n"
+    "                      longer be won)\n";
 
 int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {

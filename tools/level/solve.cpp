@@ -6,6 +6,7 @@
 #include "common/level_code.h"
 #include "level_tool.h"
 #include "play/solver/board_model.h"
+#include "play/solver/difficulty.h"
 #include "play/solver/solver.h"
 #include "solution.h"
 
@@ -13,12 +14,25 @@ namespace glissade {
 
 namespace {
 
-constexpr const char* kSolveUsage = "usage: glissade-level solve [--max-states N] CODE\n";
+constexpr const char* kSolveUsage = "usage: glissade-level solve [--max-states N] [--stats] CODE\n";
 
 struct SolveArgs {
     std::string code;
     std::uint32_t maxStates = kDefaultSolveStateLimit;
+    bool stats = false;
 };
+
+// The figures explore every reachable state, within the same limit as the search.
+void PrintStats(const Difficulty& difficulty, std::uint32_t maxStates, std::ostream& out) {
+    if (difficulty.undecided) {
+        out << "difficulty: more than " << maxStates << " reachable states\n";
+        return;
+    }
+    out << "states searched: " << difficulty.statesSearched << '\n'
+        << "reachable states: " << difficulty.reachableStates << '\n'
+        << "dead-end states: " << difficulty.deadEndStates << '\n'
+        << "dead-end cells: " << difficulty.deadEndCells << '\n';
+}
 
 std::optional<std::uint32_t> PositiveCount(const std::string& text) {
     std::uint32_t value = 0;
@@ -32,6 +46,10 @@ std::optional<SolveArgs> ParseSolveArgs(const std::vector<std::string>& args, st
     SolveArgs parsed;
     std::vector<std::string> codes;
     for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--stats") {
+            parsed.stats = true;
+            continue;
+        }
         if (args[i] != "--max-states") {
             codes.push_back(args[i]);
             continue;
@@ -60,18 +78,16 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "glissade-level: bad level code: " << *problem << '\n';
         return kToolBadInput;
     }
-    const BoundedSolution solution =
-        FindShortestSolution(*BoardModel::FromLevelCode(parsed->code), parsed->maxStates);
+    const BoardModel board = *BoardModel::FromLevelCode(parsed->code);
+    const BoundedSolution solution = FindShortestSolution(board, parsed->maxStates);
     if (solution.undecided) {
         out << "undecided\n";
         return kToolUndecided;
     }
-    if (!solution.swipes) {
-        out << "unsolvable\n";
-        return kToolNo;
-    }
-    out << SolutionText(*solution.swipes) << '\n';
-    return kToolOk;
+    out << (solution.swipes ? SolutionText(*solution.swipes) : "unsolvable") << '\n';
+    if (parsed->stats)
+        PrintStats(MeasureDifficulty(board, parsed->maxStates), parsed->maxStates, out);
+    return solution.swipes ? kToolOk : kToolNo;
 }
 
 }  // namespace glissade

@@ -11,9 +11,10 @@ namespace glissade {
 // few seconds and a few hundred megabytes instead of running for minutes into gigabytes.
 inline constexpr std::uint32_t kDefaultSolveStateLimit = 4'000'000;
 
-// glissade-level solve [--max-states N] CODE: prints a shortest winning swipe sequence as a
-// recorded solution ("r,u,l,") and returns 0, prints "unsolvable" and returns 1, or prints
-// "undecided" and returns 3 when the search reached its state limit first; 2 for bad input.
+// glissade-level solve [--max-states N] [--stats] CODE: prints a shortest winning swipe
+// sequence as a recorded solution ("r,u,l,") and returns 0, prints "unsolvable" and returns 1,
+// or prints "undecided" and returns 3 when the search reached its state limit first; 2 for bad
+// input. With --stats, lines of the solver's difficulty figures follow the answer.
 int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace glissade

@@ -18,7 +18,23 @@ struct Touch {
 };
 
 // Keys the game asks about; the platform feeder maps its own key codes onto these.
-enum class Key { escape, space, enter, left, right, up, down, w, a, s, d, f11, count };
+enum class Key {
+    escape,
+    space,
+    enter,
+    left,
+    right,
+    up,
+    down,
+    w,
+    a,
+    s,
+    d,
+    f11,
+    backspace,
+    z,
+    count
+};
 
 // What the player did this frame. The platform feeder (or a test) fills it before the frame
 // and calls EndFrame after it.

@@ -30,15 +30,20 @@ std::optional<std::vector<Direction>> FindShortestSolution(const BoardModel& boa
 }
 
 BoundedSolution FindShortestSolution(const BoardModel& board, std::uint32_t maxStates) {
+    return FindShortestSolution(board, StartState(board), maxStates);
+}
+
+BoundedSolution FindShortestSolution(const BoardModel& board, const ModelState& from,
+                                     std::uint32_t maxStates) {
     if (!CanBeWon(board)) return {};
     VisitedStates visited;
-    visited.Add(StartState(board), VisitedStates::kNoParent, Direction::none);
+    visited.Add(from, VisitedStates::kNoParent, Direction::none);
     // The list of visited states in the order they were reached is the breadth-first queue.
     for (std::uint32_t next = 0; next < visited.size(); ++next) {
         if (visited.size() >= maxStates) return {std::nullopt, true};
-        const ModelState from = visited.state(next);
+        const ModelState state = visited.state(next);
         for (Direction swipe : kMoves) {
-            const SlideResult slide = Slide(board, from, swipe);
+            const SlideResult slide = Slide(board, state, swipe);
             if (slide.end == SlideEnd::won) return {SwipesTo(visited, next, swipe), false};
             if (slide.end == SlideEnd::rests) visited.Add(slide.state, next, swipe);
         }

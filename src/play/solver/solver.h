@@ -7,6 +7,7 @@
 
 #include "common/direction.h"
 #include "play/solver/board_model.h"
+#include "play/solver/model_state.h"
 
 namespace glissade {
 
@@ -23,5 +24,9 @@ struct BoundedSolution {
     bool undecided = false;
 };
 BoundedSolution FindShortestSolution(const BoardModel& board, std::uint32_t maxStates);
+// The same from a state reached in play, for a hint: nothing when the level can no longer be
+// won from there.
+BoundedSolution FindShortestSolution(const BoardModel& board, const ModelState& from,
+                                     std::uint32_t maxStates);
 
 }  // namespace glissade

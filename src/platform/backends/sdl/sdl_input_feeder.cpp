@@ -41,6 +41,10 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
             return Key::d;
         case SDLK_F11:
             return Key::f11;
+        case SDLK_BACKSPACE:
+            return Key::backspace;
+        case SDLK_z:
+            return Key::z;
         default:
             return std::nullopt;
     }

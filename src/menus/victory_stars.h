@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/ui/text.h"
+
+namespace glissade {
+
+class LevelStars;
+
+// The victory panel's rating: the stars of this win and its swipes against the par, written
+// when the panel shows.
+class VictoryStars : public engine::Behaviour {
+public:
+    LevelStars* rating = nullptr;
+    engine::Text* stars = nullptr;
+    engine::Text* swipes = nullptr;
+
+    void OnEnable() override;
+};
+
+}  // namespace glissade
