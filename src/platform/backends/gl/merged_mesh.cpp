@@ -36,8 +36,8 @@ MergedMesh::~MergedMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void MergedMesh::Place(const MeshData& mesh, const std::vector<glm::mat4>& models) {
-    if (&mesh == mesh_ && models == models_) return;
+bool MergedMesh::Place(const MeshData& mesh, const std::vector<glm::mat4>& models) {
+    if (&mesh == mesh_ && models == models_) return false;
     mesh_ = &mesh;
     models_ = models;
     placedVertices_.clear();
@@ -62,6 +62,7 @@ void MergedMesh::Place(const MeshData& mesh, const std::vector<glm::mat4>& model
                  static_cast<GLsizeiptr>(placedIndices_.size() * sizeof(std::uint32_t)),
                  placedIndices_.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
+    return true;
 }
 
 std::size_t MergedMesh::Draw() const {

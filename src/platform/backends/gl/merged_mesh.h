@@ -20,8 +20,9 @@ public:
     MergedMesh(const MergedMesh&) = delete;
     MergedMesh& operator=(const MergedMesh&) = delete;
 
-    // Places the copies; nothing is sent to the graphics card when none has moved.
-    void Place(const MeshData& mesh, const std::vector<glm::mat4>& models);
+    // Places the copies; nothing is sent to the graphics card when none has moved. True when
+    // the copies changed.
+    bool Place(const MeshData& mesh, const std::vector<glm::mat4>& models);
     // Draws the copies; the number of vertices sent.
     std::size_t Draw() const;
 

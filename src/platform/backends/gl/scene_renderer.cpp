@@ -12,6 +12,7 @@
 #include "platform/host/host.h"
 #include "platform/render/mesh_catalog.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/shader_names.h"
 
 namespace engine {
@@ -50,9 +51,9 @@ float Top(const MeshData& mesh) {
 }
 
 // Keeps the merged meshes of this frame's batches and frees the others.
-void KeepOnly(
-    std::map<std::pair<const Material*, std::string>, std::unique_ptr<MergedMesh>>& merged,
-    const std::set<std::pair<const Material*, std::string>>& used) {
+template <class Value>
+void KeepOnly(std::map<std::pair<const Material*, std::string>, Value>& merged,
+              const std::set<std::pair<const Material*, std::string>>& used) {
     std::erase_if(merged, [&](const auto& entry) { return !used.contains(entry.first); });
 }
 
@@ -161,7 +162,11 @@ void SceneRenderer::Merge() {
         used.insert(key);
         auto& merged = merged_[key];
         if (!merged) merged = std::make_unique<MergedMesh>();
-        merged->Place(meshes_.find(*batch.mesh)->second, batch.models);
+        const bool moved = merged->Place(meshes_.find(*batch.mesh)->second, batch.models);
+        auto [stamp, first] = placedStamps_.try_emplace(key, batch.materialStamp);
+        batch.still = !moved && !first && stamp->second == batch.materialStamp &&
+                      !DrawnAlone(*batch.material);
+        stamp->second = batch.materialStamp;
         batch.merged = merged.get();
         if (const MeshData* shadow = ShadowOf(*batch.mesh);
             shadow && !SeeThrough(*batch.material)) {
@@ -173,6 +178,7 @@ void SceneRenderer::Merge() {
     }
     KeepOnly(merged_, used);
     KeepOnly(mergedShadows_, used);
+    KeepOnly(placedStamps_, used);
 }
 
 ShaderProgram& SceneRenderer::ProgramFor(const Material& material) {
@@ -269,7 +275,34 @@ std::size_t SceneRenderer::DrawSolid(const Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (layer_.usable()) return DrawThroughLayer(camera);
     return DrawBatches(camera, solid_);
+}
+
+std::size_t SceneRenderer::DrawThroughLayer(const Camera& camera) {
+    still_.clear();
+    moving_.clear();
+    for (Batch* batch : solid_)
+        (batch->still ? still_ : moving_).push_back(batch);
+    if (still_.empty()) {
+        layerContents_.reset();
+        return DrawBatches(camera, solid_);
+    }
+    LayerContents contents{
+        {}, camera.ViewProjection(), camera.transform().position(), ScreenSize()};
+    for (const Batch* batch : still_)
+        contents.batches.emplace_back(batch->merged, batch->materialStamp);
+    std::size_t vertices = 0;
+    if (contents != layerContents_) {
+        layerContents_.reset();
+        layer_.BeginRedraw(contents.screen);
+        if (!layer_.usable()) return DrawBatches(camera, solid_);
+        vertices += DrawBatches(camera, still_);
+        layer_.EndRedraw();
+        layerContents_ = std::move(contents);
+    }
+    layer_.Show();
+    return vertices + 3 + DrawBatches(camera, moving_);
 }
 
 std::size_t SceneRenderer::DrawSeeThrough(const Camera& camera) {

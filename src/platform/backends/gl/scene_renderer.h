@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 
 #include "platform/backends/gl/merged_mesh.h"
 #include "platform/backends/gl/shader_program.h"
+#include "platform/backends/gl/still_layer.h"
 #include "platform/render/camera.h"
 
 namespace engine {
@@ -48,6 +50,8 @@ private:
         float top;
         MergedMesh* merged = nullptr;
         MergedMesh* shadow = nullptr;
+        // Drawn the same as last frame: its copies, its look.
+        bool still = false;
     };
     // The copies of one mesh with one material; a dissolving cube is drawn on its own.
     using BatchKey = std::pair<const Material*, std::string>;
@@ -72,6 +76,9 @@ private:
     void SetCamera(ShaderProgram& program, const Camera& camera);
     std::size_t DrawBatches(const Camera& camera, const std::vector<Batch*>& batches);
     std::size_t DrawShadows(const Camera& camera, const std::vector<Batch*>& batches);
+    // Draws the solid batches that moved, and those that did not from the still layer,
+    // redrawing it when they are not the ones it holds.
+    std::size_t DrawThroughLayer(const Camera& camera);
 
     ShaderProgram lit_;
     ShaderProgram dissolve_;
@@ -87,7 +94,22 @@ private:
     std::unordered_map<std::uint64_t, MaterialLook> looks_;
     std::map<BatchKey, std::unique_ptr<MergedMesh>> merged_;
     std::map<BatchKey, std::unique_ptr<MergedMesh>> mergedShadows_;
+    // What the still layer holds: its batches (unchanged while they stay still) and the view.
+    struct LayerContents {
+        std::vector<std::pair<const MergedMesh*, std::uint64_t>> batches;
+        glm::mat4 viewProjection;
+        vec3 eye;
+        glm::ivec2 screen;
+
+        bool operator==(const LayerContents&) const = default;
+    };
+
+    std::map<BatchKey, std::uint64_t> placedStamps_;
+    StillLayer layer_;
+    std::optional<LayerContents> layerContents_;
     std::vector<Batch*> solid_;
+    std::vector<Batch*> still_;
+    std::vector<Batch*> moving_;
     std::vector<Batch*> seeThrough_;
 };
 
