@@ -16,8 +16,7 @@ constexpr int kPadding = 1;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile)
-    : fontFile_(std::move(fontFile)), pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
+GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         DebugLog(std::string("text is off: ") + TTF_GetError());
         usable_ = false;
@@ -25,8 +24,8 @@ GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile)
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 pixels_.data());
+    // Left unset: every texel a glyph's edge can sample is sent with the glyph.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -98,30 +97,45 @@ Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixels) {
     SDL_FreeSurface(rendered);
     int x = 0, y = 0;
     if (surface && Reserve(surface->w, surface->h, x, y)) {
-        const auto* source = static_cast<const unsigned char*>(surface->pixels);
-        for (int row = 0; row < surface->h; ++row) {
-            for (int column = 0; column < surface->w; ++column) {
-                pixels_[static_cast<std::size_t>(y + row) * kSize + x + column] =
-                    source[row * surface->pitch + column * 4 + 3];
-            }
-        }
+        QueueUpload(*surface, x, y);
         glyph.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
         glyph.uvMin =
             vec2(static_cast<float>(x), static_cast<float>(y)) / static_cast<float>(kSize);
         glyph.uvMax = (vec2(static_cast<float>(x), static_cast<float>(y)) + glyph.size) /
                       static_cast<float>(kSize);
-        dirty_ = true;
     }
     SDL_FreeSurface(surface);
     return glyph;
 }
 
+// The glyph's alpha at (x, y) with the padding around it cleared, clipped to the atlas.
+void GlyphAtlas::QueueUpload(const SDL_Surface& surface, int x, int y) {
+    const int left = std::max(x - kPadding, 0);
+    const int top = std::max(y - kPadding, 0);
+    const int right = std::min(x + surface.w + kPadding, kSize);
+    const int bottom = std::min(y + surface.h + kPadding, kSize);
+    Upload upload{left, top, right - left, bottom - top, {}};
+    upload.coverage.assign(static_cast<std::size_t>(upload.width) * upload.height, 0);
+    const auto* source = static_cast<const unsigned char*>(surface.pixels);
+    for (int row = 0; row < surface.h; ++row) {
+        for (int column = 0; column < surface.w; ++column) {
+            upload.coverage[static_cast<std::size_t>(y + row - top) * upload.width + x + column -
+                            left] = source[row * surface.pitch + column * 4 + 3];
+        }
+    }
+    uploads_.push_back(std::move(upload));
+}
+
 void GlyphAtlas::Bind() {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (!dirty_) return;
+    if (uploads_.empty()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-    dirty_ = false;
+    for (const Upload& upload : uploads_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.width, upload.height, GL_RED,
+                        GL_UNSIGNED_BYTE, upload.coverage.data());
+    }
+    uploads_.clear();
+    uploads_.shrink_to_fit();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/core/math.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -46,14 +47,23 @@ private:
     TTF_Font* FontAt(int pixels);
     Glyph Rasterise(char32_t codepoint, int pixels);
     bool Reserve(int width, int height, int& x, int& y);
+    void QueueUpload(const SDL_Surface& surface, int x, int y);
 
     std::filesystem::path fontFile_;
     bool usable_ = true;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, char32_t>, Glyph> glyphs_;
-    std::vector<unsigned char> pixels_;
+    // A glyph's coverage with a clear border around it, waiting to go to the texture: the
+    // texture keeps the only full copy.
+    struct Upload {
+        int x;
+        int y;
+        int width;
+        int height;
+        std::vector<unsigned char> coverage;
+    };
+    std::vector<Upload> uploads_;
     GLuint texture_ = 0;
-    bool dirty_ = false;
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
