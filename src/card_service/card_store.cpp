@@ -1,5 +1,6 @@
 #include "card_service/card_store.h"
 
+#include <ctime>
 #include <stdexcept>
 
 #include "card_service/random_id.h"
@@ -33,10 +34,19 @@ constexpr const char* kSchema =
     "  mime_type TEXT NOT NULL,"
     "  bytes BLOB NOT NULL);";
 
-constexpr const char* kCardColumns = "SELECT id, name, desc, list_id, closed, pos FROM cards ";
+constexpr const char* kCardColumns =
+    "SELECT id, name, desc, list_id, closed, pos, created FROM cards ";
 
 StoredCard ReadCard(const SqliteStatement& row) {
-    return {row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4) != 0, row.Real(5)};
+    return {row.Text(0),     row.Text(1), row.Text(2), row.Text(3),
+            row.Int(4) != 0, row.Real(5), row.Int64(6)};
+}
+
+// Stores made before cards kept their date gain the column; their cards read as dated 0.
+void AddCreatedColumn(sqlite3* db) {
+    SqliteStatement columns(db, "SELECT 1 FROM pragma_table_info('cards') WHERE name = 'created'");
+    if (columns.Step()) return;
+    SqliteStatement(db, "ALTER TABLE cards ADD COLUMN created INTEGER NOT NULL DEFAULT 0").Run();
 }
 
 }  // namespace
@@ -59,6 +69,7 @@ sqlite3* Open(const std::filesystem::path& file) {
 CardStore::CardStore(const std::filesystem::path& file) : db_(Open(file)) {
     try {
         Execute(kSchema);
+        AddCreatedColumn(db_);
         versionDb_ = Open(file);
     } catch (...) {
         sqlite3_close(db_);
@@ -115,15 +126,22 @@ StoredCard CardStore::Create(const NewCard& card) {
     std::lock_guard lock(mutex_);
     Execute("BEGIN IMMEDIATE");
     try {
-        StoredCard stored{RandomHex(24), card.name, card.desc,
-                          card.listId,   false,     TopPosition(card.listId, card.onTop)};
+        StoredCard stored{RandomHex(24),
+                          card.name,
+                          card.desc,
+                          card.listId,
+                          false,
+                          TopPosition(card.listId, card.onTop),
+                          static_cast<std::int64_t>(std::time(nullptr))};
         SqliteStatement(db_,
-                        "INSERT INTO cards(id, list_id, name, desc, pos) VALUES (?, ?, ?, ?, ?)")
+                        "INSERT INTO cards(id, list_id, name, desc, pos, created) "
+                        "VALUES (?, ?, ?, ?, ?, ?)")
             .Bind(1, stored.id)
             .Bind(2, stored.idList)
             .Bind(3, stored.name)
             .Bind(4, stored.desc)
             .Bind(5, stored.pos)
+            .BindInt64(6, stored.created)
             .Run();
         for (const auto& attachment : card.attachments) {
             SqliteStatement(db_,
@@ -187,6 +205,11 @@ long long CardStore::DataVersion() {
     SqliteStatement query(versionDb_, "PRAGMA data_version");
     query.Step();
     return static_cast<long long>(query.Real(0));
+}
+
+std::optional<StoredCard> CardStore::Card(const std::string& cardId) {
+    std::lock_guard lock(mutex_);
+    return Find(cardId);
 }
 
 std::vector<Attachment> CardStore::Attachments(const std::string& cardId) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,8 @@ struct StoredCard {
     std::string idList;
     bool closed = false;
     double pos = 0;
+    // When the card was made, seconds since 1970 (UTC); 0 for cards made before this was kept.
+    std::int64_t created = 0;
 };
 
 struct Attachment {
@@ -55,6 +58,8 @@ public:
     std::optional<StoredCard> Move(const std::string& cardId, const std::string& from,
                                    const std::string& to);
     std::vector<Attachment> Attachments(const std::string& cardId);
+    // The card, open or archived, in whatever list it is.
+    std::optional<StoredCard> Card(const std::string& cardId);
     // Changes whenever cards change, through this store or any other connection to the file.
     long long DataVersion();
 

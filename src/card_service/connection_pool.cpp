@@ -23,8 +23,8 @@ constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 // A short reply to a connection that is about to close; a client that does not read it
 // loses nothing it could use.
 void Tell(int fd, const char* statusLine) {
-    const std::string reply =
-        std::string("HTTP/1.1 ") + statusLine + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    const std::string reply = std::string("HTTP/1.1 ") + statusLine +
+                              "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     [[maybe_unused]] const auto sent = ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 
@@ -123,7 +123,8 @@ void ConnectionPool::Watch() {
     epoll_event events[64];
     auto swept = Clock::now();
     for (;;) {
-        const int count = ::epoll_wait(epoll_, events, 64, static_cast<int>(kSweepInterval.count()));
+        const int count =
+            ::epoll_wait(epoll_, events, 64, static_cast<int>(kSweepInterval.count()));
         for (int i = 0; i < count; ++i) {
             if (events[i].data.u64 == kWakeId) return;
             ConnectionPtr connection;

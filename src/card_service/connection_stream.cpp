@@ -12,8 +12,8 @@ namespace glissade::cards {
 
 bool ConnectionStream::WaitFor(short events) {
     while (!failed_) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ -
-                                                                                 Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
         if (left.count() <= 0) break;
         pollfd waiting{fd_, events, 0};
         const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));

@@ -53,11 +53,13 @@ bool AcceptsGzip(std::string_view acceptEncoding) {
 }
 
 bool NamesTag(std::string_view ifNoneMatch, std::string_view etag) {
-    return EachItem(ifNoneMatch, [&](std::string_view item) -> std::optional<bool> {
-               if (item.starts_with("W/")) item.remove_prefix(2);
-               if (item == "*" || item == etag) return true;
-               return std::nullopt;
-           }).value_or(false);
+    return EachItem(ifNoneMatch,
+                    [&](std::string_view item) -> std::optional<bool> {
+                        if (item.starts_with("W/")) item.remove_prefix(2);
+                        if (item == "*" || item == etag) return true;
+                        return std::nullopt;
+                    })
+        .value_or(false);
 }
 
 }  // namespace glissade::cards

@@ -32,6 +32,11 @@ SqliteStatement& SqliteStatement::BindInt(int index, int value) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::BindInt64(int index, std::int64_t value) {
+    sqlite3_bind_int64(statement_, index, value);
+    return *this;
+}
+
 bool SqliteStatement::Step() {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ public:
     SqliteStatement& BindBlob(int index, std::string_view bytes);
     SqliteStatement& Bind(int index, double value);
     SqliteStatement& BindInt(int index, int value);
+    SqliteStatement& BindInt64(int index, std::int64_t value);
     // True while a row is available.
     bool Step();
     // Runs to the end; throws when the statement fails.
@@ -27,6 +29,7 @@ public:
     std::string Text(int column) const;
     double Real(int column) const { return sqlite3_column_double(statement_, column); }
     int Int(int column) const { return sqlite3_column_int(statement_, column); }
+    std::int64_t Int64(int column) const { return sqlite3_column_int64(statement_, column); }
     bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 private:

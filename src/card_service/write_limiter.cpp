@@ -11,7 +11,8 @@ std::optional<std::chrono::seconds> WriteLimiter::Take(const std::string& name,
     Forget(now);
     auto [it, fresh] = buckets_.try_emplace(name, Bucket{rate_.burst, now});
     Bucket& bucket = it->second;
-    const double minutes = std::chrono::duration<double, std::ratio<60>>(now - bucket.filled).count();
+    const double minutes =
+        std::chrono::duration<double, std::ratio<60>>(now - bucket.filled).count();
     bucket.tokens = std::min(rate_.burst, bucket.tokens + minutes * rate_.perMinute);
     bucket.filled = now;
     if (bucket.tokens >= 1) {

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "card_service/card_data.h"
 #include "card_service/card_service.h"
 #include "card_service/card_store.h"
 #include "card_service/service_credentials.h"
+#include "moderation.h"
 #include "shared_levels/card_addresses.h"
 
 namespace glissade::cards {
@@ -25,7 +27,11 @@ constexpr const char* kUsage =
     "  serve [--address A] [--port P]  run the card service (default 127.0.0.1, a free port)\n"
     "  lists                           print the upload and play list identifiers\n"
     "  credentials                     print the key and token that writes need\n"
-    "  promote CARD_ID                 move a card from the upload list to the play list\n"
+    "  pending                         list the upload list's cards with their verdicts\n"
+    "  show CARD_ID                    draw a card's level and say whether it can be won\n"
+    "  reject CARD_ID                  archive a card\n"
+    "  promote [--force] CARD_ID       move a card from the upload list to the play list;\n"
+    "                                  a bad code or an unwinnable level needs --force\n"
     "  seed                            put the sample levels into the play list\n";
 
 // Connections for a service that many players share: a cache or a network's gateway in front
@@ -47,10 +53,14 @@ void AllowManyDescriptors() {
     ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
+// Options that take no value.
+const std::set<std::string> kFlags{"--force"};
+
 struct Command {
     std::string name;
     std::vector<std::string> positional;
     std::map<std::string, std::string> options;
+    std::set<std::string> flags;
 };
 
 struct UsageError : std::runtime_error {
@@ -58,10 +68,14 @@ struct UsageError : std::runtime_error {
 };
 
 Command Parse(const std::vector<std::string>& args) {
-    Command command{args[0], {}, {}};
+    Command command{args[0], {}, {}, {}};
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (!args[i].starts_with("--")) {
             command.positional.push_back(args[i]);
+            continue;
+        }
+        if (kFlags.contains(args[i])) {
+            command.flags.insert(args[i]);
             continue;
         }
         if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
@@ -74,9 +88,12 @@ Command Parse(const std::vector<std::string>& args) {
     return command;
 }
 
-void Expect(const Command& command, std::size_t positional,
-            const std::vector<std::string>& allowed) {
+void Expect(const Command& command, std::size_t positional, const std::vector<std::string>& allowed,
+            const std::set<std::string>& allowedFlags = {}) {
     if (command.positional.size() != positional) throw UsageError("wrong number of arguments");
+    for (const auto& flag : command.flags) {
+        if (!allowedFlags.contains(flag)) throw UsageError("unknown option " + flag);
+    }
     for (const auto& [option, value] : command.options) {
         if (option == "--data-dir") continue;
         if (std::find(allowed.begin(), allowed.end(), option) == allowed.end()) {
@@ -144,19 +161,40 @@ int Credentials(const Command& command, std::ostream& out) {
     return 0;
 }
 
-int Promote(const Command& command, std::ostream& out, std::ostream& err) {
-    Expect(command, 1, {});
-    const std::string& cardId = command.positional[0];
+// The card named on the command line, checked before it reaches the store.
+const std::string& CardId(const Command& command) {
+    const std::string& cardId = command.positional.at(0);
     if (!IsCardServiceId(cardId)) throw UsageError("a card id is 24 hexadecimal digits");
+    return cardId;
+}
+
+int Pending(const Command& command, std::ostream& out) {
+    Expect(command, 0, {});
+    CardStore store(CardStoreFile(DataDir(command)));
+    return ListPending(store, PrepareLists(store), out);
+}
+
+int Show(const Command& command, std::ostream& out, std::ostream& err) {
+    Expect(command, 1, {});
+    const auto& cardId = CardId(command);
+    CardStore store(CardStoreFile(DataDir(command)));
+    PrepareLists(store);
+    return ShowCard(store, cardId, out, err);
+}
+
+int Reject(const Command& command, std::ostream& out, std::ostream& err) {
+    Expect(command, 1, {});
+    const auto& cardId = CardId(command);
+    CardStore store(CardStoreFile(DataDir(command)));
+    return RejectCard(store, cardId, out, err);
+}
+
+int Promote(const Command& command, std::ostream& out, std::ostream& err) {
+    Expect(command, 1, {}, {"--force"});
+    const auto& cardId = CardId(command);
     CardStore store(CardStoreFile(DataDir(command)));
     const auto lists = PrepareLists(store);
-    const auto moved = store.Move(cardId, lists.upload, lists.play);
-    if (!moved) {
-        err << "glissade-cards: no open card " << cardId << " in the upload list\n";
-        return 1;
-    }
-    out << "promoted " << moved->id << "\n";
-    return 0;
+    return PromoteCard(store, lists, cardId, command.flags.contains("--force"), out, err);
 }
 
 int Seed(const Command& command, std::ostream& out) {
@@ -172,6 +210,9 @@ int Dispatch(const Command& command, std::ostream& out, std::ostream& err) {
     if (command.name == "serve") return Serve(command, out);
     if (command.name == "lists") return Lists(command, out);
     if (command.name == "credentials") return Credentials(command, out);
+    if (command.name == "pending") return Pending(command, out);
+    if (command.name == "show") return Show(command, out, err);
+    if (command.name == "reject") return Reject(command, out, err);
     if (command.name == "promote") return Promote(command, out, err);
     if (command.name == "seed") return Seed(command, out);
     throw UsageError("unknown command " + command.name);

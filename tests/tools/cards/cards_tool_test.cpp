@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "card_service/sample_levels.h"
 #include "card_service_fixture.h"
 #include "common/level_code.h"
+#include "level_tool.h"
 #include "play/solver/model_replay.h"
 
 namespace glissade::cards::testing {
@@ -49,6 +52,23 @@ protected:
         return {};
     }
 
+    // A card put straight into the upload list.
+    std::string Upload(const std::string& name, const std::string& desc, bool screenshot = false) {
+        CardStore store(CardStoreFile(dir.path()));
+        const auto lists = PrepareLists(store);
+        std::vector<Attachment> files;
+        if (screenshot)
+            files.push_back({"shot.png", "image/png", std::string("\x89PNG\r\n\x1a\n!", 9)});
+        return store.Create({lists.upload, name, desc, true, files}).id;
+    }
+    // A shortest solution, from the level tool.
+    static std::string SolutionOf(const std::string& code) {
+        std::ostringstream out, err;
+        RunLevelTool({"solve", code}, out, err);
+        std::string line = out.str();
+        return line.substr(0, line.find('\n'));
+    }
+
     TempDataDir dir;
 };
 
@@ -71,17 +91,89 @@ TEST_F(CardsToolTest, ListsAndCredentialsAreStableAndPrivate) {
 
 TEST_F(CardsToolTest, PromoteMovesAnUploadToTheTopOfThePlayList) {
     const auto lists = Run({"lists"}).out;
-    std::string cardId;
-    {
-        CardStore store(CardStoreFile(dir.path()));
-        cardId = store.Create({Field(lists, "upload"), "uploaded", "u,", true, {}}).id;
-    }
+    const auto& level = SampleLevels().front();
+    const std::string cardId = Upload(level.code, level.solution);
     const auto promoted = Run({"promote", cardId});
     ASSERT_EQ(promoted.status, 0) << promoted.err;
     CardStore store(CardStoreFile(dir.path()));
     EXPECT_EQ(store.OpenCards(Field(lists, "play")).at(0).id, cardId);
     EXPECT_TRUE(store.OpenCards(Field(lists, "upload")).empty());
     EXPECT_EQ(Run({"promote", cardId}).status, 1) << "no longer in the upload list";
+}
+
+// Cards that reached the store some other way than through the service's checks.
+TEST_F(CardsToolTest, PromoteRefusesBadCodesAndUnwinnableLevelsUnlessForced) {
+    struct Case {
+        std::string code;
+        std::string desc;
+        const char* refusal;
+    };
+    const auto& level = SampleLevels().front();
+    const Case cases[] = {
+        {"a title", "u,", "not a level code"},
+        {level.code.substr(1), level.solution, "not a level code"},
+        {"1" + std::string(407, '0'), "u,", "cannot be shown winnable"},
+    };
+    for (const auto& [code, desc, refusal] : cases) {
+        const std::string cardId = Upload(code, desc);
+        const auto refused = Run({"promote", cardId});
+        EXPECT_EQ(refused.status, 1) << refusal;
+        EXPECT_NE(refused.err.find(refusal), std::string::npos) << refused.err;
+        const auto forced = Run({"promote", "--force", cardId});
+        EXPECT_EQ(forced.status, 0) << forced.err;
+    }
+    // A level whose description does not win can still be promoted when it can be won.
+    const std::string unsolvedButWinnable = Upload(level.code, "l,");
+    EXPECT_EQ(Run({"promote", unsolvedButWinnable}).status, 0);
+}
+
+TEST_F(CardsToolTest, PendingAndShowGiveEachUploadsVerdict) {
+    const auto& level = SampleLevels().front();
+    const std::string good = Upload(level.code, level.solution, true);
+    const std::string bad = Upload("1" + std::string(407, '0'), "u,");
+    const auto pending = Run({"pending"});
+    ASSERT_EQ(pending.status, 0) << pending.err;
+    const auto shortest = std::to_string(Swipes(SolutionOf(level.code)).size());
+    EXPECT_NE(pending.out.find(good), std::string::npos);
+    std::istringstream rows(pending.out);
+    std::map<std::string, std::vector<std::string>> columns;
+    for (std::string row; std::getline(rows, row);) {
+        std::istringstream words(row);
+        std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
+        if (!fields.empty()) columns[fields[0]] = fields;
+    }
+    ASSERT_EQ(columns[good].size(), 5u) << pending.out;
+    EXPECT_EQ(columns[good][2], "yes") << "screenshot";
+    EXPECT_EQ(columns[good][3], "yes") << "wins";
+    EXPECT_EQ(columns[good][4], shortest);
+    ASSERT_EQ(columns[bad].size(), 5u) << pending.out;
+    EXPECT_EQ(columns[bad][2], "no");
+    EXPECT_EQ(columns[bad][3], "no");
+    EXPECT_EQ(columns[bad][4], "unwinnable");
+
+    const auto shown = Run({"show", good});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    std::string board;
+    {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunLevelTool({"show", level.code}, out, err), 0);
+        board = out.str();
+    }
+    EXPECT_NE(shown.out.find(board), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("description: wins the level"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("shortest win: " + shortest + " swipes"), std::string::npos);
+    EXPECT_NE(shown.out.find("verdict: can be promoted"), std::string::npos);
+    EXPECT_NE(Run({"show", bad}).out.find("needs --force"), std::string::npos);
+}
+
+TEST_F(CardsToolTest, RejectArchivesTheCard) {
+    const auto& level = SampleLevels().front();
+    const std::string cardId = Upload(level.code, level.solution);
+    const auto rejected = Run({"reject", cardId});
+    ASSERT_EQ(rejected.status, 0) << rejected.err;
+    EXPECT_EQ(Run({"pending"}).out.find(cardId), std::string::npos);
+    EXPECT_EQ(Run({"reject", cardId}).status, 1) << "already archived";
+    EXPECT_EQ(Run({"promote", "--force", cardId}).status, 1);
 }
 
 TEST_F(CardsToolTest, BadCommandLinesAreRefusedWithUsage) {
@@ -91,6 +183,9 @@ TEST_F(CardsToolTest, BadCommandLinesAreRefusedWithUsage) {
         {"serve", "--port", "http"},
         {"serve", "--port", "70000"},
         {"lists", "--color", "red"},
+        {"show", "not-an-id"},
+        {"reject"},
+        {"pending", "--force"},
         {"fly"},
     };
     for (const auto& args : cases) {

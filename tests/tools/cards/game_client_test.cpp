@@ -1,9 +1,12 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <chrono>
 #include <thread>
 
 #include "card_service/local_card_service.h"
+#include "card_service/sample_levels.h"
 #include "card_service_fixture.h"
-#include "cards_tool.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_driver.h"
 #include "platform/host/host.h"
@@ -13,6 +16,21 @@
 
 namespace glissade::cards::testing {
 namespace {
+
+// glissade-cards as a child process; its exit status.
+int RunCardsProgram(std::vector<std::string> args) {
+    const std::string program = std::string(std::getenv("GLISSADE_BIN_DIR")) + "/glissade-cards";
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // The game's own client and queue against the local card service, as on a fresh machine.
 class GameClientTest : public ::testing::Test {
@@ -64,19 +82,20 @@ TEST_F(GameClientTest, WithoutSettingsTheGameRunsItsOwnServiceWithSampleLevels) 
 TEST_F(GameClientTest, AnUploadPromotedWithTheToolIsReadByTheGame) {
     ASSERT_TRUE(local);
     auto& client = engine::CreateObject("Trello").AddComponent<TrelloFunctions>();
-    const std::string code(408, '0');
-    client.PostCard(
-        TrelloCard(code, "u,", TrelloCard::Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 7}),
-        local->settings().uploadList, false);
+    const auto& level = SampleLevels().front();
+    const std::string& code = level.code;
+    client.PostCard(TrelloCard(code, level.solution,
+                               TrelloCard::Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 7}),
+                    local->settings().uploadList, false);
     CardStore store(CardStoreFile(dir.path()));
     ASSERT_TRUE(PumpUntil([&] { return !store.OpenCards(local->settings().uploadList).empty(); }));
     const auto uploaded = store.OpenCards(local->settings().uploadList).at(0);
     EXPECT_EQ(uploaded.name, code);
     EXPECT_EQ(store.Attachments(uploaded.id).at(0).mimeType, "image/png");
 
-    std::ostringstream out, err;
-    ASSERT_EQ(RunCardsTool({"promote", uploaded.id, "--data-dir", dir.path().string()}, out, err),
-              0);
+    // The tool judges the level with a host of its own, so it runs as its own process, as a
+    // moderator would run it.
+    EXPECT_EQ(RunCardsProgram({"promote", uploaded.id, "--data-dir", dir.path().string()}), 0);
 
     TrelloCard drawn;
     TrelloFunctions::CardUpdated.Subscribe(client, [&](const TrelloCard& card) { drawn = card; });
@@ -84,7 +103,7 @@ TEST_F(GameClientTest, AnUploadPromotedWithTheToolIsReadByTheGame) {
     ASSERT_TRUE(PumpUntil([&] { return !drawn.name.empty(); }));
     EXPECT_EQ(drawn.id, uploaded.id);
     EXPECT_EQ(drawn.name, code);
-    EXPECT_EQ(drawn.description, "u,");
+    EXPECT_EQ(drawn.description, level.solution);
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find(local->settings().credentials.token), std::string::npos) << line;
     }
