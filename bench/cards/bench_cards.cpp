@@ -5,9 +5,9 @@
 // that already holds 100,000.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <sqlite3.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,11 +24,13 @@
 #include "card_service/card_store.h"
 #include "card_service/random_id.h"
 #include "card_service/sample_levels.h"
+#include "card_service/sqlite_card_store.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using glissade::cards::CardStore;
+using glissade::cards::SqliteCardStore;
 
 constexpr int kClients = 100;
 constexpr int kReadsPerClient = 200;
@@ -137,7 +139,7 @@ void PlayListReads(benchmark::State& state, const std::string& encoding) {
     TempDir dir;
     std::string playList;
     {
-        CardStore store(glissade::cards::CardStoreFile(dir.path));
+        SqliteCardStore store(glissade::cards::CardStoreFile(dir.path));
         playList = FillPlayList(store, static_cast<int>(state.range(0)));
     }
     ServeProcess serve(dir.path);
@@ -183,8 +185,7 @@ void FillQuickly(const std::filesystem::path& file, const std::string& listId,
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO cards(id, list_id, name, desc, pos) VALUES (?, ?, ?, ?, ?)",
+    sqlite3_prepare_v2(db, "INSERT INTO cards(id, list_id, name, desc, pos) VALUES (?, ?, ?, ?, ?)",
                        -1, &insert, nullptr);
     for (int i = 0; i < count; ++i) {
         const std::string id = glissade::cards::RandomHex(24);
@@ -207,7 +208,7 @@ void BM_AddCardsToLargeList(benchmark::State& state) {
     const int existing = static_cast<int>(state.range(0));
     const int added = static_cast<int>(state.range(1));
     TempDir dir;
-    CardStore store(glissade::cards::CardStoreFile(dir.path));
+    SqliteCardStore store(glissade::cards::CardStoreFile(dir.path));
     const auto playList = FillPlayList(store, 0);
     const auto& level = glissade::cards::SampleLevels().front();
     FillQuickly(glissade::cards::CardStoreFile(dir.path), playList, level, existing);

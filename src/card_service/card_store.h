@@ -1,10 +1,6 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,44 +32,33 @@ struct NewCard {
     std::vector<Attachment> attachments;
 };
 
-// The cards, their lists and attachments in one SQLite file. Safe to share between the
-// service's threads: every call holds the store's lock.
+// The card a store makes of a new one: a fresh identifier, made now, at that position.
+StoredCard FreshCard(const NewCard& card, double pos);
+
+// The cards, their lists and attachments, kept in SQLite on one machine or in PostgreSQL for
+// several service instances. Safe to share between the service's threads.
 class CardStore {
 public:
-    explicit CardStore(const std::filesystem::path& file);
-    ~CardStore();
-    CardStore(const CardStore&) = delete;
-    CardStore& operator=(const CardStore&) = delete;
+    virtual ~CardStore() = default;
 
     // The identifier of the list with this role ("upload", "play"), made on first use.
-    std::string EnsureList(const std::string& role);
-    std::optional<std::string> ListId(const std::string& role);
-    bool HasList(const std::string& listId);
+    virtual std::string EnsureList(const std::string& role) = 0;
+    virtual std::optional<std::string> ListId(const std::string& role) = 0;
+    virtual bool HasList(const std::string& listId) = 0;
 
-    StoredCard Create(const NewCard& card);
+    virtual StoredCard Create(const NewCard& card) = 0;
     // Open cards of the list, top first.
-    std::vector<StoredCard> OpenCards(const std::string& listId);
-    std::optional<StoredCard> SetClosed(const std::string& cardId, bool closed);
+    virtual std::vector<StoredCard> OpenCards(const std::string& listId) = 0;
+    virtual std::optional<StoredCard> SetClosed(const std::string& cardId, bool closed) = 0;
     // Moves an open card to the top of another list; nothing when it is not in `from`.
-    std::optional<StoredCard> Move(const std::string& cardId, const std::string& from,
-                                   const std::string& to);
-    std::vector<Attachment> Attachments(const std::string& cardId);
+    virtual std::optional<StoredCard> Move(const std::string& cardId, const std::string& from,
+                                           const std::string& to) = 0;
+    virtual std::vector<Attachment> Attachments(const std::string& cardId) = 0;
     // The card, open or archived, in whatever list it is.
-    std::optional<StoredCard> Card(const std::string& cardId);
-    // Changes whenever cards change, through this store or any other connection to the file.
-    long long DataVersion();
-
-private:
-    std::optional<StoredCard> Find(const std::string& cardId);
-    double TopPosition(const std::string& listId, bool top);
-    void Execute(const char* sql);
-
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
-    // A second connection sees every commit of the first as another connection's, so its
-    // data version covers all changes; it has its own lock so reads never wait for writes.
-    std::mutex versionMutex_;
-    sqlite3* versionDb_ = nullptr;
+    virtual std::optional<StoredCard> Card(const std::string& cardId) = 0;
+    // Changes whenever cards change, through this store or anything else writing the same
+    // data: another process, another service instance.
+    virtual long long DataVersion() = 0;
 };
 
 }  // namespace glissade::cards

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "card_service/card_data.h"
+#include "card_service/sqlite_card_store.h"
 #include "platform/core/log.h"
 
 namespace glissade::cards {
@@ -21,7 +22,7 @@ LocalCardService::LocalCardService(std::unique_ptr<CardStore> store, ServiceCred
 std::unique_ptr<LocalCardService> LocalCardService::Start(const std::filesystem::path& dataDir) {
     try {
         std::filesystem::create_directories(dataDir);
-        auto store = std::make_unique<CardStore>(CardStoreFile(dataDir));
+        auto store = std::make_unique<SqliteCardStore>(CardStoreFile(dataDir));
         const CardLists lists = PrepareLists(*store);
         std::unique_ptr<LocalCardService> local(new LocalCardService(
             std::move(store), LoadOrCreateCredentials(CredentialsFile(dataDir))));

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "card_service/card_store.h"
+#include "card_service/sqlite_card_store.h"
 #include "common/level_code.h"
 #include "common/scene_ids.h"
 #include "editor/conditions_report.h"
@@ -170,7 +171,7 @@ TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
     EXPECT_EQ(app.host().prefs().GetString("Seed", "?"), "");
 
     // The game's own card service received the card; promoting it puts it in the play list.
-    glissade::cards::CardStore store(dataDir / "cards.sqlite3");
+    glissade::cards::SqliteCardStore store(dataDir / "cards.sqlite3");
     const std::string upload = store.EnsureList("upload");
     const std::string play = store.EnsureList("play");
     ASSERT_TRUE(FramesUntil([&] { return !store.OpenCards(upload).empty(); }));

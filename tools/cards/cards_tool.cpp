@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "card_service/card_data.h"
 #include "card_service/card_service.h"
 #include "card_service/card_store.h"
+#include "card_service/open_card_store.h"
 #include "card_service/service_credentials.h"
 #include "moderation.h"
 #include "shared_levels/card_addresses.h"
@@ -23,7 +25,7 @@ namespace glissade::cards {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: glissade-cards COMMAND --data-dir DIR\n"
+    "usage: glissade-cards COMMAND --data-dir DIR [--database postgresql://...]\n"
     "  serve [--address A] [--port P]  run the card service (default 127.0.0.1, a free port)\n"
     "  lists                           print the upload and play list identifiers\n"
     "  credentials                     print the key and token that writes need\n"
@@ -32,7 +34,9 @@ constexpr const char* kUsage =
     "  reject CARD_ID                  archive a card\n"
     "  promote [--force] CARD_ID       move a card from the upload list to the play list;\n"
     "                                  a bad code or an unwinnable level needs --force\n"
-    "  seed                            put the sample levels into the play list\n";
+    "  seed                            put the sample levels into the play list\n"
+    "--database (or GLISSADE_CARDS_DATABASE) keeps the cards in PostgreSQL, shared by every\n"
+    "instance that names it; without it they are in DIR/cards.sqlite3.\n";
 
 // Connections for a service that many players share: a cache or a network's gateway in front
 // of it brings many clients from one address. Workers only ever answer whole requests.
@@ -95,7 +99,7 @@ void Expect(const Command& command, std::size_t positional, const std::vector<st
         if (!allowedFlags.contains(flag)) throw UsageError("unknown option " + flag);
     }
     for (const auto& [option, value] : command.options) {
-        if (option == "--data-dir") continue;
+        if (option == "--data-dir" || option == "--database") continue;
         if (std::find(allowed.begin(), allowed.end(), option) == allowed.end()) {
             throw UsageError("unknown option " + option);
         }
@@ -117,6 +121,17 @@ std::filesystem::path DataDir(const Command& command) {
     return dir;
 }
 
+// --database, or GLISSADE_CARDS_DATABASE, which keeps a password out of the process list.
+std::unique_ptr<CardStore> OpenStore(const Command& command, const std::filesystem::path& dir) {
+    std::string database;
+    if (const auto it = command.options.find("--database"); it != command.options.end()) {
+        database = it->second;
+    } else if (const char* setting = std::getenv("GLISSADE_CARDS_DATABASE")) {
+        database = setting;
+    }
+    return OpenCardStore(dir, database);
+}
+
 // Blocks the stop signals first, so the server's threads never take them, then waits.
 int Serve(const Command& command, std::ostream& out) {
     Expect(command, 0, {"--address", "--port"});
@@ -127,7 +142,8 @@ int Serve(const Command& command, std::ostream& out) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const auto dir = DataDir(command);
-    CardStore store(CardStoreFile(dir));
+    const auto opened = OpenStore(command, dir);
+    CardStore& store = *opened;
     PrepareLists(store);
     CardService service(store, LoadOrCreateCredentials(CredentialsFile(dir)));
     CardServiceOptions options;
@@ -148,7 +164,8 @@ int Serve(const Command& command, std::ostream& out) {
 
 int Lists(const Command& command, std::ostream& out) {
     Expect(command, 0, {});
-    CardStore store(CardStoreFile(DataDir(command)));
+    const auto opened = OpenStore(command, DataDir(command));
+    CardStore& store = *opened;
     const auto lists = PrepareLists(store);
     out << "upload " << lists.upload << "\nplay " << lists.play << "\n";
     return 0;
@@ -170,14 +187,16 @@ const std::string& CardId(const Command& command) {
 
 int Pending(const Command& command, std::ostream& out) {
     Expect(command, 0, {});
-    CardStore store(CardStoreFile(DataDir(command)));
+    const auto opened = OpenStore(command, DataDir(command));
+    CardStore& store = *opened;
     return ListPending(store, PrepareLists(store), out);
 }
 
 int Show(const Command& command, std::ostream& out, std::ostream& err) {
     Expect(command, 1, {});
     const auto& cardId = CardId(command);
-    CardStore store(CardStoreFile(DataDir(command)));
+    const auto opened = OpenStore(command, DataDir(command));
+    CardStore& store = *opened;
     PrepareLists(store);
     return ShowCard(store, cardId, out, err);
 }
@@ -185,21 +204,24 @@ int Show(const Command& command, std::ostream& out, std::ostream& err) {
 int Reject(const Command& command, std::ostream& out, std::ostream& err) {
     Expect(command, 1, {});
     const auto& cardId = CardId(command);
-    CardStore store(CardStoreFile(DataDir(command)));
+    const auto opened = OpenStore(command, DataDir(command));
+    CardStore& store = *opened;
     return RejectCard(store, cardId, out, err);
 }
 
 int Promote(const Command& command, std::ostream& out, std::ostream& err) {
     Expect(command, 1, {}, {"--force"});
     const auto& cardId = CardId(command);
-    CardStore store(CardStoreFile(DataDir(command)));
+    const auto opened = OpenStore(command, DataDir(command));
+    CardStore& store = *opened;
     const auto lists = PrepareLists(store);
     return PromoteCard(store, lists, cardId, command.flags.contains("--force"), out, err);
 }
 
 int Seed(const Command& command, std::ostream& out) {
     Expect(command, 0, {});
-    CardStore store(CardStoreFile(DataDir(command)));
+    const auto opened = OpenStore(command, DataDir(command));
+    CardStore& store = *opened;
     const auto lists = PrepareLists(store);
     SeedPlayList(store, lists.play);
     out << "play list holds " << store.OpenCards(lists.play).size() << " cards\n";

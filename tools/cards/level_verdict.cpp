@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "common/level_code.h"
 #include "card_service/new_card_check.h"
+#include "common/level_code.h"
 #include "play/solver/board_model.h"
 #include "play/solver/solver.h"
 #include "replay.h"

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "card_service/card_data.h"
 #include "card_service/card_service.h"
 #include "card_service/card_store.h"
 #include "card_service/service_credentials.h"
+#include "card_service/sqlite_card_store.h"
+#include "test_card_store.h"
 
 namespace glissade::cards::testing {
 
@@ -35,15 +40,20 @@ private:
     std::filesystem::path path_;
 };
 
-// The card service on 127.0.0.1 over a fresh data directory, and a plain HTTP client for it.
-class CardServiceTest : public ::testing::Test {
+// The card service on 127.0.0.1 over a fresh store, and a plain HTTP client for it.
+class CardServiceTestBase : public ::testing::Test {
 protected:
-    CardServiceTest()
-        : store(CardStoreFile(dir.path())),
+    explicit CardServiceTestBase(StoreKind kind = StoreKind::sqlite)
+        : testStore(kind, dir.path()),
+          store(testStore.available() ? testStore.store() : fallback()),
           lists(PrepareLists(store)),
           credentials(LoadOrCreateCredentials(CredentialsFile(dir.path()))),
           service(store, credentials) {
         Restart({});
+    }
+
+    void SetUp() override {
+        if (!testStore.available()) GTEST_SKIP() << "GLISSADE_TEST_POSTGRES names no server";
     }
 
     // Serves again with other limits.
@@ -60,12 +70,44 @@ protected:
     std::string ListPath(const std::string& list) const { return "/1/lists/" + list + "/cards/"; }
 
     TempDataDir dir;
-    CardStore store;
+    TestCardStore testStore;
+
+private:
+    // Stands in while a test that cannot run skips.
+    CardStore& fallback() {
+        fallbackStore = std::make_unique<SqliteCardStore>(CardStoreFile(dir.path()));
+        return *fallbackStore;
+    }
+    std::unique_ptr<CardStore> fallbackStore;
+
+protected:
+    CardStore& store;
     CardLists lists;
     ServiceCredentials credentials;
     CardService service;
     int port = 0;
     std::unique_ptr<httplib::Client> http;
 };
+
+// The same cases on each store.
+class CardServiceTest : public CardServiceTestBase,
+                        public ::testing::WithParamInterface<StoreKind> {
+protected:
+    CardServiceTest() : CardServiceTestBase(GetParam()) {}
+};
+
+// Another instance learns of a change through the store, not at once; a bounded wait.
+inline bool SeenWithin(const std::function<bool()>& seen) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!seen()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+inline std::string StoreName(const ::testing::TestParamInfo<StoreKind>& info) {
+    return StoreKindName(info.param);
+}
 
 }  // namespace glissade::cards::testing

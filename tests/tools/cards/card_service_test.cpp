@@ -25,7 +25,7 @@ httplib::MultipartFormDataItems CardWithFile(const std::string& list, const std:
     };
 }
 
-TEST_F(CardServiceTest, WritesNeedTheKeyAndTheToken) {
+TEST_P(CardServiceTest, WritesNeedTheKeyAndTheToken) {
     const std::string wrongKey =
         "/1/cards/?key=" + std::string(credentials.key.size(), 'a') + "&token=" + credentials.token;
     const std::string wrongToken = "/1/cards/?key=" + credentials.key + "&token=x";
@@ -41,7 +41,7 @@ TEST_F(CardServiceTest, WritesNeedTheKeyAndTheToken) {
               200);
 }
 
-TEST_F(CardServiceTest, ArchivingNeedsCredentialsAndHidesTheCard) {
+TEST_P(CardServiceTest, ArchivingNeedsCredentialsAndHidesTheCard) {
     const auto card = store.Create({lists.play, LevelCode(1), "", true, {}});
     EXPECT_EQ(http->Put("/1/cards/" + card.id + "?closed=true", "", "text/plain")->status, 401);
     const auto reply =
@@ -57,7 +57,7 @@ TEST_F(CardServiceTest, ArchivingNeedsCredentialsAndHidesTheCard) {
               404);
 }
 
-TEST_F(CardServiceTest, ListsReadWithOrWithoutCredentialsButNotWithWrongOnes) {
+TEST_P(CardServiceTest, ListsReadWithOrWithoutCredentialsButNotWithWrongOnes) {
     EXPECT_EQ(http->Get(ListPath(lists.play))->status, 200);
     EXPECT_EQ(http->Get(WithCredentials(ListPath(lists.play)))->status, 200);
     EXPECT_EQ(http->Get(ListPath(lists.play) + "?key=nope&token=nope")->status, 401);
@@ -65,7 +65,7 @@ TEST_F(CardServiceTest, ListsReadWithOrWithoutCredentialsButNotWithWrongOnes) {
     EXPECT_EQ(http->Get("/1/lists/../cards/")->status, 404);
 }
 
-TEST_F(CardServiceTest, ListsShowNewestOnTopAsCardObjects) {
+TEST_P(CardServiceTest, ListsShowNewestOnTopAsCardObjects) {
     for (int variant : {1, 2}) {
         http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(variant)));
     }
@@ -81,7 +81,7 @@ TEST_F(CardServiceTest, ListsShowNewestOnTopAsCardObjects) {
     EXPECT_EQ(cards[0]["id"].get<std::string>().size(), 24u);
 }
 
-TEST_F(CardServiceTest, MultipartCardsKeepTheirAttachments) {
+TEST_P(CardServiceTest, MultipartCardsKeepTheirAttachments) {
     const auto reply =
         http->Post(WithCredentials("/1/cards/"), CardWithFile(lists.upload, LevelCode(), kPng));
     ASSERT_EQ(reply->status, 200);
@@ -95,7 +95,7 @@ TEST_F(CardServiceTest, MultipartCardsKeepTheirAttachments) {
 }
 
 // Url-encoded forms are read by the service, not by the library that stops at 8 KiB.
-TEST_F(CardServiceTest, UrlEncodedFormsCarryTheLongestDescriptions) {
+TEST_P(CardServiceTest, UrlEncodedFormsCarryTheLongestDescriptions) {
     const std::string longest(16384, 'u');
     const auto reply =
         http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(), longest));
@@ -107,7 +107,7 @@ TEST_F(CardServiceTest, UrlEncodedFormsCarryTheLongestDescriptions) {
         400);
 }
 
-TEST_F(CardServiceTest, BadFormsAreRefusedWithTheirReason) {
+TEST_P(CardServiceTest, BadFormsAreRefusedWithTheirReason) {
     struct Case {
         httplib::Params form;
         const char* reason;
@@ -131,7 +131,7 @@ TEST_F(CardServiceTest, BadFormsAreRefusedWithTheirReason) {
     EXPECT_TRUE(store.OpenCards(lists.upload).empty());
 }
 
-TEST_F(CardServiceTest, AttachmentsMustBePngImagesOfAtMostTwoMebibytes) {
+TEST_P(CardServiceTest, AttachmentsMustBePngImagesOfAtMostTwoMebibytes) {
     struct Case {
         std::string bytes;
         int status;
@@ -151,7 +151,7 @@ TEST_F(CardServiceTest, AttachmentsMustBePngImagesOfAtMostTwoMebibytes) {
     EXPECT_EQ(store.OpenCards(lists.upload).size(), 1u);
 }
 
-TEST_F(CardServiceTest, TextIsStoredAsTextNeverAsSql) {
+TEST_P(CardServiceTest, TextIsStoredAsTextNeverAsSql) {
     const std::string desc = "x'); DROP TABLE cards; --";
     ASSERT_EQ(
         http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(), desc))->status,
@@ -159,7 +159,7 @@ TEST_F(CardServiceTest, TextIsStoredAsTextNeverAsSql) {
     EXPECT_EQ(json::parse(http->Get(ListPath(lists.upload))->body)[0]["desc"], desc);
 }
 
-TEST_F(CardServiceTest, AFreshPlayListHoldsTheSampleLevelsOnce) {
+TEST_P(CardServiceTest, AFreshPlayListHoldsTheSampleLevelsOnce) {
     const auto seeded = store.OpenCards(lists.play).size();
     EXPECT_GE(seeded, 5u);
     EXPECT_EQ(PrepareLists(store).play, lists.play);
@@ -167,7 +167,7 @@ TEST_F(CardServiceTest, AFreshPlayListHoldsTheSampleLevelsOnce) {
     EXPECT_EQ(store.OpenCards(lists.play).size(), seeded);
 }
 
-TEST_F(CardServiceTest, WritesPastTheirRateAreRefusedPerAddressAndPerKey) {
+TEST_P(CardServiceTest, WritesPastTheirRateAreRefusedPerAddressAndPerKey) {
     struct Case {
         WriteRate perAddress;
         WriteRate perKey;
@@ -196,6 +196,46 @@ TEST_F(CardServiceTest, WritesPastTheirRateAreRefusedPerAddressAndPerKey) {
         EXPECT_EQ(http->Get(ListPath(lists.upload))->status, 200) << "reads are not limited";
     }
 }
+
+TEST_P(CardServiceTest, TwoInstancesOnOneStoreSeeEachOthersWrites) {
+    const auto otherStore = testStore.OpenAnother();
+    CardService other(*otherStore, credentials);
+    httplib::Client otherHttp("127.0.0.1", other.Start({}).value_or(0));
+    const auto before = otherHttp.Get(ListPath(lists.upload));
+    ASSERT_EQ(before->status, 200);
+    ASSERT_EQ(json::parse(before->body).size(), 0u);
+
+    const auto posted =
+        http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode(5), "r,"));
+    ASSERT_EQ(posted->status, 200);
+    const std::string id = json::parse(posted->body)["id"];
+    EXPECT_TRUE(SeenWithin(
+        [&] { return otherHttp.Get(ListPath(lists.upload))->body.find(id) != std::string::npos; }));
+    const auto read = json::parse(otherHttp.Get(ListPath(lists.upload))->body);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]["name"], LevelCode(5));
+    EXPECT_EQ(read[0]["desc"], "r,");
+
+    ASSERT_EQ(
+        otherHttp.Put(WithCredentials("/1/cards/" + id + "?closed=true"), "", "text/plain")->status,
+        200);
+    EXPECT_TRUE(SeenWithin([&] { return http->Get(ListPath(lists.upload))->body == "[]"; }));
+}
+
+TEST_P(CardServiceTest, AttachmentBytesComeBackUnchanged) {
+    std::string bytes = kPng;
+    for (int i = 0; i < 256; ++i)
+        bytes.push_back(static_cast<char>(i));
+    const auto reply =
+        http->Post(WithCredentials("/1/cards/"), CardWithFile(lists.upload, LevelCode(), bytes));
+    ASSERT_EQ(reply->status, 200);
+    const auto attachments = testStore.OpenAnother()->Attachments(json::parse(reply->body)["id"]);
+    ASSERT_EQ(attachments.size(), 1u);
+    EXPECT_EQ(attachments[0].bytes, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, CardServiceTest,
+                         ::testing::Values(StoreKind::sqlite, StoreKind::postgres), StoreName);
 
 }  // namespace
 }  // namespace glissade::cards::testing

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "card_service/sample_levels.h"
+#include "card_service/sqlite_card_store.h"
 #include "card_service_fixture.h"
 #include "common/level_code.h"
 #include "level_tool.h"
@@ -54,7 +55,7 @@ protected:
 
     // A card put straight into the upload list.
     std::string Upload(const std::string& name, const std::string& desc, bool screenshot = false) {
-        CardStore store(CardStoreFile(dir.path()));
+        SqliteCardStore store(CardStoreFile(dir.path()));
         const auto lists = PrepareLists(store);
         std::vector<Attachment> files;
         if (screenshot)
@@ -95,7 +96,7 @@ TEST_F(CardsToolTest, PromoteMovesAnUploadToTheTopOfThePlayList) {
     const std::string cardId = Upload(level.code, level.solution);
     const auto promoted = Run({"promote", cardId});
     ASSERT_EQ(promoted.status, 0) << promoted.err;
-    CardStore store(CardStoreFile(dir.path()));
+    SqliteCardStore store(CardStoreFile(dir.path()));
     EXPECT_EQ(store.OpenCards(Field(lists, "play")).at(0).id, cardId);
     EXPECT_TRUE(store.OpenCards(Field(lists, "upload")).empty());
     EXPECT_EQ(Run({"promote", cardId}).status, 1) << "no longer in the upload list";

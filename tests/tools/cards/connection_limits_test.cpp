@@ -51,7 +51,7 @@ private:
     bool connected_ = false;
 };
 
-class ConnectionLimitsTest : public CardServiceTest {
+class ConnectionLimitsTest : public CardServiceTestBase {
 protected:
     void Serve(const ConnectionLimits& limits) {
         CardServiceOptions options;

@@ -6,6 +6,7 @@
 
 #include "card_service/local_card_service.h"
 #include "card_service/sample_levels.h"
+#include "card_service/sqlite_card_store.h"
 #include "card_service_fixture.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_driver.h"
@@ -87,7 +88,7 @@ TEST_F(GameClientTest, AnUploadPromotedWithTheToolIsReadByTheGame) {
     client.PostCard(TrelloCard(code, level.solution,
                                TrelloCard::Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 7}),
                     local->settings().uploadList, false);
-    CardStore store(CardStoreFile(dir.path()));
+    SqliteCardStore store(CardStoreFile(dir.path()));
     ASSERT_TRUE(PumpUntil([&] { return !store.OpenCards(local->settings().uploadList).empty(); }));
     const auto uploaded = store.OpenCards(local->settings().uploadList).at(0);
     EXPECT_EQ(uploaded.name, code);

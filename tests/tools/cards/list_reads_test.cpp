@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(ListReadsTest, ACompressedReadDecompressesToTheSameText) {
+TEST_P(ListReadsTest, ACompressedReadDecompressesToTheSameText) {
     const auto plain = Read({{"Accept-Encoding", "identity"}});
     ASSERT_EQ(plain->status, 200);
     EXPECT_FALSE(plain->has_header("Content-Encoding"));
@@ -53,7 +53,7 @@ TEST_F(ListReadsTest, ACompressedReadDecompressesToTheSameText) {
     }
 }
 
-TEST_F(ListReadsTest, AConditionalReadOfAnUnchangedListAnswers304) {
+TEST_P(ListReadsTest, AConditionalReadOfAnUnchangedListAnswers304) {
     for (const char* encoding : {"identity", "gzip"}) {
         const auto first = Read({{"Accept-Encoding", encoding}});
         const std::string tag = first->get_header_value("ETag");
@@ -69,7 +69,7 @@ TEST_F(ListReadsTest, AConditionalReadOfAnUnchangedListAnswers304) {
     }
 }
 
-TEST_F(ListReadsTest, WritesChangeTheReplyAtOnce) {
+TEST_P(ListReadsTest, WritesChangeTheReplyAtOnce) {
     const std::string tag = Read({})->get_header_value("ETag");
     const auto posted = http->Post(
         WithCredentials("/1/cards/"),
@@ -90,15 +90,15 @@ TEST_F(ListReadsTest, WritesChangeTheReplyAtOnce) {
     EXPECT_EQ(afterArchive->body.find("fresh"), std::string::npos);
 }
 
-// Another process writing the same store, as glissade-cards promote does.
-TEST_F(ListReadsTest, ChangesThroughAnotherConnectionAreSeen) {
+// Another process writing the same store, as glissade-cards promote or another instance does.
+TEST_P(ListReadsTest, ChangesThroughAnotherConnectionAreSeen) {
     const std::string before = Read({})->body;
-    {
-        CardStore other(CardStoreFile(dir.path()));
-        other.Create({lists.play, LevelCode(9), "elsewhere", true, {}});
-    }
-    EXPECT_NE(Read({})->body.find("elsewhere"), std::string::npos);
+    testStore.OpenAnother()->Create({lists.play, LevelCode(9), "elsewhere", true, {}});
+    EXPECT_TRUE(SeenWithin([&] { return Read({})->body.find("elsewhere") != std::string::npos; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ListReadsTest,
+                         ::testing::Values(StoreKind::sqlite, StoreKind::postgres), StoreName);
 
 }  // namespace
 }  // namespace glissade::cards::testing
