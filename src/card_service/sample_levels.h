@@ -11,7 +11,7 @@ struct SampleLevel {
     std::string solution;
 };
 
-// A handful of small levels (cube, goal, five coins, walls) for a fresh play list.
+// The levels of a fresh play list, easiest first, every block kind among them.
 const std::vector<SampleLevel>& SampleLevels();
 
 }  // namespace glissade::cards
