@@ -116,6 +116,10 @@ bool GameApp::OpenWindow() {
         return false;
     }
     engine::SetScreenCapturer([this] { return renderer_->Capture(); });
+    // The offscreen display presents without waiting, and its software renderer would queue
+    // frames (and their memory) without end.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        frameFence_ = std::make_unique<engine::FrameFence>();
     return true;
 }
 
@@ -210,7 +214,10 @@ bool GameApp::Frame() {
     // The last frame stays in the back buffer for the screenshot.
     if (last && options_.screenshot) return false;
     quietFrames_ = handled || drewLastFrame_ ? 0 : quietFrames_ + 1;
-    if (drewLastFrame_) window_->Present();
+    if (drewLastFrame_) {
+        if (frameFence_) frameFence_->Place();
+        window_->Present();
+    }
     return !last;
 }
 
@@ -229,6 +236,7 @@ void GameApp::Shutdown() {
     ads_.reset();
     sound_.reset();
     feeder_.CloseController();
+    frameFence_.reset();
     renderer_.reset();
     window_.reset();
     if (sdlStarted_) SDL_Quit();

@@ -6,6 +6,7 @@
 #include "app/app_options.h"
 #include "app/frame_pacer.h"
 #include "card_service/local_card_service.h"
+#include "platform/backends/gl/frame_fence.h"
 #include "platform/backends/gl/frame_renderer.h"
 #include "platform/backends/sdl/controller_haptics.h"
 #include "platform/backends/sdl/sdl_input_feeder.h"
@@ -58,6 +59,8 @@ private:
     bool sdlStarted_ = false;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<engine::FrameRenderer> renderer_;
+    // Only where presenting does not wait for the picture to be shown.
+    std::unique_ptr<engine::FrameFence> frameFence_;
     std::unique_ptr<engine::SdlSoundPlayer> sound_;
     std::unique_ptr<engine::TestAdService> ads_;
     std::unique_ptr<engine::ControllerHaptics> haptics_;

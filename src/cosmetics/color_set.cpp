@@ -1,5 +1,6 @@
 #include "cosmetics/color_set.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace glissade {
@@ -24,16 +25,20 @@ Json ColorsToJson(const std::vector<engine::Color>& colors) {
     return array;
 }
 
+// A channel as read: clamped to 0..1, so that a value too large for a float (1e39) or out of
+// range (1.1) still gives a colour that is saved and read back as it is.
+float Channel(const Json& color, const char* name) {
+    return static_cast<float>(std::clamp(color.at(name).get<double>(), 0.0, 1.0));
+}
+
 // Throws a JSON error when the member is missing or holds something that is not a colour;
 // a member that is not an array holds no colours.
 std::vector<engine::Color> ColorsFromJson(const Json& set, const char* member) {
     std::vector<engine::Color> colors;
     const Json& array = set.at(member);
     if (!array.is_array()) return colors;
-    for (const Json& c : array) {
-        colors.emplace_back(c.at("r").get<float>(), c.at("g").get<float>(), c.at("b").get<float>(),
-                            c.at("a").get<float>());
-    }
+    for (const Json& c : array)
+        colors.emplace_back(Channel(c, "r"), Channel(c, "g"), Channel(c, "b"), Channel(c, "a"));
     return colors;
 }
 

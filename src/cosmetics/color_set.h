@@ -25,7 +25,8 @@ struct ParsedColorSet {
 
 // {"blockColor":[{"r":..,"g":..,"b":..,"a":..},..],"playerColor":[..],"groundColor":[..]}
 std::string ColorSetToJson(const ColorSet& set);
-// Refuses text that is not that form or holds fewer than 2, 3 and 2 colours.
+// Refuses text that is not that form or holds fewer than 2, 3 and 2 colours; channels are
+// clamped to 0..1.
 ParsedColorSet ParseColorSet(std::string_view json);
 
 }  // namespace glissade

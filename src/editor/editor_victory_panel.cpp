@@ -28,13 +28,18 @@ EditorVictoryPanel::EditorVictoryPanel() {
 
 void EditorVictoryPanel::Awake() {
     engine::DebugLog("trigger2");
-    if (!Trello) {
-        if (NextLevelQueue* queue = NextLevelQueue::instance.get().get()) Trello = queue->Trello;
-    }
+    UseQueueClient();
     CopyRecording();
 }
 
+// The queue's client outlives this panel, so a post is not cut off when the panel hides.
+void EditorVictoryPanel::UseQueueClient() {
+    if (Trello) return;
+    if (NextLevelQueue* queue = NextLevelQueue::instance.get().get()) Trello = queue->Trello;
+}
+
 void EditorVictoryPanel::OnEnable() {
+    UseQueueClient();
     if (costLabel) costLabel->text = "cost:\n" + std::to_string(uploadCost) + " coins";
     engine::DebugLog("trigger1");
     CopyRecording();

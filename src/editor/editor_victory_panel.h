@@ -46,6 +46,7 @@ private:
     void CopyRecording();
     // With shared levels off, or no client to carry the card, nothing can be shared.
     bool CanShare() const;
+    void UseQueueClient();
     engine::Task ShowNotEnoughCoins();
 
     bool showingError_ = false;

@@ -10,6 +10,7 @@
 #include "scenes/level_screen_ui.h"
 #include "scenes/play_scene.h"
 #include "scenes/ui_parts.h"
+#include "shared_levels/level_queue_object.h"
 #include "shared_levels/next_random_level.h"
 #include "shared_levels/skip_button_holder.h"
 #include "shared_levels/streak_display.h"
@@ -64,6 +65,8 @@ void AddSkipButton(engine::GameObject& canvas) {
 
 void BuildRandomUserLevelScene() {
     BuildDroppingPlayScene();
+    // The buttons play through the queue, whatever scene the game started in.
+    CreateLevelQueueObject();
     auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
     if (manager->victoryPanel) {
         AddContinueButtons(*manager->victoryPanel);

@@ -70,6 +70,33 @@ TEST_F(SelectedColorsTest, WithNothingStoredTheStandardColoursAreUsedQuietly) {
     EXPECT_FALSE(host_.prefs().HasKey("SelectedColors"));
 }
 
+// Channels out of range, or too large for a float, are clamped as they are read, so that what
+// is saved afterwards reads back the same on the next start.
+TEST_F(SelectedColorsTest, ChannelsOutOfRangeAreClampedWhenReadAndSurviveTheNextSave) {
+    const struct {
+        const char* written;
+        float read;
+    } cases[] = {{"1e39", 1.0f}, {"1.1", 1.0f}, {"-1e39", 0.0f}, {"-0.2", 0.0f}, {"0.25", 0.25f}};
+    for (const auto& [written, read] : cases) {
+        SCOPED_TRACE(written);
+        const std::string colour = std::string(R"({"r":)") + written + R"(,"g":0.5,"b":0,"a":1})";
+        std::string stored = R"({"blockColor":[)" + colour + "," + colour + R"(],"playerColor":[)" +
+                             colour + "," + colour + "," + colour + R"(],"groundColor":[)" +
+                             colour + "," + colour + "]}";
+        host_.prefs().SetString("SelectedColors", stored);
+        engine::LogCapture log;
+        ScriptableColorPalette palette = SeeThroughPalette();
+        LoadSelectedColors(palette);
+        EXPECT_TRUE(log.lines().empty());
+        EXPECT_EQ(palette.cubeMain, engine::Color(read, 0.5f, 0, 1));
+        EXPECT_EQ(palette.groundBorder, engine::Color(read, 0.5f, 0, 1));
+        SaveSelectedColors(palette);
+        ScriptableColorPalette again = DefaultColors();
+        LoadSelectedColors(again);
+        EXPECT_EQ(Colors(again), Colors(palette));
+    }
+}
+
 TEST_F(SelectedColorsTest, AnUnreadableValueGivesTheDefaultsOneLogLineAndKeepsOtherData) {
     const char* unreadable[] = {
         "",

@@ -7,6 +7,8 @@
 #include "platform/host/host.h"
 #include "platform/services/recording_services.h"
 #include "platform/ui/ui_builder.h"
+#include "play/game_manager.h"
+#include "scenes/test_play_scene.h"
 #include "scenes/upload_panel_ui.h"
 #include "shared_levels/level_queue_object.h"
 #include "shared_levels_fixture.h"
@@ -89,6 +91,27 @@ protected:
     engine::GameObject* victoryPanel = nullptr;
     EditorVictoryPanel* panel = nullptr;
 };
+
+// A game started in the test play (--scene 2) never built the main menu and its queue.
+TEST_F(UploadPanelTest, ATestPlayTheGameStartedInCanShare) {
+    host_.prefs().SetString("Seed", kLevelCode);
+    host_.prefs().SetInt("CoinWallet", 30);
+    host_.scenes().Register(2, "TestPlay", BuildTestPlayScene);
+    host_.LoadSceneNow(2);
+    driver_.Frame();
+    auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
+    ASSERT_TRUE(manager && manager->victoryPanel);
+    manager->victoryPanel->SetActive(true);
+    driver_.Frame();
+    auto* shown = manager->victoryPanel->GetComponentInChildren<EditorVictoryPanel>(true);
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->uploadLabel->text, "Sharing levels is off");
+    shown->PayCoins();
+    EXPECT_TRUE(PumpUntil([&] {
+        const auto requests = server_.requests();
+        return std::ranges::any_of(requests, [](auto& r) { return r.method == "POST"; });
+    }));
+}
 
 TEST_F(UploadPanelTest, OpeningThePanelCopiesTheRecordingAndShowsThePrice) {
     Build();

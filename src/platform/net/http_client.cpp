@@ -56,7 +56,8 @@ bool HttpTransfer::pending() const {
     return client && client->transfers.contains(id_);
 }
 
-HttpClient::HttpClient() : shared_(std::make_shared<HttpTransfer::Shared>()) {}
+HttpClient::HttpClient(std::chrono::seconds stallLimit)
+    : shared_(std::make_shared<HttpTransfer::Shared>()), stallLimit_(stallLimit) {}
 
 HttpClient::~HttpClient() {
     shared_->RemoveAll();
@@ -66,6 +67,9 @@ HttpTransfer HttpClient::Send(const HttpRequest& request, Completion completion)
     auto transfer = std::make_unique<CurlTransfer>(request, std::move(completion));
     const std::uint64_t id = shared_->nextId++;
     curl_easy_setopt(transfer->handle(), CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
+    curl_easy_setopt(transfer->handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(transfer->handle(), CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(stallLimit_.count()));
     curl_multi_add_handle(shared_->multi, transfer->handle());
     shared_->transfers.emplace(id, std::move(transfer));
     return HttpTransfer(shared_, id);

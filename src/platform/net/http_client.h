@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -39,13 +40,16 @@ private:
 // HTTP over libcurl's multi interface. Nothing here blocks: Send starts a transfer, and
 // Poll, called once per frame on the main thread, moves every transfer on and calls the
 // completions of those that ended. Bodies go out with a declared length; certificates are
-// verified; a reply longer than kMaxReplyBytes counts as a transport failure.
+// verified; a reply longer than kMaxReplyBytes counts as a transport failure, and so does a
+// transfer that stalls (less than a byte a second either way) for stallLimit: a service that
+// accepts a request and never answers would otherwise hold it forever.
 class HttpClient {
 public:
     static constexpr std::size_t kMaxReplyBytes = 8 * 1024 * 1024;
+    static constexpr std::chrono::seconds kStallLimit{30};
     using Completion = std::function<void(const HttpReply&)>;
 
-    HttpClient();
+    explicit HttpClient(std::chrono::seconds stallLimit = kStallLimit);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -58,6 +62,7 @@ public:
 
 private:
     std::shared_ptr<HttpTransfer::Shared> shared_;
+    std::chrono::seconds stallLimit_;
 };
 
 }  // namespace engine

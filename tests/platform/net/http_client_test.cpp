@@ -135,6 +135,21 @@ TEST_F(HttpClientTest, NoServerIsATransportFailure) {
     EXPECT_FALSE(reply->transportOk);
 }
 
+TEST_F(HttpClientTest, ARequestThatIsNeverAnsweredFailsAfterTheStallLimit) {
+    server.SetPlan({.status = 200, .body = "late", .delay = std::chrono::seconds(20)});
+    HttpClient impatient(std::chrono::seconds(1));
+    std::optional<HttpReply> reply;
+    auto transfer = impatient.Send(Get("/silent"), [&](const HttpReply& r) { reply = r; });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!reply && std::chrono::steady_clock::now() < end) {
+        impatient.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(reply) << "still waiting for a service that never answers";
+    EXPECT_FALSE(reply->transportOk);
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, PollReturnsWhileAReplyIsOutstanding) {
     server.SetPlan({.body = "late", .delay = std::chrono::milliseconds(300)});
     std::optional<HttpReply> reply;
