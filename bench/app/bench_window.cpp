@@ -1,7 +1,8 @@
 // The window's figures on this machine's renderer: for a full board with a trail playing, the
 // main thread's CPU time per frame (what the frame costs this process, whatever the renderer's
 // own threads do), the game's own share of it and the vertices a frame sends; the CPU the whole
-// game uses while it rests on a screen; peak memory; and the time to the first drawn frame.
+// game uses while it rests on a screen; peak memory, and how it holds over 2,000 offscreen
+// frames; and the time to the first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -75,6 +76,51 @@ void SetUpDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
+
+// The process's peak resident memory so far, in MB.
+double OwnPeakMegabytes() {
+    std::ifstream file("/proc/self/status");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+// Offscreen frames of a full board with a trail, each handed to the renderer without
+// waiting for the picture: the peak memory after 100 frames and after 2,000, which stays
+// within a tenth of it when the frames in flight are bounded. First of the benchmarks, so
+// that no earlier one has raised the process's peak.
+void OffscreenFramesMemory(benchmark::State& state) {
+    SetUpDrivers();
+    glissade::AppOptions options;
+    options.dataDir = TempDataDir("offscreen-memory");
+    options.scene = glissade::kTestPlayScene;
+    glissade::GameApp app(options);
+    if (!app.Start()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    engine::Prefs().SetString("Seed", FullBoard());
+    app.host().LoadSceneNow(glissade::kTestPlayScene);
+    engine::GameObject& trail = engine::CreateObject("BenchTrail");
+    trail.AddComponent<engine::ParticleEffect>(glissade::particles::kRainbow).Play();
+    double after100 = 0.0;
+    double after2000 = 0.0;
+    for (auto _ : state) {
+        for (int frame = 1; frame <= 2000; ++frame) {
+            const float angle = 0.05f * static_cast<float>(frame);
+            trail.transform().setPosition({4.0f * std::cos(angle), 0.5f, 6.0f * std::sin(angle)});
+            app.Frame();
+            if (frame == 100) after100 = OwnPeakMegabytes();
+        }
+        after2000 = OwnPeakMegabytes();
+    }
+    state.counters["peak_MB_100"] = after100;
+    state.counters["peak_MB_2000"] = after2000;
+    state.counters["growth_percent"] = after100 > 0.0 ? (after2000 / after100 - 1.0) * 100.0 : 0.0;
+}
+BENCHMARK(OffscreenFramesMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Per frame: wall time to the finished picture, the main thread's CPU time, and the part of
 // it outside the renderer's submission to OpenGL (the host, physics, UI layout and draw
