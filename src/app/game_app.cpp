@@ -10,6 +10,7 @@
 #include "app/game_scenes.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
+#include "app/window_fit.h"
 #include "cosmetics/area_handler.h"
 #include "platform/core/quit_request.h"
 #include "platform/prefs/open_preference_store.h"
@@ -108,6 +109,7 @@ bool GameApp::OpenWindow() {
         engine::DebugLog(error);
         return false;
     }
+    FitWindowToScreen();
     engine::SetScreenSize(window_->drawableSize());
     try {
         renderer_ = std::make_unique<engine::FrameRenderer>();
@@ -121,6 +123,14 @@ bool GameApp::OpenWindow() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         frameFence_ = std::make_unique<engine::FrameFence>();
     return true;
+}
+
+// A small screen (1366x768, say) would leave the default window partly off it.
+void GameApp::FitWindowToScreen() {
+    if (options_.sizeGiven) return;
+    const glm::ivec2 fitted =
+        FitWindowSize(options_.size, window_->usableArea(), window_->frameSize());
+    if (fitted != options_.size) window_->Resize(fitted);
 }
 
 void GameApp::OpenServices() {

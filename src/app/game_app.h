@@ -45,6 +45,7 @@ public:
 
 private:
     bool OpenWindow();
+    void FitWindowToScreen();
     void OpenServices();
     void RunPaced();
     void WaitForNextFrame(const FramePacer& pacer);

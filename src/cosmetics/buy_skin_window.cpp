@@ -66,12 +66,20 @@ void BuySkinWindow::InstantiateColor(const std::string& key, int price, engine::
                   std::to_string(price) + " coins?";
 }
 
+// The trail's name as its button shows it: the name of its effect in the menu's holder.
+std::string BuySkinWindow::TrailName(int index) const {
+    if (!trailHolder || index < 0 || index >= static_cast<int>(trailHolder->trailList.size())) {
+        return "this trail";
+    }
+    return trailHolder->trailList[index]->gameObject().name();
+}
+
 void BuySkinWindow::InstantiateTrail(const std::string& suffix, int price, int index) {
     prefsKey = "TrailPurchased" + suffix;
     cost = price;
     if (trailBG) trailBG->SetActive(true);
     if (trailPreview) trailPreview->Activate(index);
-    label->text = "Buy trail\nfor " + std::to_string(price) + " coins?";
+    label->text = "Buy " + TrailName(index) + "\nfor " + std::to_string(price) + " coins?";
     trailIndex = index;
     isTrail = true;
 }

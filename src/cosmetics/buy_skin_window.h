@@ -60,6 +60,7 @@ private:
     void WearBoughtTrail();
     void Close();
     void EndErrorDisplay();
+    std::string TrailName(int index) const;
 
     // The question hidden by the not-enough-coins message while it shows.
     std::optional<std::string> hiddenQuestion_;

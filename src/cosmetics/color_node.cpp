@@ -21,15 +21,19 @@ bool SameColor(engine::Color a, engine::Color b) {
     return glm::dot(d, d) < kSameColorDistance;
 }
 
+// A colour bought while the picker shows keeps its cell until the picker is built again: had
+// it moved up at once, tapping the same spot again would offer its new neighbour instead of
+// applying the colour just bought.
 void ColorNode::Start() {
     if (colorImage) colorImage->color = customColor.color;
+    ownedAtStart_ = Owned();
 }
 
 void ColorNode::Update() {
     const bool owned = Owned();
     if (lockImage) lockImage->gameObject().SetActive(!owned);
     if (!owned) return;
-    if (!atTop) {
+    if (!atTop && ownedAtStart_) {
         transform().SetSiblingIndex(kOwnedCellsStart);
         atTop = true;
     }

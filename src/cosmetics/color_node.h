@@ -34,6 +34,7 @@ private:
     bool Owned() const;
     // The block main and border colours must stay apart, or blocks lose their edges.
     bool ClashesWithOtherBlockColor() const;
+    bool ownedAtStart_ = false;
 };
 
 // Colours count as equal when their squared distance over all four components is below 1e-10.

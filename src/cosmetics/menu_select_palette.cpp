@@ -19,6 +19,15 @@ void MenuSelectPalette::Start() {
 
 void MenuSelectPalette::Update() {
     if (unlockIcon) unlockIcon->SetActive(!Owned());
+    if (inUseMark) inUseMark->SetActive(InUse());
+}
+
+bool MenuSelectPalette::InUse() const {
+    const ScriptableColorPalette& p = *representedPalette;
+    return current && current->cubeMain == p.cubeMain && current->cubeBorder == p.cubeBorder &&
+           current->playerMain == p.playerMain && current->playerBorder == p.playerBorder &&
+           current->playerAccent == p.playerAccent && current->groundMain == p.groundMain &&
+           current->groundBorder == p.groundBorder;
 }
 
 void MenuSelectPalette::Clicked() {

@@ -13,6 +13,8 @@ class GameManager;
 class MenuSelectPalette : public engine::Behaviour {
 public:
     engine::GameObject* unlockIcon = nullptr;
+    // Shown while the current colours are this palette's.
+    engine::GameObject* inUseMark = nullptr;
     engine::GameObject* buySkinWindow = nullptr;
     // Found as the scene object "GameManager" when not set with the scene.
     GameManager* gm = nullptr;
@@ -30,6 +32,7 @@ public:
 
 private:
     bool Owned() const;
+    bool InUse() const;
 };
 
 }  // namespace glissade

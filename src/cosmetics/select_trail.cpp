@@ -25,6 +25,7 @@ void SelectTrail::Start() {
 
 void SelectTrail::Update() {
     if (lockIcon) lockIcon->SetActive(!Owned());
+    if (inUseMark) inUseMark->SetActive(engine::Prefs().GetInt(prefkeys::kTrail, 0) == index);
 }
 
 void SelectTrail::Preview() {

@@ -13,6 +13,8 @@ class TrailPreview;
 class SelectTrail : public engine::Behaviour {
 public:
     engine::Text* buttonLabel = nullptr;
+    // Shown while this is the worn trail.
+    engine::GameObject* inUseMark = nullptr;
     engine::GameObject* lockIcon = nullptr;
     // The menu's holder, previewing the worn trail.
     TrailPreview* trailHolder = nullptr;

@@ -1,5 +1,6 @@
 #include "menus/menu_transitions.h"
 
+#include "platform/render/camera.h"
 #include "platform/ui/tween.h"
 
 namespace glissade {
@@ -43,7 +44,14 @@ void MenuTransitions::TransitionMenu() {
 void MenuTransitions::ShowMainScreen(bool shown) {
     for (engine::GameObject* part : hiddenWithShop)
         part->SetActive(shown);
+    for (engine::GameObject* part : shownWithShop)
+        part->SetActive(!shown);
     if (!shown && mainButtons) mainButtons->anchoredPosition = kMainButtonsAway;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || shown == !cameraShifted_) return;
+    engine::Transform& t = camera->transform();
+    t.setPosition(t.position() + (shown ? -previewShift : previewShift));
+    cameraShifted_ = !shown;
 }
 
 engine::Task MenuTransitions::ToSkins() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/ui/rect_transform.h"
 
 namespace glissade {
@@ -21,6 +22,11 @@ public:
     engine::RectTransform* vibrateToggle = nullptr;
     // Parts of the main screen hidden while the cosmetics screen is open.
     std::vector<engine::GameObject*> hiddenWithShop;
+    // Parts shown only while the cosmetics screen is open.
+    std::vector<engine::GameObject*> shownWithShop;
+    // Moves the main camera while the cosmetics screen is open, so that the preview board
+    // shows in the room the shop's panels leave free.
+    engine::vec3 previewShift{0.0f};
 
     void Start() override;
 
@@ -37,6 +43,7 @@ private:
     engine::Task ToMenu();
 
     bool shopOpen_ = false;
+    bool cameraShifted_ = false;
 };
 
 }  // namespace glissade

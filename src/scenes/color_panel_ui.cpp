@@ -85,6 +85,13 @@ void AddPaletteButton(engine::GameObject& grid, const ScriptableColorPalette& pr
     lock.GetComponent<engine::RectTransform>()->anchorMax = {1.0f, 1.0f};
     lock.GetComponent<engine::RectTransform>()->anchoredPosition = {-10.0f, -10.0f};
     select.unlockIcon = &lock;
+    AddLabel(lock, "Price", Anchored({0.5f, 0.5f}, {-18.0f, -24.0f}, {36.0f, 14.0f}),
+             std::to_string(preset.cost), 11.0f, ReadableOn(preset.cubeMain));
+    engine::GameObject& inUse =
+        AddImageElement(button, "InUse", Anchored({0.0f, 1.0f}, {3.0f, -3.0f}, {16.0f, 16.0f}),
+                        sprites::kCheck, ReadableOn(preset.cubeMain));
+    inUse.GetComponent<engine::Image>()->raycastTarget = false;
+    select.inUseMark = &inUse;
 }
 
 void AddAreaButton(engine::GameObject& grid, int area, AreaHandler& handler,
@@ -172,6 +179,11 @@ engine::RectTransform& BuildColorPanel(engine::GameObject& canvas, const Purchas
     for (const ScriptableColorPalette& preset : PresetPalettes())
         AddPaletteButton(palettes, preset, overlay, gameManager);
     AddTitle(panel, "Colours", -148.0f);
+    // Prices show before a colour is tapped.
+    engine::Text& prices =
+        AddLabel(panel, "ColourPrices", Anchored({1.0f, 1.0f}, {-10.0f, -152.0f}, {90.0f, 20.0f}),
+                 "20 coins\ngreys 5", 11.0f, kTitleColor);
+    prices.alignment = engine::TextAlignment::right;
     engine::GameObject& areas =
         AddGrid(panel, "AreaButtons", -178.0f, 74.0f, 4, {70.0f, 34.0f}, {6.0f, 6.0f});
     engine::GameObject& picker = AddPicker(panel, handler, overlay);

@@ -73,8 +73,9 @@ engine::RectTransform& AddCoinWallet(engine::GameObject& canvas,
     return *wallet.GetComponent<engine::RectTransform>();
 }
 
+// Bottom right, beside the preview board; shown only with the shop.
 engine::RectTransform& AddVibrateToggle(engine::GameObject& canvas) {
-    engine::UiPlacement placement = Anchored({0.0f, 0.0f}, kToggleParked, {96.0f, 96.0f});
+    engine::UiPlacement placement = Anchored({0.5f, 0.0f}, kToggleParked, {72.0f, 72.0f});
     placement.pivot = {1.0f, 0.0f};
     engine::GameObject& button = engine::CreateUiElement("VibrateToggle", canvas, placement);
     button.AddComponent<engine::Image>(sprites::kVibrate, kWhite);
@@ -113,6 +114,8 @@ MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
     transitions.trails = &BuildTrailPanel(canvas, overlay, settings.menuCube);
     transitions.coinWallet = &AddCoinWallet(canvas, overlay.canvas);
     transitions.vibrateToggle = &AddVibrateToggle(canvas);
+    transitions.shownWithShop = {&transitions.vibrateToggle->gameObject()};
+    transitions.vibrateToggle->gameObject().SetActive(false);
     transitions.backButton = &AddBackButton(canvas, transitions);
     return transitions;
 }

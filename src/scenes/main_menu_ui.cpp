@@ -144,6 +144,8 @@ MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& ti
     MenuTransitions& transitions = BuildCosmeticsScreen(
         canvas, {.mainButtons = mainButtons.GetComponent<engine::RectTransform>()});
     transitions.hiddenWithShop = {&title, &mainButtons};
+    // The preview board then shows below the shop's panels.
+    transitions.previewShift = {0.0f, 0.0f, -12.7f};
     engine::Button& shop = AddButton(mainButtons, "ShopButton", sprites::kPill, kSecondaryColor,
                                      Centred({0.0f, -320.0f}, {220.0f, 72.0f}),
                                      [&transitions] { transitions.TransitionSkins(); });

@@ -35,6 +35,7 @@ constexpr engine::Color kPanelColor{0.98f, 0.98f, 0.99f, 0.96f};
 constexpr engine::Color kButtonColor{0.9f, 0.91f, 0.93f, 1.0f};
 constexpr engine::Color kTextColor{0.15f, 0.16f, 0.2f, 1.0f};
 constexpr engine::Color kLockColor{0.1f, 0.1f, 0.12f, 0.8f};
+constexpr engine::Color kWornColor{0.2f, 0.62f, 0.35f, 1.0f};
 constexpr engine::Color kRingColor{1.0f, 1.0f, 1.0f, 0.9f};
 // Far enough from the camera that the circling cube fits inside its ring.
 constexpr float kPreviewDistance = 14.0f;
@@ -118,6 +119,11 @@ void AddTrailButton(engine::GameObject& panel, int index, TrailPreview& holder,
     AddLabel(lock, "Price", Anchored({0.5f, 0.0f}, {0.0f, 2.0f}, {48.0f, 20.0f}),
              std::to_string(kTrails[index].price), 14.0f, kTextColor);
     select.lockIcon = &lock;
+    engine::GameObject& worn =
+        AddImageElement(button, "InUse", Anchored({1.0f, 0.5f}, {-14.0f, 0.0f}, {30.0f, 30.0f}),
+                        sprites::kCheck, kWornColor);
+    worn.GetComponent<engine::Image>()->raycastTarget = false;
+    select.inUseMark = &worn;
     select.trailHolder = &holder;
     select.player = menuCube;
     select.buyWindow = &overlay.window;

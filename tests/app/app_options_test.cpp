@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "app/window_fit.h"
+
 namespace {
 
 glissade::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
@@ -70,3 +72,18 @@ TEST(AppOptions, RefusesWhatItCannotUseAndSaysWhy) {
 }
 
 }  // namespace
+
+// A screen of 1366x768 with a task bar leaves about 728 points, less the window's title bar.
+TEST(WindowFit, TheDefaultWindowShrinksToTheLargestPortraitSizeThatFits) {
+    const struct {
+        glm::ivec2 usable, frame, expected;
+    } cases[] = {
+        {{1920, 1040}, {2, 30}, {540, 960}},  // fits
+        {{1366, 728}, {2, 30}, {392, 698}},   // a small laptop screen
+        {{1366, 728}, {0, 0}, {409, 728}},    // no frame reported
+        {{400, 2000}, {0, 0}, {400, 711}},    // too narrow
+        {{0, 0}, {0, 0}, {540, 960}},         // the platform does not say
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(glissade::FitWindowSize({540, 960}, c.usable, c.frame), c.expected) << c.usable.y;
+}

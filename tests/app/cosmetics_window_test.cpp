@@ -120,4 +120,39 @@ TEST_F(CosmeticsWindowTest, ATrailIsPreviewedBoughtAndWornWithClicks) {
     EXPECT_GT(worn.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.15f);
 }
 
+// The shop opened from the game's own main menu hides the main screen: a click where the
+// "Create" button was used to open the editor from inside the shop.
+class MenuShopWindowTest : public GameWindowTest {};
+
+TEST_F(MenuShopWindowTest, AClickWhereTheHiddenCreateButtonWasDoesNotOpenTheEditor) {
+    ASSERT_TRUE(app.Start());
+    Frames(2);
+    engine::GameObject* create = engine::FindObject("EditorButton");
+    ASSERT_NE(create, nullptr);
+    Click("ShopButton");
+    for (int i = 0; i < kFrameLimit && engine::FindObject("BackButton")
+                                               ->GetComponent<engine::RectTransform>()
+                                               ->anchoredPosition != engine::vec2(195, 197);
+         ++i) {
+        Frames(1);
+    }
+    // Where the button would show now that its panel has slid up for the shop.
+    const engine::vec2 createAt =
+        engine::ScreenRectOf(*create->GetComponent<engine::RectTransform>()).centre();
+    ASSERT_GT(createAt.y, 0.0f);
+    ASSERT_LT(createAt.y, 960.0f) << "on screen";
+    EXPECT_EQ(engine::FindObject("EditorButton"), nullptr);
+    EXPECT_EQ(engine::FindObject("PlayButton"), nullptr);
+    EXPECT_EQ(engine::FindObject("Title"), nullptr);
+    Mouse(SDL_MOUSEMOTION, createAt);
+    Mouse(SDL_MOUSEBUTTONDOWN, createAt);
+    Mouse(SDL_MOUSEBUTTONUP, createAt);
+    Frames(5);
+    EXPECT_EQ(app.host().scenes().activeIndex(), 0) << "the editor must not open";
+    ASSERT_NE(engine::FindObject("BackButton"), nullptr) << "still in the shop";
+    Click("BackButton");
+    Frames(90);
+    EXPECT_NE(engine::FindObject("EditorButton"), nullptr) << "the main screen is back";
+}
+
 }  // namespace

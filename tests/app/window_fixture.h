@@ -30,6 +30,9 @@ protected:
     glissade::AppOptions Options() const {
         glissade::AppOptions options;
         options.dataDir = dataDir;
+        // The tests' pictures and pointer positions are for the default size, whatever screen
+        // the driver reports.
+        options.sizeGiven = true;
         return options;
     }
 

@@ -104,21 +104,32 @@ TEST_F(ColorPickerTest, AnUnownedColourOpensAColourOfferAtThePointer) {
     EXPECT_TRUE(Window().sendArrow);
 }
 
-TEST_F(ColorPickerTest, BoughtColoursGatherBehindTheFreeCellsNewestFirst) {
+// Colours owned when the picker is built gather behind the free cells; one bought while it
+// shows stays under the finger, so tapping the same spot again applies it.
+TEST_F(ColorPickerTest, OwnedColoursGatherBehindTheFreeCellsWhenThePickerIsBuilt) {
+    const int spot = Position("40-2");
     Own("40-2");
     driver_.Frame();
-    EXPECT_EQ(Position("40-2"), 3);
     EXPECT_FALSE(Locked("40-2"));
-    // Laid out in the grid's fourth cell: three cells of 24 and their gaps of 2 to its left.
-    EXPECT_EQ(Cell("40-2").GetComponent<engine::RectTransform>()->anchoredPosition,
-              engine::vec2(78, 0));
+    EXPECT_EQ(Position("40-2"), spot) << "bought while the picker shows";
+    Click(Cell("40-2").gameObject());
+    EXPECT_EQ(Palette().cubeMain, Cell("40-2").customColor.color);
+
     Own("Grey-1");
-    driver_.Frame();
-    EXPECT_EQ(Position("Grey-1"), 3);
-    EXPECT_EQ(Position("40-2"), 4);
+    host_.LoadSceneNow(0);
+    driver_.Frames(2);
     EXPECT_EQ(Position("Black"), 0);
-    driver_.Frame();
-    EXPECT_EQ(Position("Grey-1"), 3) << "a cell moves up only once";
+    EXPECT_EQ(Position("Grey"), 2);
+    EXPECT_TRUE(Position("40-2") == 3 || Position("40-2") == 4);
+    EXPECT_TRUE(Position("Grey-1") == 3 || Position("Grey-1") == 4);
+    // Laid out in the grid's fourth cell: three cells of 24 and their gaps of 2 to its left.
+    EXPECT_EQ(Picker()
+                  .transform()
+                  .GetChild(3)
+                  .gameObject()
+                  .GetComponent<engine::RectTransform>()
+                  ->anchoredPosition,
+              engine::vec2(78, 0));
 }
 
 TEST_F(ColorPickerTest, OwnershipIsTheKeyAloneWhateverItsValue) {

@@ -65,7 +65,7 @@ TEST_F(PurchaseWindowTest, AColourOfferShowsTheColourAsRoundedHexDigits) {
 TEST_F(PurchaseWindowTest, ATrailOfferPlaysTheTrailAloneBehindTheWindow) {
     BuySkinWindow& window = Open();
     window.InstantiateTrail("2", 100, 2);
-    EXPECT_EQ(window.label->text, "Buy trail\nfor 100 coins?");
+    EXPECT_EQ(window.label->text, "Buy Flame\nfor 100 coins?");
     EXPECT_EQ(window.prefsKey, "TrailPurchased2");
     EXPECT_TRUE(Shown("CosmeticsOverlay/BuySkinWindow/TrailBackdrop"));
     for (int i = 0; i < static_cast<int>(window.trailPreview->trailList.size()); ++i)
@@ -125,7 +125,7 @@ TEST_F(PurchaseWindowTest, ASecondRefusalKeepsTheQuestionToComeBack) {
     driver_.RunFor(1.0f);
     EXPECT_EQ(window.label->text, "Not enough Coins!") << "the second refusal shows its full time";
     driver_.RunFor(0.6f);
-    EXPECT_EQ(window.label->text, "Buy trail\nfor 150 coins?");
+    EXPECT_EQ(window.label->text, "Buy Rainbow\nfor 150 coins?");
 }
 
 TEST_F(PurchaseWindowTest, ClosingDuringTheRefusalLeavesTheNextOfferInBlack) {
@@ -135,10 +135,10 @@ TEST_F(PurchaseWindowTest, ClosingDuringTheRefusalLeavesTheNextOfferInBlack) {
     window.No();
     BuySkinWindow& again = Open();
     again.InstantiateTrail("1", 100, 1);
-    EXPECT_EQ(again.label->text, "Buy trail\nfor 100 coins?");
+    EXPECT_EQ(again.label->text, "Buy Smoke\nfor 100 coins?");
     EXPECT_EQ(again.label->color, kBlack);
     driver_.RunFor(2.0f);
-    EXPECT_EQ(again.label->text, "Buy trail\nfor 100 coins?");
+    EXPECT_EQ(again.label->text, "Buy Smoke\nfor 100 coins?");
 }
 
 TEST_F(PurchaseWindowTest, BuyingATrailWearsItAtOnce) {

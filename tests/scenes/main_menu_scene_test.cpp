@@ -4,7 +4,6 @@
 
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibrate_toggle.h"
-#include "art/sprite_names.h"
 #include "cosmetics/palettes.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/finger_follow_particles.h"
@@ -89,21 +88,30 @@ TEST_F(MainMenuSceneTest, ResetProgressAsksFirstThenBringsBackTheFirstStart) {
     EXPECT_EQ(AfterLoad(), 4);
 }
 
-// The menu and the shop each have a toggle; whichever is pressed, both show the setting.
+// The menu and the shop each have a toggle; whichever is pressed, the other shows the setting
+// when it comes into view.
 TEST_F(MainMenuSceneTest, BothVibrationTogglesShowTheSameState) {
     Open(0);
-    const auto shown = [this](const char* name) {
-        return Find(name).GetComponent<VibrateToggle>()->image->sprite;
-    };
-    for (const char* pressed : {"VibrateButton", "VibrateToggle", "VibrateButton"}) {
-        Click(pressed);
-        driver_.Frame(kFrame);
-        const bool on = SwipeEvents::vibration.get();
-        EXPECT_EQ(shown("VibrateState"),
-                  on ? glissade::sprites::kCheck : glissade::sprites::kClose);
-        EXPECT_EQ(shown("VibrateToggle"),
-                  on ? glissade::sprites::kVibrate : glissade::sprites::kClose);
+    std::vector<VibrateToggle*> toggles;
+    for (const auto& object : host_.objects()) {
+        if (auto* toggle = object->GetComponent<VibrateToggle>()) toggles.push_back(toggle);
     }
+    ASSERT_EQ(toggles.size(), 2u);
+    const auto showsOn = [](const VibrateToggle* toggle) {
+        return toggle->image && toggle->image->sprite == toggle->on;
+    };
+    Click("VibrateButton");
+    Click("ShopButton");
+    driver_.Frames(2, kFrame);
+    ASSERT_FALSE(SwipeEvents::vibration.get());
+    for (const VibrateToggle* toggle : toggles)
+        EXPECT_FALSE(showsOn(toggle));
+    Click("VibrateToggle");
+    Click("BackButton");
+    driver_.Frames(2, kFrame);
+    ASSERT_TRUE(SwipeEvents::vibration.get());
+    for (const VibrateToggle* toggle : toggles)
+        EXPECT_TRUE(showsOn(toggle));
 }
 
 TEST_F(MainMenuSceneTest, PastTheLastLevelThePlayButtonSaysSo) {

@@ -55,6 +55,24 @@ double GameWindow::RefreshPeriod() const {
     return 1.0 / (known ? mode.refresh_rate : kUnknownRate);
 }
 
+glm::ivec2 GameWindow::usableArea() const {
+    SDL_Rect area{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return glm::ivec2(0);
+    return {area.w, area.h};
+}
+
+glm::ivec2 GameWindow::frameSize() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return glm::ivec2(0);
+    return {left + right, top + bottom};
+}
+
+void GameWindow::Resize(glm::ivec2 size) {
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void GameWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

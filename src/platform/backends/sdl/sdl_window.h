@@ -25,6 +25,12 @@ public:
     // Drawable pixels per window point (2 on a doubled high-DPI screen).
     glm::vec2 pixelsPerPoint() const;
     void ToggleFullscreen();
+    // The usable area of the screen the window is on (without task bars and the like), and
+    // the room the window's own frame takes; zero when the platform does not say.
+    glm::ivec2 usableArea() const;
+    glm::ivec2 frameSize() const;
+    // A new size in window points, centred on the screen.
+    void Resize(glm::ivec2 size);
     void Present() { SDL_GL_SwapWindow(window_); }
     // Seconds per refresh of the display the window is on; a 60 Hz display where unknown.
     double RefreshPeriod() const;
