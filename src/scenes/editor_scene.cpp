@@ -80,11 +80,11 @@ void AddActionRow(engine::GameObject& menu, LevelEditorModeButtons& reset,
         [&playLevel] { playLevel.PlayEditorLevelFunction(); });
 }
 
-// Top left, over the board: the way back to the main menu, which keeps the board.
+// Top left, above the board: the way back to the main menu, which keeps the board.
 void AddMenuButton(engine::GameObject& canvas, PlayEditorLevel& playLevel, RaycastSpawn& spawn) {
-    CustomButton& look = AddPressableButton(
-        canvas, "EditorMenuButton", Anchored({0.0f, 1.0f}, {16.0f, -16.0f}, {130.0f, 60.0f}),
-        "Menu", editor_colors::kButton, spawn);
+    CustomButton& look = AddPressableButton(canvas, "EditorMenuButton",
+                                            Anchored({0.0f, 1.0f}, {8.0f, -3.0f}, {120.0f, 38.0f}),
+                                            "Menu", editor_colors::kButton, spawn);
     look.GetComponent<engine::Button>()->AddListener([&playLevel] { playLevel.BackToMenu(); });
     engine::CreateObject("EscapeKey").AddComponent<EscapeKey>().onEscape = [&playLevel] {
         playLevel.BackToMenu();
