@@ -15,7 +15,7 @@ void SwipeCounter::Update() {
     }
     if (label) {
         label->text =
-            "Swipes " + std::to_string(history->swipes()) + "\npar " + std::to_string(par);
+            "Swipes " + std::to_string(history->swipes()) + "  \u00b7  par " + std::to_string(par);
     }
     if (undoButton) undoButton->interactable = history->CanUndo();
 }

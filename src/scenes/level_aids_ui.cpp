@@ -24,6 +24,7 @@ constexpr engine::Color kButtonColor{1.0f, 1.0f, 1.0f, 0.2f};
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 0.96f};
 constexpr engine::Color kPayColor{0.35f, 0.78f, 0.45f, 1.0f};
 constexpr engine::Color kVideoColor{0.27f, 0.45f, 0.85f, 1.0f};
+constexpr engine::vec2 kTopRight{1.0f, 1.0f};
 constexpr engine::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr engine::vec2 kBottomRight{1.0f, 0.0f};
 constexpr engine::vec2 kBottom{0.5f, 0.0f};
@@ -38,16 +39,17 @@ engine::GameObject& LabelledButton(engine::GameObject& parent, const char* name,
     return button;
 }
 
-// Between the undo and hint buttons at the bottom.
+// At the top right, under the reset and pause buttons.
 void AddCounter(engine::GameObject& canvas, SwipeHistory& history, int par) {
     auto& counter = canvas.AddComponent<SwipeCounter>();
     counter.history = &history;
     counter.par = par;
     counter.label =
-        &AddLabel(canvas, "SwipeCounter", Anchored(kBottom, {0.0f, 30.0f}, {150.0f, 72.0f}), "",
-                  24.0f, kCountColor);
+        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -112.0f}, {260.0f, 40.0f}),
+                  "", 26.0f, kCountColor);
+    counter.label->alignment = engine::TextAlignment::right;
     engine::GameObject& undo =
-        LabelledButton(canvas, "UndoButton", Anchored(kBottomLeft, {24.0f, 28.0f}, {170.0f, 76.0f}),
+        LabelledButton(canvas, "UndoButton", Anchored(kBottomLeft, {12.0f, 16.0f}, {104.0f, 64.0f}),
                        "Undo", kButtonColor, [&history] { history.Undo(); });
     counter.undoButton = undo.GetComponent<engine::Button>();
 }
@@ -78,7 +80,7 @@ void AddHint(engine::GameObject& canvas, SwipeHistory& history, const BuiltinLev
         engine::CreateUiElement("HintControls", canvas, engine::FillParent());
     auto& offer = controls.AddComponent<HintOffer>();
     offer.hint = &hint;
-    LabelledButton(canvas, "HintButton", Anchored(kBottomRight, {-24.0f, 28.0f}, {170.0f, 76.0f}),
+    LabelledButton(canvas, "HintButton", Anchored(kBottomRight, {-12.0f, 16.0f}, {104.0f, 64.0f}),
                    "Hint", kButtonColor, [&offer] { offer.Open(); });
     engine::GameObject& arrow =
         AddImageElement(canvas, "HintArrow", Anchored(kCentre, {0.0f, 0.0f}, {84.0f, 84.0f}),

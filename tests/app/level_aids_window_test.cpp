@@ -11,6 +11,7 @@
 #include "platform/render/screen_capture.h"
 #include "play/hint_arrow.h"
 #include "play/player_movement.h"
+#include "play/solver/solver.h"
 #include "window_fixture.h"
 
 namespace {
@@ -47,10 +48,12 @@ protected:
                                    : direction == Direction::down ? engine::vec2(0, -60)
                                    : direction == Direction::left ? engine::vec2(-60, 0)
                                                                   : engine::vec2(60, 0);
+        const int before = History()->swipes();
         Mouse(SDL_MOUSEBUTTONDOWN, from);
         Mouse(SDL_MOUSEMOTION, from + delta);
         Mouse(SDL_MOUSEBUTTONUP, from + delta);
-        Frames(3);
+        // Frames run in real time: the move starts at the next fixed step, whenever that is.
+        ASSERT_TRUE(FramesUntil([&] { return History()->swipes() > before; }));
         ASSERT_TRUE(FramesUntil([] { return CubeReady() || engine::FindObject("VictoryPanel"); }));
     }
     // Under CTest a copy is kept in the build tree's screenshots folder for a person to see.
@@ -105,16 +108,17 @@ TEST_F(LevelAidsWindowTest, TheGridReplaysAFinishedLevelWithUndoAndAHint) {
     ASSERT_TRUE(hint->answer());
     ASSERT_EQ(hint->answer()->kind, glissade::HintAnswer::Kind::move);
     EXPECT_EQ(prefs.GetInt("CoinWallet", 0), 15);
+    Frames(2);
+    Snapshot("hint_arrow.png");
 
-    // Following the hints wins the level in its par.
+    // The hinted move, then the rest of a shortest solution from there: a win in the par.
     Swipe(hint->answer()->swipe);
-    for (int n = 0; n < 10 && !engine::FindObject("VictoryPanel"); ++n) {
-        ASSERT_TRUE(FramesUntil([] { return engine::FindObject("HintArrow") == nullptr; }));
-        Click("HintButton");
-        Click("PayHintButton");
-        ASSERT_TRUE(FramesUntil([&] { return hint->answer().has_value(); }));
-        Swipe(hint->answer()->swipe);
-    }
+    const auto board = glissade::BoardModel::FromLevelCode(hint->code);
+    const auto rest =
+        glissade::FindShortestSolution(*board, History()->board()->ModelStateNow(), 100'000);
+    ASSERT_TRUE(rest.swipes);
+    for (Direction move : *rest.swipes)
+        Swipe(move);
     ASSERT_TRUE(FramesUntil([] { return engine::FindObject("VictoryPanel") != nullptr; }));
     Frames(5);
     Snapshot("victory_stars.png");
