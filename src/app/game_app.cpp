@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "app/game_scenes.h"
+#include "app/window_fit.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
-#include "app/window_fit.h"
 #include "cosmetics/area_handler.h"
 #include "platform/core/quit_request.h"
 #include "platform/prefs/open_preference_store.h"
@@ -18,6 +18,7 @@
 #include "platform/render/screen_capture.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/haptics.h"
+#include "scenes/shared_store_notice_ui.h"
 
 namespace glissade {
 
@@ -84,13 +85,14 @@ bool GameApp::Start() {
     OpenServices();
 
     cardService_ = cards::SetUpSharedLevels(options_.dataDir, ProcessEnvironment);
-    host_ = std::make_unique<engine::Host>(engine::HostOptions{
-        .prefs = engine::OpenPreferenceStore(options_.dataDir / "prefs.sqlite3"),
-        .randomSeed = engine::EntropySeed()});
+    auto prefs = engine::OpenSharedPreferenceStore(options_.dataDir / "prefs.sqlite3");
+    host_ = std::make_unique<engine::Host>(
+        engine::HostOptions{.prefs = std::move(prefs.store), .randomSeed = engine::EntropySeed()});
     AreaHandler::developerShortcuts = options_.developer;
     RegisterScenes(host_->scenes());
     if (!host_->scenes().Load(options_.scene)) return false;
     host_->LoadSceneNow(options_.scene);
+    if (prefs.heldByAnotherCopy) ShowSharedStoreNotice();
     host_->SetDrawHook([this] { DrawHook(); });
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;

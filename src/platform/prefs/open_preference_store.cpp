@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/memory_preference_store.h"
+#include "platform/prefs/store_lock.h"
 
 namespace engine {
 
@@ -82,23 +83,30 @@ bool MoveAside(const std::filesystem::path& file, std::filesystem::path& target,
 
 constexpr const char* kInMemory = "; preferences are kept in memory only and will not be saved";
 
-}  // namespace
-
-std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file,
-                                                     const SqliteStoreOptions& options) {
-    const std::string name = file.string();
-    if (const auto folder = file.parent_path(); !folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            DebugLog("preference store: cannot create the folder " + folder.string() + " (" +
-                     ec.message() + ")" + kInMemory);
-            return std::make_unique<MemoryPreferenceStore>();
-        }
-    }
-
+// The other copy owns the file: read what it saved, write nothing, move nothing aside.
+std::unique_ptr<PreferenceStore> ReadSavedValues(const std::filesystem::path& file,
+                                                 SqliteStoreOptions options) {
+    options.readOnly = true;
     auto opened = SqlitePreferenceStore::Open(file, options);
-    if (opened.store) return std::move(opened.store);
+    if (!opened.store) {
+        DebugLog("preference store: another copy of the game is running and " + file.string() +
+                 " cannot be read (" + opened.reason + "); changes will not be kept");
+        return std::make_unique<MemoryPreferenceStore>();
+    }
+    DebugLog("preference store: another copy of the game is running: " + file.string() +
+             " is read only and changes will not be kept");
+    return std::make_unique<MemoryPreferenceStore>(opened.store->TakeValues());
+}
+
+std::unique_ptr<PreferenceStore> OpenLockedStore(const std::filesystem::path& file,
+                                                 const SqliteStoreOptions& options,
+                                                 StoreLock lock) {
+    const std::string name = file.string();
+    auto opened = SqlitePreferenceStore::Open(file, options);
+    if (opened.store) {
+        opened.store->Keep(std::move(lock));
+        return std::move(opened.store);
+    }
 
     if (opened.failure != SqlitePreferenceStore::OpenFailure::Damaged) {
         DebugLog("preference store: cannot open " + name + " (" + opened.reason + ")" + kInMemory);
@@ -121,7 +129,36 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
     }
     DebugLog("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
              aside.string() + " and started a fresh store");
+    fresh.store->Keep(std::move(lock));
     return std::move(fresh.store);
+}
+
+}  // namespace
+
+OpenedPreferenceStore OpenSharedPreferenceStore(const std::filesystem::path& file,
+                                                const SqliteStoreOptions& options) {
+    if (const auto folder = file.parent_path(); !folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            DebugLog("preference store: cannot create the folder " + folder.string() + " (" +
+                     ec.message() + ")" + kInMemory);
+            return {std::make_unique<MemoryPreferenceStore>()};
+        }
+    }
+    // Taken before the file is opened or moved aside: a file the other copy has open is not
+    // damage of ours to mend. A lock file that cannot be made (a read-only folder) locks
+    // nothing, and the store opens as it would without it.
+    StoreLock lock = StoreLock::Take(WithSuffix(file, ".lock"));
+    if (lock.state() == StoreLock::State::HeldByOther) {
+        return {ReadSavedValues(file, options), true};
+    }
+    return {OpenLockedStore(file, options, std::move(lock))};
+}
+
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file,
+                                                     const SqliteStoreOptions& options) {
+    return OpenSharedPreferenceStore(file, options).store;
 }
 
 }  // namespace engine

@@ -15,7 +15,18 @@ namespace engine {
 //   at file;
 // - when no file can be used (the folder cannot be made, the file cannot be opened, or the
 //   damaged one cannot be moved), the store lives in memory and nothing is saved.
+// - while another copy of the game has the store open (it holds <file>.lock), the saved values
+//   are read and kept in memory: this copy shows them, and its changes are not saved.
 // Each of these cases writes exactly one line to the debug log; a plain open writes none.
+// The store holds <file>.lock for as long as it is open.
+struct OpenedPreferenceStore {
+    std::unique_ptr<PreferenceStore> store;
+    bool heldByAnotherCopy = false;  // the store only reads the file: changes will not be kept
+};
+OpenedPreferenceStore OpenSharedPreferenceStore(const std::filesystem::path& file,
+                                                const SqliteStoreOptions& options = {});
+
+// OpenSharedPreferenceStore() for a caller that need not tell the player.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file,
                                                      const SqliteStoreOptions& options = {});
 

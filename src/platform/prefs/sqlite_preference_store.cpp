@@ -118,10 +118,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         return result;
     }
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags =
+        options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     // The store owns the connection from here on, so every way out closes it.
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, db));
+    std::unique_ptr<SqlitePreferenceStore> store(
+        new SqlitePreferenceStore(file, db, options.readOnly));
     if (rc != SQLITE_OK) {
         result.failure = Classify(rc);
         result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -138,8 +140,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     return result;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite3* db)
-    : path_(std::move(file)), db_(db) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite3* db, bool readOnly)
+    : path_(std::move(file)), db_(db), readOnly_(readOnly) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (upsert_ && hasUnsavedChanges() && !SaveUnsaved()) {
@@ -183,6 +185,11 @@ bool SqlitePreferenceStore::Initialize(OpenFailure& failure, std::string& reason
                            std::to_string(kSchemaVersion) + ")");
         }
         if (!PrepareStatements(failure, reason)) return false;
+    }
+    if (readOnly_) {
+        if (empty) return true;  // no table yet: nothing was saved
+        if (int rc = LoadValues(); rc != SQLITE_OK) return fail(rc);
+        return true;
     }
 
     // The first changes to the file: it is known to be usable now.

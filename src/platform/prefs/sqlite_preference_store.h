@@ -10,6 +10,7 @@
 
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/prefs/store_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,6 +20,9 @@ namespace engine {
 struct SqliteStoreOptions {
     // How long a write waits for another connection's lock before it counts as failed.
     std::chrono::milliseconds busyTimeout{1000};
+    // Only reads the saved values (for TakeValues()); nothing is written to the file, not even
+    // its journal mode, and a missing file is not made.
+    bool readOnly = false;
 };
 
 // The preference store kept in one SQLite 3 file, in WAL journal mode with synchronous=NORMAL.
@@ -69,11 +73,16 @@ public:
     void EndBatch() override;
 
     const std::filesystem::path& path() const { return path_; }
+    // The values read from the file, for a store that keeps them in memory only; this store is
+    // left empty.
+    MemoryPreferenceStore TakeValues() { return std::move(cache_); }
+    // Keeps lock held for as long as this store is open.
+    void Keep(StoreLock lock) { lock_ = std::move(lock); }
     // True while changes made in memory wait to be written: a write failed, or a batch is open.
     bool hasUnsavedChanges() const { return wipePending_ || !unsavedKeys_.empty(); }
 
 private:
-    SqlitePreferenceStore(std::filesystem::path file, sqlite3* db);
+    SqlitePreferenceStore(std::filesystem::path file, sqlite3* db, bool readOnly);
 
     // The steps of Open() once the connection exists; fills failure and reason on failure.
     bool Initialize(OpenFailure& failure, std::string& reason);
@@ -101,6 +110,8 @@ private:
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
 
+    bool readOnly_;
+    StoreLock lock_;
     MemoryPreferenceStore cache_;
     std::set<std::string, std::less<>> unsavedKeys_;
     bool wipePending_ = false;  // a DeleteAll() that has not reached the file yet

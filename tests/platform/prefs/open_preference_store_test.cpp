@@ -1,5 +1,6 @@
 // OpenPreferenceStore: a damaged file is moved aside (never wiped) and a fresh store made;
-// when no file can be used the game still gets a store, in memory. One log line each time.
+// when no file can be used the game still gets a store, in memory; while another copy of the
+// game holds the store, the saved values are read and nothing is written. One log line each time.
 #include "platform/prefs/open_preference_store.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/prefs/prefs_test_support.h"
 #include "platform/prefs/sqlite_preference_store.h"
+#include "platform/prefs/store_lock.h"
 
 namespace engine {
 namespace {
@@ -209,7 +211,9 @@ TEST_F(OpenPreferenceStoreTest, ADamagedFileThatCannotBeMovedIsLeftAndTheStoreIs
     store->SetInt("coins", 3);
     EXPECT_EQ(store->GetInt("coins"), 3);
     EXPECT_EQ(ReadFile(file), "garbage that must stay");
-    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{file.filename().string()});
+    // Only the lock file, which every open store holds, is new beside it.
+    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{file.filename().string(),
+                                                        file.filename().string() + ".lock"}));
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_TRUE(Contains(log_.lines()[0], file.string() + " is damaged")) << log_.lines()[0];
     EXPECT_TRUE(Contains(log_.lines()[0], "could not be moved aside")) << log_.lines()[0];
@@ -245,6 +249,54 @@ TEST_F(OpenPreferenceStoreTest, AFileThatCannotBeOpenedFallsBackToMemoryAndIsNot
     EXPECT_TRUE(Contains(log_.lines()[0], "kept in memory only")) << log_.lines()[0];
     EXPECT_TRUE(std::filesystem::is_directory(file_ / "inside"));
     EXPECT_TRUE(AsideFiles(dir_).empty());
+}
+
+// The second copy sees the first copy's values, and what it changes reaches neither the first
+// copy nor the file. A lock held by a process of its own is the same to flock as another's.
+TEST_F(OpenPreferenceStoreTest, WhileAnotherCopyHasTheStoreItIsReadOnlyWithTheSavedValues) {
+    auto first = OpenSharedPreferenceStore(file_);
+    ASSERT_FALSE(first.heldByAnotherCopy);
+    ASSERT_TRUE(IsOnDisk(*first.store));
+    first.store->SetInt("coins", 42);
+    first.store->SetString("progress", "3 of 6");
+
+    auto second = OpenSharedPreferenceStore(file_);
+    ASSERT_TRUE(second.heldByAnotherCopy);
+    ASSERT_TRUE(IsInMemory(*second.store));
+    EXPECT_EQ(second.store->GetInt("coins"), 42);
+    EXPECT_EQ(second.store->GetString("progress"), "3 of 6");
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(Contains(log_.lines()[0], "another copy of the game is running"))
+        << log_.lines()[0];
+    EXPECT_TRUE(Contains(log_.lines()[0], "changes will not be kept")) << log_.lines()[0];
+
+    second.store->SetInt("coins", 7);
+    second.store->DeleteAll();
+    EXPECT_EQ(second.store->GetInt("coins", -1), -1);
+    second.store.reset();
+    EXPECT_EQ(first.store->GetInt("coins"), 42);
+
+    first.store.reset();  // the first copy quits: the next start owns the store again
+    auto next = OpenSharedPreferenceStore(file_);
+    EXPECT_FALSE(next.heldByAnotherCopy);
+    ASSERT_TRUE(IsOnDisk(*next.store));
+    EXPECT_EQ(next.store->GetInt("coins"), 42);
+    EXPECT_EQ(next.store->GetString("progress"), "3 of 6");
+}
+
+// What looks damaged to the second copy is the first copy's file: it is not moved aside.
+TEST_F(OpenPreferenceStoreTest, ADamagedFileAnotherCopyHoldsIsLeftWhereItIs) {
+    WriteFile(file_, "not a database at all, but long enough to be looked at");
+    const StoreLock otherCopy = StoreLock::Take(file_.string() + ".lock");
+    ASSERT_EQ(otherCopy.state(), StoreLock::State::Held);
+
+    auto opened = OpenSharedPreferenceStore(file_);
+    EXPECT_TRUE(opened.heldByAnotherCopy);
+    ASSERT_TRUE(IsInMemory(*opened.store));
+    EXPECT_EQ(ReadFile(file_), "not a database at all, but long enough to be looked at");
+    EXPECT_TRUE(AsideFiles(dir_).empty());
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(Contains(log_.lines()[0], "changes will not be kept")) << log_.lines()[0];
 }
 
 }  // namespace
