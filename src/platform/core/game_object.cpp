@@ -4,8 +4,14 @@
 
 namespace engine {
 
+namespace {
+
+std::uint64_t objectsMade = 0;
+
+}  // namespace
+
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : world_(world), sequence_(objectsMade++), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

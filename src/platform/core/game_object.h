@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     void SetActive(bool active);
     // Destroy was called; the object gets no further callbacks and is freed at the frame's end.
     bool destroying() const { return destroying_; }
+    // Grows with each object made: orders objects by when they were made, whatever world.
+    std::uint64_t sequence() const { return sequence_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -109,6 +112,7 @@ private:
     }
 
     World& world_;
+    std::uint64_t sequence_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/render/material.h"
@@ -19,6 +20,13 @@ public:
     Material& material() const { return *material_; }
     const MaterialPtr& sharedMaterial() const { return material_; }
     void setMaterial(MaterialPtr material) { material_ = std::move(material); }
+
+    // Every renderer that exists, in any world, in the order a scan of the objects meets them.
+    static const std::vector<MeshRenderer*>& existing();
+
+protected:
+    void OnAttached() override;
+    void OnDetached() override;
 
 private:
     std::string mesh_;

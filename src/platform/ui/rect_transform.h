@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -24,6 +26,13 @@ public:
     vec2 referenceSize{540.0f, 960.0f};
     // Higher orders draw above lower ones.
     int sortingOrder = 0;
+
+    // Every canvas that exists, in any world, in the order a scan of the objects meets them.
+    static const std::vector<Canvas*>& existing();
+
+protected:
+    void OnAttached() override;
+    void OnDetached() override;
 };
 
 }  // namespace engine

@@ -16,13 +16,6 @@ namespace {
 constexpr float kPressedShade = 0.82f;
 constexpr float kPressedShrink = 0.05f;
 
-bool Pressed(const GameObject& object, const GameObject* pressed) {
-    for (const Transform* t = &object.transform(); t && pressed; t = t->parent()) {
-        if (&t->gameObject() == pressed) return true;
-    }
-    return false;
-}
-
 Color ButtonLook(const GameObject& object, Color color, bool pressed) {
     const auto* button = object.GetComponent<Button>();
     if (!button) return color;
@@ -62,53 +55,76 @@ void AddSlider(const Slider& slider, ScreenRect rect, std::vector<UiDrawItem>& i
          sprites::kRoundButton);
 }
 
-void AddElement(GameObject& object, const GameObject* pressed, float scale,
-                std::vector<UiDrawItem>& items) {
-    const auto* rectTransform = object.GetComponent<RectTransform>();
-    if (!rectTransform) return;
-    const bool isPressed = Pressed(object, pressed);
-    ScreenRect rect = ScreenRectOf(*rectTransform);
+// What a walk down one canvas's tree carries from parent to child.
+struct TreeWalk {
+    const GameObject* pressed;
+    float scale;  // the canvas's own scale, for every element below it
+    std::vector<UiDrawItem>& items;
+};
+
+// Where an element's children are placed: within its rectangle, or the whole screen when it
+// has no rect transform.
+struct Within {
+    ScreenRect outer;
+    float scale;   // of the nearest canvas at or above the element
+    bool pressed;  // the pressed object is the element or one of its parents
+};
+
+void AddElement(GameObject& object, ScreenRect rect, bool isPressed, const TreeWalk& walk) {
     if (isPressed) rect = Shrunk(rect, kPressedShrink);
     if (const auto* image = object.GetComponent<Image>(); image && image->enabled()) {
-        items.push_back({UiDrawItem::Kind::image, rect, ButtonLook(object, image->color, isPressed),
-                         image->sprite, nullptr, 0.0f, &object, image->raycastTarget});
+        walk.items.push_back({UiDrawItem::Kind::image, rect,
+                              ButtonLook(object, image->color, isPressed), image->sprite, nullptr,
+                              0.0f, &object, image->raycastTarget});
     }
     if (const auto* slider = object.GetComponent<Slider>(); slider && slider->enabled()) {
-        AddSlider(*slider, rect, items);
+        AddSlider(*slider, rect, walk.items);
     }
     if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
-        items.push_back({UiDrawItem::Kind::text, rect, text->color, "", text,
-                         text->fontSize * scale * object.transform().localScale().y, &object,
-                         false});
+        walk.items.push_back({UiDrawItem::Kind::text, rect, text->color, "", text,
+                              text->fontSize * walk.scale * object.transform().localScale().y,
+                              &object, false});
     }
 }
 
-void AddTree(GameObject& object, const GameObject* pressed, float scale,
-             std::vector<UiDrawItem>& items) {
+// Each element is placed within its parent's rectangle as the walk comes down, so no element
+// looks up its parents again.
+void AddTree(GameObject& object, Within parent, const TreeWalk& walk) {
     if (!object.activeSelf() || object.destroying()) return;
-    AddElement(object, pressed, scale, items);
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    Within here{CanvasRect(), canvas ? CanvasScale(*canvas) : parent.scale,
+                parent.pressed || &object == walk.pressed};
+    if (const auto* rectTransform = object.GetComponent<RectTransform>()) {
+        if (!canvas) here.outer = ScreenRectWithin(*rectTransform, parent.outer, here.scale);
+        AddElement(object, here.outer, here.pressed, walk);
+    }
     for (Transform* child : object.transform().children())
-        AddTree(child->gameObject(), pressed, scale, items);
+        AddTree(child->gameObject(), here, walk);
 }
 
 }  // namespace
 
 std::vector<UiDrawItem> BuildUiDrawList(const GameObject* pressed) {
+    const World& world = World::current();
     std::vector<Canvas*> canvases;
-    for (const auto& object : World::current().objects()) {
-        if (object->destroying() || !object->activeInHierarchy()) continue;
-        auto* canvas = object->GetComponent<Canvas>();
+    for (Canvas* canvas : Canvas::existing()) {
+        const GameObject& object = canvas->gameObject();
+        if (&object.world() != &world || object.destroying() || !canvas->enabled() ||
+            object.GetComponent<Canvas>() != canvas || !object.activeInHierarchy()) {
+            continue;
+        }
         // A canvas inside another canvas is drawn as part of that one.
-        const Transform* parent = object->transform().parent();
-        if (canvas && canvas->enabled() && !(parent && CanvasOf(parent->gameObject())))
-            canvases.push_back(canvas);
+        const Transform* parent = object.transform().parent();
+        if (!(parent && CanvasOf(parent->gameObject()))) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     std::vector<UiDrawItem> items;
-    for (Canvas* canvas : canvases)
-        AddTree(canvas->gameObject(), pressed, CanvasScale(*canvas), items);
+    for (Canvas* canvas : canvases) {
+        const float scale = CanvasScale(*canvas);
+        AddTree(canvas->gameObject(), {CanvasRect(), scale, false}, {pressed, scale, items});
+    }
     return items;
 }
 

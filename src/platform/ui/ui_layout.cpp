@@ -7,13 +7,9 @@
 
 namespace engine {
 
-namespace {
-
 ScreenRect CanvasRect() {
     return {vec2(0.0f), vec2(ScreenSize())};
 }
-
-}  // namespace
 
 float CanvasScale(const Canvas& canvas) {
     const vec2 screen = vec2(ScreenSize());
@@ -37,8 +33,11 @@ ScreenRect ScreenRectOf(const RectTransform& rect) {
     const RectTransform* parent =
         parentTransform ? parentTransform->gameObject().GetComponent<RectTransform>() : nullptr;
     const ScreenRect outer = parent ? ScreenRectOf(*parent) : CanvasRect();
-    const float scale = CanvasScale(*canvas);
+    return ScreenRectWithin(rect, outer, CanvasScale(*canvas));
+}
 
+ScreenRect ScreenRectWithin(const RectTransform& rect, ScreenRect outer, float scale) {
+    const GameObject& object = rect.gameObject();
     const vec2 anchorMin = outer.min + outer.size() * rect.anchorMin;
     const vec2 anchorMax = outer.min + outer.size() * rect.anchorMax;
     const vec2 size = (anchorMax - anchorMin) + rect.sizeDelta * scale;

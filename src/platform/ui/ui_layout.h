@@ -27,6 +27,12 @@ float CanvasScale(const Canvas& canvas);
 // anchored position and size, scaled about its pivot by its object's local scale. An element
 // outside any canvas gets an empty rectangle.
 ScreenRect ScreenRectOf(const RectTransform& rect);
+// The same rectangle for an element that is not a canvas, given its parent's rectangle (the
+// whole screen where the parent has no rect transform) and its canvas's scale: for walking a
+// tree from the top without finding each element's parents again.
+ScreenRect ScreenRectWithin(const RectTransform& rect, ScreenRect outer, float scale);
+// The whole screen: the rectangle of every canvas.
+ScreenRect CanvasRect();
 
 // The canvas an object belongs to (its own or its nearest parent's), or null.
 Canvas* CanvasOf(const GameObject& object);

@@ -89,30 +89,31 @@ void SceneRenderer::Collect(const Camera& camera) {
     batches_.clear();
     std::map<BatchKey, std::size_t> index;
     const vec3 eye = camera.transform().position();
-    for (const auto& object : Host::current().objects()) {
-        if (object->destroying() || !object->activeInHierarchy()) continue;
-        for (const MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
-            if (!renderer->enabled() || !renderer->sharedMaterial()) continue;
-            const MeshData* mesh = MeshNamed(renderer->mesh());
-            if (!mesh) continue;
-            const Material* material = renderer->sharedMaterial().get();
-            const glm::mat4& model = object->transform().localToWorld();
-            const vec3 centre = object->transform().position();
-            const BatchKey key{material, renderer->mesh()};
-            if (const auto found = index.find(key);
-                found != index.end() && !DrawnAlone(*material)) {
-                batches_[found->second].models.push_back(model);
-                continue;
-            }
-            index.emplace(key, batches_.size());
-            batches_.push_back({material,
-                                material->stamp(),
-                                &meshes_.find(renderer->mesh())->first,
-                                {model},
-                                centre,
-                                glm::distance(eye, centre),
-                                centre.y + Top(*mesh)});
+    const World& world = Host::current();
+    for (const MeshRenderer* renderer : MeshRenderer::existing()) {
+        GameObject& object = renderer->gameObject();
+        if (&object.world() != &world || !renderer->enabled() || !renderer->sharedMaterial() ||
+            object.destroying() || !object.activeInHierarchy()) {
+            continue;
         }
+        const MeshData* mesh = MeshNamed(renderer->mesh());
+        if (!mesh) continue;
+        const Material* material = renderer->sharedMaterial().get();
+        const glm::mat4& model = object.transform().localToWorld();
+        const vec3 centre = object.transform().position();
+        const BatchKey key{material, renderer->mesh()};
+        if (const auto found = index.find(key); found != index.end() && !DrawnAlone(*material)) {
+            batches_[found->second].models.push_back(model);
+            continue;
+        }
+        index.emplace(key, batches_.size());
+        batches_.push_back({material,
+                            material->stamp(),
+                            &meshes_.find(renderer->mesh())->first,
+                            {model},
+                            centre,
+                            glm::distance(eye, centre),
+                            centre.y + Top(*mesh)});
     }
 }
 
