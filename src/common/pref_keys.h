@@ -6,7 +6,7 @@
 // that only one behaviour uses stay beside it.
 namespace glissade::prefkeys {
 
-// The next built-in level to play, counted from 0.
+// The scene index of the next built-in level to play (kFirstBuiltInLevel for the first).
 inline constexpr std::string_view kLevel = "Level";
 // 1 while sound is on; a missing value counts as on.
 inline constexpr std::string_view kSound = "Sound";
