@@ -24,7 +24,8 @@ TEST_F(LevelCodeTest, DecodingThenEncodingGivesBackTheSameCode) {
     // change turned twice in 1.
     CodeBuilder code;
     code.Put(0, 1).Put(1, 6, 2).Put(2, 8, 3).Put(50, 4).Put(51, 5).Put(52, 7).Put(60, 2);
-    for (int i = 0; i < 5; ++i) code.Put(100 + i, 3);
+    for (int i = 0; i < 5; ++i)
+        code.Put(100 + i, 3);
     code.Put(203, 8, 1);
     prefs().SetString("Seed", code.str());
     Start(2);
@@ -112,7 +113,8 @@ TEST_F(LevelCodeTest, ABadCharacterEndsTheDecodingAtItsSlot) {
     };
     for (const Case& c : cases) {
         CodeBuilder code;
-        for (int i = 0; i < 20; ++i) code.Put(i, 4);
+        for (int i = 0; i < 20; ++i)
+            code.Put(i, 4);
         code.Raw(c.position, c.c);
         prefs().SetString("Seed", code.str());
         log_.Clear();
@@ -141,7 +143,9 @@ TEST_F(LevelCodeTest, DecodingFindsTheScenesGameManager) {
 
 TEST_F(LevelCodeTest, RegisteringEventsAgainMakesEverySlotAnswerTwice) {
     Generator* generator = nullptr;
-    sceneExtras_ = [&generator] { generator = &engine::CreateObject("Generator").AddComponent<Generator>(); };
+    sceneExtras_ = [&generator] {
+        generator = &engine::CreateObject("Generator").AddComponent<Generator>();
+    };
     Start(0);
     for (const auto& object : host_.objects()) {
         if (object->GetComponent<GroundSlot>()) generator->slots.emplace_back(object.get());
@@ -156,8 +160,7 @@ TEST_F(LevelCodeTest, RegisteringEventsAgainMakesEverySlotAnswerTwice) {
 
 TEST(LevelCodeProblem, NamesTheLengthOrThePositionAndCharacter) {
     EXPECT_EQ(FindLevelCodeProblem(CodeBuilder().str()), std::nullopt);
-    EXPECT_EQ(FindLevelCodeProblem("12"),
-              "a level code has 408 digits, this one has 2 characters");
+    EXPECT_EQ(FindLevelCodeProblem("12"), "a level code has 408 digits, this one has 2 characters");
     EXPECT_EQ(FindLevelCodeProblem(CodeBuilder().Raw(300, 'x').str()),
               "character 300 is 'x', not a decimal digit");
     EXPECT_EQ(FindLevelCodeProblem(CodeBuilder().Raw(17, '9').str()),
