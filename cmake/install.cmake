@@ -12,7 +12,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/glissade.desktop
 
 # The icon: the player's cube, drawn by a small program of ours at each size desktops ask for.
 add_executable(glissade_draw_icon ${CMAKE_SOURCE_DIR}/tools/icon/draw_icon.cpp)
-target_link_libraries(glissade_draw_icon PRIVATE glissade_platform)
+target_link_libraries(glissade_draw_icon PRIVATE glissade_render)
 set_target_properties(glissade_draw_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY
     ${CMAKE_BINARY_DIR}/tools/icon)
 set(icon_files "")
