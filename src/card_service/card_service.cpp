@@ -30,7 +30,8 @@ void SendShared(httplib::Response& response, std::shared_ptr<const ListReply> re
                 const std::string& body) {
     response.set_content_provider(
         body.size(), "application/json",
-        [reply, &body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        [reply = std::move(reply), &body](std::size_t offset, std::size_t length,
+                                          httplib::DataSink& sink) {
             return sink.write(body.data() + offset, length);
         });
 }

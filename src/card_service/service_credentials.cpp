@@ -42,7 +42,7 @@ void Create(const std::filesystem::path& file, const ServiceCredentials& credent
 
 ServiceCredentials LoadOrCreateCredentials(const std::filesystem::path& file) {
     if (std::filesystem::exists(file)) return Read(file);
-    const ServiceCredentials fresh{RandomHex(32), RandomHex(64)};
+    ServiceCredentials fresh{RandomHex(32), RandomHex(64)};
     Create(file, fresh);
     return fresh;
 }

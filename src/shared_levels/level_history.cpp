@@ -16,6 +16,7 @@ std::string HistoryKey(std::size_t entry) {
 
 std::vector<std::string> LoadLevelHistory(int buffer) {
     std::vector<std::string> history;
+    history.reserve(std::max(buffer, 0));
     for (int i = 0; i < buffer; ++i)
         history.push_back(engine::Prefs().GetString(HistoryKey(i)));
     return history;

@@ -3,19 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "app/window_fit.h"
 
 namespace {
 
 glissade::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
-    return [values](const char* name) {
+    return [values = std::move(values)](const char* name) {
         const auto it = values.find(name);
         return it == values.end() ? std::string() : it->second;
     };
 }
 
-glissade::ParsedOptions Parse(std::vector<std::string> args) {
+glissade::ParsedOptions Parse(const std::vector<std::string>& args) {
     return glissade::ParseAppOptions(args, Environment({{"HOME", "/home/ann"}}));
 }
 

@@ -23,7 +23,7 @@ protected:
         Register(3, "RandomUserLevel", {.isGeneratedLevel = true});
     }
 
-    void Register(int index, std::string name, BoardSceneSettings settings) {
+    void Register(int index, std::string name, const BoardSceneSettings& settings) {
         host_.scenes().Register(index, std::move(name), [this, settings] {
             BuildBoardScene(settings);
             if (sceneExtras_) sceneExtras_();

@@ -43,6 +43,7 @@ TEST_F(CoinWalletTest, TheLabelShowsTheWalletEveryFrameAndZeroWithoutOne) {
 
 TEST_F(CoinWalletTest, TheOfferShowsOnAboutOneLoadInFour) {
     std::vector<ExtraCoins*> offers;
+    offers.reserve(400);
     for (int i = 0; i < 400; ++i)
         offers.push_back(&Offer());
     driver_.Frame();

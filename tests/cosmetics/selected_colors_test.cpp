@@ -103,6 +103,7 @@ TEST_F(SelectedColorsTest, AnUnreadableValueGivesTheDefaultsOneLogLineAndKeepsOt
         "{not json",
         "[1,2,3]",
         R"({"blockColor":[{"r":1,"g":1,"b":1,"a":1}],"playerColor":[],"groundColor":[]})",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one value over two lines
         R"({"blockColor":[{"r":1,"g":1,"b":1,"a":1},{"r":0,"g":0,"b":0,"a":1}],)"
         R"("playerColor":[{"r":1,"g":1,"b":1,"a":1},{"r":1,"g":1,"b":1,"a":1}],"groundColor":[]})",
         R"({"blockColor":[{"r":"red"}],"playerColor":[],"groundColor":[]})",

@@ -24,7 +24,7 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun RunTool(std::vector<std::string> args) {
+ToolRun RunTool(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const int status = RunLevelTool(args, out, err);
     return {status, out.str(), err.str()};

@@ -2,6 +2,7 @@
 // a PNG: draw_icon SIZE FILE. Run by the build so the icon is made from code, at any size.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -86,6 +87,10 @@ Rgba Sample(Point p) {
     return {shade, shade, shade, 1.0f};
 }
 
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
 engine::CapturedImage DrawIcon(int size) {
     engine::CapturedImage image{size, size, std::vector<std::uint8_t>(size * size * 4)};
     constexpr float kWeight = 1.0f / (kSamplesPerAxis * kSamplesPerAxis);
@@ -104,10 +109,10 @@ engine::CapturedImage DrawIcon(int size) {
             const float alpha = sum.a * kWeight;
             const float unweight = sum.a > 0.0f ? 1.0f / sum.a : 0.0f;
             std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            out[0] = static_cast<std::uint8_t>(sum.r * unweight * 255.0f + 0.5f);
-            out[1] = static_cast<std::uint8_t>(sum.g * unweight * 255.0f + 0.5f);
-            out[2] = static_cast<std::uint8_t>(sum.b * unweight * 255.0f + 0.5f);
-            out[3] = static_cast<std::uint8_t>(alpha * 255.0f + 0.5f);
+            out[0] = ToByte(sum.r * unweight);
+            out[1] = ToByte(sum.g * unweight);
+            out[2] = ToByte(sum.b * unweight);
+            out[3] = ToByte(alpha);
         }
     }
     return image;

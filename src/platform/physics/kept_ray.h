@@ -24,6 +24,7 @@ struct KeptRay {
         // Bit for bit, in two wide compares: a ray equal in value but not in bits (0 and -0)
         // is merely cast again.
         bool operator==(const Key& other) const {
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bits are what is meant
             return std::memcmp(this, &other, sizeof(Key)) == 0;
         }
     };

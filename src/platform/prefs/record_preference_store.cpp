@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RecordPreferenceStore::RecordPreferenceStore(std::string name, const Records& records,
+RecordPreferenceStore::RecordPreferenceStore(const std::string& name, const Records& records,
                                              std::unique_ptr<PreferenceRecordStorage> storage)
     : storage_(std::move(storage)) {
     int unreadable = 0;
@@ -16,11 +16,12 @@ RecordPreferenceStore::RecordPreferenceStore(std::string name, const Records& re
             continue;
         }
         std::visit(
-            [&](const auto& v) {
+            // The key by an init-capture: not every compiler captures a structured binding.
+            [this, &recordKey = key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>) cache_.SetInt(key, v);
-                if constexpr (std::is_same_v<T, float>) cache_.SetFloat(key, v);
-                if constexpr (std::is_same_v<T, std::string>) cache_.SetString(key, v);
+                if constexpr (std::is_same_v<T, int>) cache_.SetInt(recordKey, v);
+                if constexpr (std::is_same_v<T, float>) cache_.SetFloat(recordKey, v);
+                if constexpr (std::is_same_v<T, std::string>) cache_.SetString(recordKey, v);
             },
             *value);
     }

@@ -32,7 +32,7 @@ public:
     using Records = std::vector<std::pair<std::string, std::string>>;
 
     // name says in the log which storage this is; records are the storage's contents.
-    RecordPreferenceStore(std::string name, const Records& records,
+    RecordPreferenceStore(const std::string& name, const Records& records,
                           std::unique_ptr<PreferenceRecordStorage> storage);
 
     void SetInt(std::string_view key, int value) override;

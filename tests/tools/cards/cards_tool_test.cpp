@@ -237,6 +237,7 @@ TEST_F(CardsToolTest, ServePrintsWhereItListensAndStopsOnTerm) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::vector<std::string> args{program, "serve", "--data-dir", dir.path().string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -10,7 +10,8 @@
 
 #include "platform/core/math.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own declaration, so this header need not include SDL_ttf.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 struct SDL_Surface;
 
 namespace engine {

@@ -140,6 +140,7 @@ void SdlInputFeeder::HandleKey(const SDL_KeyboardEvent& key, InputState& input) 
 void SdlInputFeeder::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type,
                                   InputState& input) {
     std::vector<Touch> touches;
+    touches.reserve(input.touchCount());
     for (int i = 0; i < input.touchCount(); ++i)
         touches.push_back(input.GetTouch(i));
     const vec2 position = FromFinger(finger.x, finger.y);
