@@ -116,6 +116,7 @@ TEST_F(ConnectionLimitsTest, AnAddressAtItsBoundGivesWayToItsNewestConnection) {
     limits.perAddress = 4;
     Serve(limits);
     std::vector<std::unique_ptr<RawConnection>> held;
+    held.reserve(4);
     for (int i = 0; i < 4; ++i)
         held.push_back(std::make_unique<RawConnection>(port));
     // Connections are accepted in the order they were made: the reader's comes last.

@@ -16,8 +16,8 @@ constexpr std::size_t kMaxVoices = 16;
 }  // namespace
 
 SdlSoundPlayer::SdlSoundPlayer(std::vector<std::pair<std::string, std::vector<float>>> effects) {
-    for (auto& [name, samples] : effects)
-        effects_.emplace(std::move(name), std::move(samples));
+    for (auto& effect : effects)
+        effects_.emplace(std::move(effect.first), std::move(effect.second));
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         DebugLog(std::string("sound is off: ") + SDL_GetError());
         return;
