@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -121,7 +122,7 @@ TEST_F(CardSettingsTest, ABrokenFileIsReportedWithoutQuotingIt) {
 
 TEST_F(CardSettingsTest, SettingsFileFollowsTheConfigHome) {
     const auto lookup = [](std::map<std::string, std::string> values) {
-        return [values](const char* name) {
+        return [values = std::move(values)](const char* name) {
             const auto it = values.find(name);
             return it == values.end() ? std::string() : it->second;
         };
