@@ -45,8 +45,7 @@ std::string FullBoard() {
 }
 
 std::filesystem::path TempDataDir(const char* name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / (std::string("glissade-bench-") + name);
+    auto dir = std::filesystem::temp_directory_path() / (std::string("glissade-bench-") + name);
     std::filesystem::remove_all(dir);
     return dir;
 }
