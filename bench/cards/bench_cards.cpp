@@ -72,6 +72,7 @@ public:
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
         std::vector<std::string> args{program.string(), "serve", "--data-dir", dataDir.string()};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -150,6 +151,7 @@ void PlayListReads(benchmark::State& state, const std::string& encoding) {
         std::atomic<int> failures = 0;
         const auto start = Clock::now();
         std::vector<std::thread> clients;
+        clients.reserve(kClients);
         for (int c = 0; c < kClients; ++c) {
             clients.emplace_back(ReadLoop, serve.port(), std::cref(path), std::cref(encoding),
                                  start + kTimeLimit, std::ref(latencies[c]), std::ref(failures));

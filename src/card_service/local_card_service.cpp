@@ -14,7 +14,8 @@ constexpr int kLocalWorkers = 4;
 
 }  // namespace
 
-LocalCardService::LocalCardService(std::unique_ptr<CardStore> store, ServiceCredentials credentials)
+LocalCardService::LocalCardService(std::unique_ptr<CardStore> store,
+                                   const ServiceCredentials& credentials)
     : store_(std::move(store)), service_(*store_, credentials) {
     settings_.credentials = {credentials.key, credentials.token};
 }

@@ -19,7 +19,7 @@ public:
     const CardSettings& settings() const { return settings_; }
 
 private:
-    LocalCardService(std::unique_ptr<CardStore> store, ServiceCredentials credentials);
+    LocalCardService(std::unique_ptr<CardStore> store, const ServiceCredentials& credentials);
 
     std::unique_ptr<CardStore> store_;
     CardService service_;
