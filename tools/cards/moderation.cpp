@@ -39,7 +39,7 @@ std::string DescriptionText(const LevelVerdict& verdict) {
 }
 
 std::optional<StoredCard> OpenCard(CardStore& store, const std::string& cardId, std::ostream& err) {
-    const auto card = store.Card(cardId);
+    auto card = store.Card(cardId);
     if (card && !card->closed) return card;
     err << "glissade-cards: no open card " << cardId << "\n";
     return std::nullopt;

@@ -23,6 +23,7 @@ int RunCardsProgram(std::vector<std::string> args) {
     const std::string program = std::string(std::getenv("GLISSADE_BIN_DIR")) + "/glissade-cards";
     args.insert(args.begin(), program);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -55,7 +56,13 @@ TestCardStore::TestCardStore(StoreKind kind, const std::filesystem::path& dataDi
 
 TestCardStore::~TestCardStore() {
     store_.reset();
-    if (!name_.empty()) OnServer(server_, "DROP DATABASE " + name_ + " WITH (FORCE)");
+    if (name_.empty()) return;
+    // A destructor must not throw; a database that cannot be dropped goes with the cluster.
+    try {
+        OnServer(server_, "DROP DATABASE " + name_ + " WITH (FORCE)");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "test card store: %s\n", error.what());
+    }
 }
 
 std::unique_ptr<CardStore> TestCardStore::OpenAnother() const {
