@@ -80,10 +80,12 @@ TEST_F(SelectedColorsTest, ChannelsOutOfRangeAreClampedWhenReadAndSurviveTheNext
     for (const auto& [written, read] : cases) {
         SCOPED_TRACE(written);
         const std::string colour = std::string(R"({"r":)") + written + R"(,"g":0.5,"b":0,"a":1})";
-        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): short, built once a case
+        // Short strings, built once a case.
+        // NOLINTBEGIN(performance-inefficient-string-concatenation)
         std::string stored = R"({"blockColor":[)" + colour + "," + colour + R"(],"playerColor":[)" +
                              colour + "," + colour + "," + colour + R"(],"groundColor":[)" +
                              colour + "," + colour + "]}";
+        // NOLINTEND(performance-inefficient-string-concatenation)
         host_.prefs().SetString("SelectedColors", stored);
         engine::LogCapture log;
         ScriptableColorPalette palette = SeeThroughPalette();
