@@ -2,10 +2,9 @@
 // for screen capture.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <optional>
 
+#include "platform/backends/gl/gl_api.h"
 #include "platform/backends/gl/particle_renderer.h"
 #include "platform/backends/gl/scene_renderer.h"
 #include "platform/backends/gl/shader_program.h"

@@ -1,18 +1,14 @@
 // OpenGL renderer backend: the glyph atlas texture behind engine::Text, rasterised with SDL_ttf.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <filesystem>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "platform/backends/gl/font_face.h"
+#include "platform/backends/gl/gl_api.h"
 #include "platform/core/math.h"
-
-// SDL_ttf's own declaration, so this header need not include SDL_ttf.
-typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
-struct SDL_Surface;
 
 namespace engine {
 
@@ -36,23 +32,22 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // False when the font could not be opened; text is then not drawn.
-    bool usable() const { return usable_; }
+    bool usable() const { return face_.usable(); }
     const Glyph& Get(char32_t codepoint, int pixels);
-    float Kerning(char32_t left, char32_t right, int pixels);
-    float LineHeight(int pixels);
+    float Kerning(char32_t left, char32_t right, int pixels) {
+        return face_.Kerning(left, right, pixels);
+    }
+    float LineHeight(int pixels) { return face_.LineHeight(pixels); }
 
     // Sends new glyphs to the texture and binds it.
     void Bind();
 
 private:
-    TTF_Font* FontAt(int pixels);
     Glyph Rasterise(char32_t codepoint, int pixels);
     bool Reserve(int width, int height, int& x, int& y);
-    void QueueUpload(const SDL_Surface& surface, int x, int y);
+    void QueueUpload(const GlyphCell& cell, int x, int y);
 
-    std::filesystem::path fontFile_;
-    bool usable_ = true;
-    std::map<int, TTF_Font*> fonts_;
+    FontFace face_;
     std::map<std::pair<int, char32_t>, Glyph> glyphs_;
     // A glyph's coverage with a clear border around it, waiting to go to the texture: the
     // texture keeps the only full copy.

@@ -1,11 +1,10 @@
 // OpenGL renderer backend: GPU buffers of the scene's engine::MeshData, merged per material.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/mat4x4.hpp>
 #include <vector>
 
+#include "platform/backends/gl/gl_api.h"
 #include "platform/render/mesh_data.h"
 
 namespace engine {

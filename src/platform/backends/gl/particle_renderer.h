@@ -1,10 +1,9 @@
 // OpenGL renderer backend: draws engine::ParticleSimulator's sprites.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <vector>
 
+#include "platform/backends/gl/gl_api.h"
 #include "platform/backends/gl/shader_program.h"
 #include "platform/backends/gl/vertex_stream.h"
 #include "platform/render/camera.h"

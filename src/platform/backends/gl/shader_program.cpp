@@ -12,7 +12,13 @@ namespace engine {
 
 namespace {
 
+// The shaders keep within what both GLSL 3.30 and GLSL ES 3.00 accept.
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
 constexpr std::string_view kPreamble = "#version 330 core\nprecision highp float;\n";
+#endif
 
 std::string Join(std::initializer_list<std::string_view> files) {
     std::string text(kPreamble);

@@ -1,12 +1,12 @@
 // OpenGL renderer backend: compiles and links the shaders of assets/shaders.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/backends/gl/gl_api.h"
 
 namespace engine {
 

@@ -1,10 +1,9 @@
 // OpenGL renderer backend: draws the UI draw list: sprites by engine::SpriteNumber, and text.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <vector>
 
+#include "platform/backends/gl/gl_api.h"
 #include "platform/backends/gl/glyph_atlas.h"
 #include "platform/backends/gl/shader_program.h"
 #include "platform/backends/gl/vertex_stream.h"

@@ -1,10 +1,10 @@
 // OpenGL renderer backend: A streamed vertex buffer for the particle and UI passes.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <vector>
+
+#include "platform/backends/gl/gl_api.h"
 
 namespace engine {
 

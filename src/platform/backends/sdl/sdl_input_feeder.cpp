@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/input/finger_tracking.h"
+
 namespace engine {
 
 namespace {
@@ -139,27 +141,11 @@ void SdlInputFeeder::HandleKey(const SDL_KeyboardEvent& key, InputState& input) 
 
 void SdlInputFeeder::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type,
                                   InputState& input) {
-    std::vector<Touch> touches;
-    touches.reserve(input.touchCount());
-    for (int i = 0; i < input.touchCount(); ++i)
-        touches.push_back(input.GetTouch(i));
     const vec2 position = FromFinger(finger.x, finger.y);
-    const int id = static_cast<int>(finger.fingerId);
-    auto it = std::find_if(touches.begin(), touches.end(),
-                           [&](const Touch& t) { return t.fingerId == id; });
-    if (type == SDL_FINGERDOWN) {
-        if (it == touches.end()) it = touches.insert(touches.end(), Touch{id});
-        *it = {id, position, vec2(0.0f), TouchPhase::began};
-    } else if (it != touches.end()) {
-        it->deltaPosition += position - it->position;
-        it->position = position;
-        if (type == SDL_FINGERUP) {
-            it->phase = TouchPhase::ended;
-        } else if (it->phase != TouchPhase::began) {
-            it->phase = TouchPhase::moved;
-        }
-    }
-    input.SetTouches(std::move(touches));
+    const FingerChange change = type == SDL_FINGERDOWN ? FingerChange::down
+                                : type == SDL_FINGERUP ? FingerChange::up
+                                                       : FingerChange::moved;
+    TrackFinger(input, static_cast<int>(finger.fingerId), position, change);
 
     // Touches made from the mouse (a desktop setting) leave the pointer to the mouse itself.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;

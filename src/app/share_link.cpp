@@ -1,0 +1,28 @@
+#include "app/share_link.h"
+
+#include "board/level_code.h"
+
+namespace glissade {
+
+namespace {
+
+constexpr std::string_view kLevelKey = "level=";
+
+}  // namespace
+
+ShareLink ReadShareLink(std::string_view fragment) {
+    if (fragment.starts_with('#')) fragment.remove_prefix(1);
+    if (!fragment.starts_with(kLevelKey)) return {};
+    const std::string_view code = fragment.substr(kLevelKey.size());
+    if (const auto problem = FindLevelCodeProblem(code)) {
+        return {std::nullopt, "This link's level cannot be played: " + *problem};
+    }
+    return {std::string(code), ""};
+}
+
+std::string ShareLinkFor(std::string_view pageAddress, std::string_view levelCode) {
+    const std::string_view page = pageAddress.substr(0, pageAddress.find('#'));
+    return std::string(page) + "#" + std::string(kLevelKey) + std::string(levelCode);
+}
+
+}  // namespace glissade

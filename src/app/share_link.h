@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glissade {
+
+// What the fragment of the page's address (the part after '#') asks for.
+struct ShareLink {
+    // The level code of a "level=" fragment that decodes fully.
+    std::optional<std::string> levelCode;
+    // Why a "level=" fragment cannot be played, in the player's words; empty otherwise.
+    std::string problem;
+};
+
+// Reads "#level=<408 digits>" (the '#' may be left out). Anything that is not a level link
+// asks for nothing; a level link with a bad code says what is wrong with it.
+ShareLink ReadShareLink(std::string_view fragment);
+
+// The address that opens the level: the page's address without its fragment, then
+// "#level=" and the code.
+std::string ShareLinkFor(std::string_view pageAddress, std::string_view levelCode);
+
+}  // namespace glissade

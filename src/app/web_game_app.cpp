@@ -1,0 +1,178 @@
+#include "app/web_game_app.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+#include "ads_haptics/test_ad_service.h"
+#include "app/game_scenes.h"
+#include "app/share_link.h"
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
+#include "platform/backends/web/browser_preference_store.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/screen.h"
+#include "platform/render/screen_capture.h"
+#include "platform/services/ad_service.h"
+#include "platform/services/haptics.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
+#include "play/player_movement.h"
+
+// The page's side lives in glissade-page.js.
+// clang-format off
+EM_JS(void, glissade_page_drawn, (int scene, double frameMs), { glissade.drawn(scene, frameMs); });
+EM_JS(char*, glissade_take_fragment, (), {
+    const fragment = location.hash;
+    if (!fragment) return 0;
+    // Taken once: a reload later goes on from the saves, not from the link again.
+    history.replaceState(null, "", location.pathname + location.search);
+    const size = lengthBytesUTF8(fragment) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(fragment, copy, size);
+    return copy;
+});
+EM_JS(void, glissade_show_message, (const char* text, double seconds), {
+    glissadeShowMessage(UTF8ToString(text), seconds);
+});
+// clang-format on
+
+namespace glissade {
+
+namespace {
+
+// A long stall (a hidden tab, a debugger) must not become one huge game step.
+constexpr float kLongestFrame = 0.1f;
+constexpr double kMessageSeconds = 5.0;
+
+}  // namespace
+
+WebGameApp::WebGameApp() = default;
+
+WebGameApp::~WebGameApp() {
+    feeder_.reset();
+    host_.reset();
+    engine::SetHaptics(nullptr);
+    engine::SetAdService(nullptr);
+    engine::SetSoundPlayer(nullptr);
+    engine::SetScreenCapturer(nullptr);
+    for (engine::Logger::SinkId id : logSinks_)
+        engine::Logger::Global().RemoveSink(id);
+}
+
+bool WebGameApp::Start() {
+    // Standard error is the browser's console.
+    logSinks_.push_back(engine::Logger::Global().AddStandardError());
+    if (!OpenCanvas()) return false;
+    OpenServices();
+    host_ = std::make_unique<engine::Host>(
+        engine::HostOptions{.prefs = engine::OpenBrowserPreferenceStore()});
+    RegisterScenes(host_->scenes());
+    feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
+    const int scene = StartScene();
+    if (!host_->scenes().Load(scene)) return false;
+    host_->LoadSceneNow(scene);
+    host_->SetDrawHook(
+        [this] { renderer_->Draw(engine::Time().deltaTime(), uiEvents_.pressedButton()); });
+    lastFrameMs_ = emscripten_get_now();
+    return true;
+}
+
+bool WebGameApp::OpenCanvas() {
+    std::string error;
+    canvas_ = engine::WebCanvas::Open("#game", error);
+    if (!canvas_) {
+        engine::DebugLog(error);
+        return false;
+    }
+    engine::SetScreenSize(canvas_->drawableSize());
+    try {
+        renderer_ = std::make_unique<engine::FrameRenderer>();
+    } catch (const std::exception& failure) {
+        engine::DebugLog(std::string("cannot draw: ") + failure.what());
+        return false;
+    }
+    engine::SetScreenCapturer([this] { return renderer_->Capture(); });
+    return true;
+}
+
+void WebGameApp::OpenServices() {
+    sound_ = std::make_unique<engine::BrowserSoundPlayer>();
+    engine::SetSoundPlayer(sound_.get());
+    ads_ = std::make_unique<engine::TestAdService>();
+    engine::SetAdService(ads_.get());
+    haptics_ = std::make_unique<engine::BrowserHaptics>();
+    engine::SetHaptics(haptics_.get());
+}
+
+// The main menu, or the level of a share link the page was opened with.
+int WebGameApp::StartScene() {
+    char* fragment = glissade_take_fragment();
+    if (!fragment) return kMainMenuScene;
+    const ShareLink link = ReadShareLink(fragment);
+    std::free(fragment);
+    if (!link.problem.empty()) {
+        engine::DebugLog(link.problem);
+        glissade_show_message(link.problem.c_str(), kMessageSeconds);
+    }
+    if (!link.levelCode) return kMainMenuScene;
+    host_->prefs().SetString(prefkeys::kRandomSeed, *link.levelCode);
+    return kRandomUserLevel.index;
+}
+
+// A link opened in the running page (pasted into its address) opens its level too.
+void WebGameApp::FollowShareLink() {
+    char* fragment = glissade_take_fragment();
+    if (!fragment) return;
+    const ShareLink link = ReadShareLink(fragment);
+    std::free(fragment);
+    if (!link.problem.empty()) {
+        engine::DebugLog(link.problem);
+        glissade_show_message(link.problem.c_str(), kMessageSeconds);
+        host_->scenes().Load(kMainMenuScene);
+    }
+    if (!link.levelCode) return;
+    host_->prefs().SetString(prefkeys::kRandomSeed, *link.levelCode);
+    host_->scenes().Load(kRandomUserLevel.index);
+}
+
+float WebGameApp::NextFrameDuration() {
+    const double now = emscripten_get_now();
+    const float elapsed = static_cast<float>((now - lastFrameMs_) / 1000.0);
+    lastFrameMs_ = now;
+    return std::clamp(elapsed, 0.0f, kLongestFrame);
+}
+
+void WebGameApp::Frame() {
+    canvas_->FollowPageSize();
+    engine::SetScreenSize(canvas_->drawableSize());
+    FollowShareLink();
+    engine::InputState& input = host_->input();
+    feeder_->ApplyAxes();
+    uiEvents_.Process(input);
+    const float duration = NextFrameDuration();
+    host_->RunFrame(duration);
+    input.EndFrame();
+    glissade_page_drawn(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0);
+}
+
+std::vector<float> WebGameApp::PageRectOf(const std::string& name) const {
+    engine::GameObject* object = engine::FindObject(name);
+    const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return {};
+    const engine::ScreenRect screen = engine::ScreenRectOf(*rect);
+    const glm::vec2 ratio = canvas_->pixelsPerPoint();
+    const float height = static_cast<float>(canvas_->drawableSize().y);
+    return {screen.min.x / ratio.x, (height - screen.max.y) / ratio.y,
+            (screen.max.x - screen.min.x) / ratio.x, (screen.max.y - screen.min.y) / ratio.y};
+}
+
+bool WebGameApp::CubeResting() {
+    engine::GameObject* cube = engine::FindWithTag("Player");
+    auto* movement = cube ? cube->GetComponent<PlayerMovement>() : nullptr;
+    return movement && movement->isActiveAndEnabled() && movement->rb &&
+           glm::length(movement->rb->velocity()) == 0.0f;
+}
+
+}  // namespace glissade

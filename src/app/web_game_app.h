@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backends/gl/frame_renderer.h"
+#include "platform/backends/web/browser_haptics.h"
+#include "platform/backends/web/browser_sound_player.h"
+#include "platform/backends/web/web_canvas.h"
+#include "platform/backends/web/web_input_feeder.h"
+#include "platform/core/host.h"
+#include "platform/core/log.h"
+#include "platform/ui/ui_event_system.h"
+
+namespace glissade {}  // namespace glissade
+namespace engine {
+class TestAdService;
+}  // namespace engine
+namespace glissade {
+
+// One run of the game in the page: the same scenes, preference keys and services as the
+// desktop game, on the browser's backend (canvas, WebGL 2, page events, Web Audio, vibration,
+// IndexedDB). The browser calls Frame once per displayed frame.
+class WebGameApp {
+public:
+    WebGameApp();
+    ~WebGameApp();
+    WebGameApp(const WebGameApp&) = delete;
+    WebGameApp& operator=(const WebGameApp&) = delete;
+
+    // Opens everything and loads the first scene (or the level of a share link); false, with
+    // a log line, when it cannot.
+    bool Start();
+    void Frame();
+
+    // The named UI object's rectangle in page pixels (y down): x, y, width, height; empty
+    // when there is no such object on screen.
+    std::vector<float> PageRectOf(const std::string& name) const;
+    // True while the cube of the scene waits for a swipe.
+    static bool CubeResting();
+
+private:
+    bool OpenCanvas();
+    void OpenServices();
+    int StartScene();
+    void FollowShareLink();
+    float NextFrameDuration();
+
+    std::vector<engine::Logger::SinkId> logSinks_;
+    std::unique_ptr<engine::WebCanvas> canvas_;
+    std::unique_ptr<engine::FrameRenderer> renderer_;
+    std::unique_ptr<engine::BrowserSoundPlayer> sound_;
+    std::unique_ptr<engine::TestAdService> ads_;
+    std::unique_ptr<engine::BrowserHaptics> haptics_;
+    std::unique_ptr<engine::Host> host_;
+    std::unique_ptr<engine::WebInputFeeder> feeder_;
+    engine::UiEventSystem uiEvents_;
+    double lastFrameMs_ = 0.0;
+};
+
+}  // namespace glissade

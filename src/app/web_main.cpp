@@ -1,0 +1,52 @@
+// The game in a web page: the same game as the desktop's, on the browser's backend.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/web_game_app.h"
+
+namespace {
+
+glissade::WebGameApp* app = nullptr;
+
+void RunFrame(void*) {
+    app->Frame();
+}
+
+std::string RectText(const std::vector<float>& rect) {
+    std::string text;
+    for (float value : rect)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+}  // namespace
+
+// What the page (and the browser test, which taps what the player sees) may ask the game.
+extern "C" {
+
+// "x,y,width,height" of the named UI object in page pixels, or "" when it is not there.
+EMSCRIPTEN_KEEPALIVE const char* glissade_page_rect(const char* name) {
+    static std::string text;
+    text = app ? RectText(app->PageRectOf(name)) : "";
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int glissade_cube_resting() {
+    return glissade::WebGameApp::CubeResting() ? 1 : 0;
+}
+
+}  // extern "C"
+
+int main() {
+    // Lives for the page's lifetime: the browser calls its frames after main returns.
+    app = new glissade::WebGameApp();
+    if (!app->Start()) {
+        EM_ASM(document.getElementById('status').textContent =
+                   'This browser cannot run the game (it needs WebGL 2).';);
+        return 1;
+    }
+    emscripten_set_main_loop_arg(&RunFrame, nullptr, 0, false);
+    return 0;
+}

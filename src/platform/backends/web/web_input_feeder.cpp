@@ -1,0 +1,148 @@
+#include "platform/backends/web/web_input_feeder.h"
+
+#include <string_view>
+
+#include "platform/input/finger_tracking.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kScrollPerNotch = 0.1f;
+// A wheel notch in pixels, as browsers report it with DOM_DELTA_PIXEL.
+constexpr double kPixelsPerNotch = 100.0;
+const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+
+std::optional<Key> KeyFor(std::string_view key) {
+    if (key == "Escape") return Key::escape;
+    if (key == " ") return Key::space;
+    if (key == "Enter") return Key::enter;
+    if (key == "ArrowLeft") return Key::left;
+    if (key == "ArrowRight") return Key::right;
+    if (key == "ArrowUp") return Key::up;
+    if (key == "ArrowDown") return Key::down;
+    if (key == "w" || key == "W") return Key::w;
+    if (key == "a" || key == "A") return Key::a;
+    if (key == "s" || key == "S") return Key::s;
+    if (key == "d" || key == "D") return Key::d;
+    if (key == "F11") return Key::f11;
+    return std::nullopt;
+}
+
+// The page's buttons (0 left, 1 middle, 2 right) as the game numbers them.
+int MouseButtonFor(unsigned short button) {
+    if (button == 0) return 0;
+    if (button == 2) return 1;
+    if (button == 1) return 2;
+    return -1;
+}
+
+}  // namespace
+
+WebInputFeeder::WebInputFeeder(const WebCanvas& canvas, InputState& input)
+    : canvas_(canvas), input_(input) {
+    const char* target = canvas_.selector().c_str();
+    emscripten_set_touchstart_callback(target, this, EM_TRUE, &OnTouch);
+    emscripten_set_touchmove_callback(target, this, EM_TRUE, &OnTouch);
+    emscripten_set_touchend_callback(target, this, EM_TRUE, &OnTouch);
+    emscripten_set_touchcancel_callback(target, this, EM_TRUE, &OnTouch);
+    emscripten_set_mousedown_callback(target, this, EM_TRUE, &OnMouse);
+    emscripten_set_mouseup_callback(target, this, EM_TRUE, &OnMouse);
+    emscripten_set_mousemove_callback(target, this, EM_TRUE, &OnMouse);
+    emscripten_set_wheel_callback(target, this, EM_TRUE, &OnWheel);
+    emscripten_set_keydown_callback(kWindow, this, EM_TRUE, &OnKey);
+    emscripten_set_keyup_callback(kWindow, this, EM_TRUE, &OnKey);
+}
+
+WebInputFeeder::~WebInputFeeder() {
+    const char* target = canvas_.selector().c_str();
+    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mouseup_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_wheel_callback(target, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
+}
+
+vec2 WebInputFeeder::FromPage(double x, double y) const {
+    const vec2 pixels =
+        vec2(static_cast<float>(x), static_cast<float>(y)) * canvas_.pixelsPerPoint();
+    return {pixels.x, static_cast<float>(canvas_.drawableSize().y) - pixels.y};
+}
+
+EM_BOOL WebInputFeeder::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+    static_cast<WebInputFeeder*>(self)->HandleTouch(type, *event);
+    return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
+}
+
+EM_BOOL WebInputFeeder::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
+    static_cast<WebInputFeeder*>(self)->HandleMouse(type, *event);
+    return EM_TRUE;
+}
+
+EM_BOOL WebInputFeeder::OnWheel(int, const EmscriptenWheelEvent* event, void* self) {
+    auto* feeder = static_cast<WebInputFeeder*>(self);
+    const double notches =
+        event->deltaMode == DOM_DELTA_PIXEL ? -event->deltaY / kPixelsPerNotch : -event->deltaY;
+    feeder->input_.AddScroll(static_cast<float>(notches) * kScrollPerNotch);
+    return EM_TRUE;
+}
+
+EM_BOOL WebInputFeeder::OnKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
+    auto* feeder = static_cast<WebInputFeeder*>(self);
+    feeder->HandleKey(type, *event);
+    // The page keeps the keys it does not use (reload, the browser's own shortcuts).
+    return KeyFor(event->key).has_value() && !event->ctrlKey && !event->metaKey;
+}
+
+void WebInputFeeder::HandleTouch(int type, const EmscriptenTouchEvent& event) {
+    const FingerChange change = type == EMSCRIPTEN_EVENT_TOUCHSTART    ? FingerChange::down
+                                : type == EMSCRIPTEN_EVENT_TOUCHEND    ? FingerChange::up
+                                : type == EMSCRIPTEN_EVENT_TOUCHCANCEL ? FingerChange::canceled
+                                                                       : FingerChange::moved;
+    for (int i = 0; i < event.numTouches; ++i) {
+        const EmscriptenTouchPoint& finger = event.touches[i];
+        if (!finger.isChanged) continue;
+        const int id = static_cast<int>(finger.identifier);
+        const vec2 position = FromPage(finger.targetX, finger.targetY);
+        TrackFinger(input_, id, position, change);
+        if (change == FingerChange::down && !primaryFinger_) primaryFinger_ = id;
+        if (primaryFinger_ != id) continue;
+        input_.SetMousePosition(position);
+        if (change == FingerChange::down) input_.PressMouseButton(0);
+        if (change == FingerChange::up || change == FingerChange::canceled) {
+            input_.ReleaseMouseButton(0);
+            primaryFinger_.reset();
+        }
+    }
+}
+
+void WebInputFeeder::HandleMouse(int type, const EmscriptenMouseEvent& event) {
+    input_.SetMousePosition(FromPage(event.targetX, event.targetY));
+    const int button = MouseButtonFor(event.button);
+    if (button < 0) return;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) input_.PressMouseButton(button);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) input_.ReleaseMouseButton(button);
+}
+
+void WebInputFeeder::HandleKey(int type, const EmscriptenKeyboardEvent& event) {
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    const std::optional<Key> key = KeyFor(event.key);
+    if (!key) return;
+    if (*key == Key::left || *key == Key::a) left_ = down;
+    if (*key == Key::right || *key == Key::d) right_ = down;
+    if (*key == Key::up || *key == Key::w) up_ = down;
+    if (*key == Key::down || *key == Key::s) down_ = down;
+    if (down && !event.repeat) input_.PressKey(*key);
+}
+
+void WebInputFeeder::ApplyAxes() const {
+    input_.SetAxis("Horizontal", static_cast<float>(right_) - static_cast<float>(left_));
+    input_.SetAxis("Vertical", static_cast<float>(up_) - static_cast<float>(down_));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Share links: the fragment of the page's address that opens a level, read as a player's
+// browser hands it over, and made for "Copy link".
+#include "app/share_link.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using glissade::ReadShareLink;
+
+// A level that decodes: the cube in slot 0, everything else empty.
+std::string PlayableCode() {
+    std::string code(408, '0');
+    code[0] = '1';
+    return code;
+}
+
+TEST(ShareLink, AGoodCodeOpensItsLevel) {
+    for (const std::string& fragment : {"#level=" + PlayableCode(), "level=" + PlayableCode()}) {
+        const auto link = ReadShareLink(fragment);
+        EXPECT_EQ(link.levelCode, PlayableCode()) << fragment;
+        EXPECT_EQ(link.problem, "");
+    }
+}
+
+TEST(ShareLink, ABadCodeSaysWhyAndOpensNothing) {
+    std::string letter = PlayableCode();
+    letter[7] = 'x';
+    std::string kind = PlayableCode();
+    kind[3] = '9';
+    const struct {
+        std::string code;
+        std::string says;
+    } cases[] = {
+        {"", "408 digits"},
+        {"123", "this one has 3"},
+        {PlayableCode() + "0", "this one has 409"},
+        {letter, "'x'"},
+        {kind, "'9'"},
+        {"%20" + PlayableCode().substr(3), "'%'"},
+    };
+    for (const auto& c : cases) {
+        const auto link = ReadShareLink("#level=" + c.code);
+        EXPECT_FALSE(link.levelCode.has_value()) << c.code;
+        EXPECT_NE(link.problem.find("This link's level cannot be played"), std::string::npos);
+        EXPECT_NE(link.problem.find(c.says), std::string::npos) << link.problem;
+    }
+}
+
+TEST(ShareLink, OtherFragmentsAskForNothing) {
+    for (const char* fragment : {"", "#", "#top", "#levels=1", "#scene=4"}) {
+        const auto link = ReadShareLink(fragment);
+        EXPECT_FALSE(link.levelCode.has_value()) << fragment;
+        EXPECT_EQ(link.problem, "") << fragment;
+    }
+}
+
+TEST(ShareLink, ALinkIsThePageAddressWithTheCode) {
+    const std::string code = PlayableCode();
+    EXPECT_EQ(glissade::ShareLinkFor("http://127.0.0.1:8000/", code),
+              "http://127.0.0.1:8000/#level=" + code);
+    // The fragment of the page the player is on is replaced, not added to.
+    EXPECT_EQ(glissade::ShareLinkFor("https://example.org/play/?x=1#level=123", code),
+              "https://example.org/play/?x=1#level=" + code);
+    EXPECT_EQ(ReadShareLink(glissade::ShareLinkFor("http://a/", code).substr(9)).levelCode, code);
+}
+
+}  // namespace
