@@ -41,6 +41,21 @@ void SendShared(httplib::Response& response, std::shared_ptr<const ListReply> re
 CardService::CardService(CardStore& store, ServiceCredentials credentials)
     : store_(store), lists_(store), credentials_(std::move(credentials)) {}
 
+// The page's files, with the types browsers insist on for WebAssembly and the manifest.
+bool CardService::ServeFiles(const std::filesystem::path& folder) {
+    server_->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+    server_->set_file_extension_and_mimetype_mapping("webmanifest", "application/manifest+json");
+    server_->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+    // The service worker and the page must be asked for again, so that a new build is seen.
+    server_->set_file_request_handler([](const auto& request, auto& response) {
+        if (request.path == "/" || request.path.ends_with(".html") ||
+            request.path.ends_with("sw.js")) {
+            response.set_header("Cache-Control", "no-cache");
+        }
+    });
+    return server_->set_mount_point("/", folder.string());
+}
+
 CardService::~CardService() {
     Stop();
 }
@@ -59,6 +74,7 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
     });
     // Replies go out in several writes; without this each waits for the client's delayed ACK.
     server_->set_tcp_nodelay(true);
+    if (options.webRoot && !ServeFiles(*options.webRoot)) return std::nullopt;
     server_->Post("/1/cards/?", [this](const auto& request, auto& response, const auto& content) {
         CreateCard(request, response, content);
     });

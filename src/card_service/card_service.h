@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct CardServiceOptions {
     // service's key from all addresses together.
     WriteRate perAddress{10, 20};
     WriteRate perKey{200, 600};
+    // When set, the files of this folder are served at / beside the API (the web build's
+    // page), so the page talks to its own origin. Paths that climb out of it are refused.
+    std::optional<std::filesystem::path> webRoot;
 };
 
 // The subset of the card REST API the game speaks, over the store, on its own threads:
@@ -57,6 +61,7 @@ private:
                     const httplib::ContentReader& content);
     void ListCards(const httplib::Request& request, httplib::Response& response);
     void UpdateCard(const httplib::Request& request, httplib::Response& response);
+    bool ServeFiles(const std::filesystem::path& folder);
     bool Authorised(const httplib::Request& request) const;
     bool BringsWrongCredentials(const httplib::Request& request) const;
     // Takes a write from the client's address, and from the key when `authorised`; false

@@ -26,7 +26,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glissade-cards COMMAND --data-dir DIR [--database postgresql://...]\n"
-    "  serve [--address A] [--port P]  run the card service (default 127.0.0.1, a free port)\n"
+    "  serve [--address A] [--port P] [--web-root DIR]\n"
+    "                                  run the card service (default 127.0.0.1, a free port),\n"
+    "                                  serving the files of DIR at / beside it\n"
     "  lists                           print the upload and play list identifiers\n"
     "  credentials                     print the key and token that writes need\n"
     "  pending                         list the upload list's cards with their verdicts\n"
@@ -134,7 +136,7 @@ std::unique_ptr<CardStore> OpenStore(const Command& command, const std::filesyst
 
 // Blocks the stop signals first, so the server's threads never take them, then waits.
 int Serve(const Command& command, std::ostream& out) {
-    Expect(command, 0, {"--address", "--port"});
+    Expect(command, 0, {"--address", "--port", "--web-root"});
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -152,6 +154,9 @@ int Serve(const Command& command, std::ostream& out) {
     }
     if (auto it = command.options.find("--port"); it != command.options.end()) {
         options.port = ParsePort(it->second);
+    }
+    if (auto it = command.options.find("--web-root"); it != command.options.end()) {
+        options.webRoot = it->second;
     }
     options.connections = ServeConnections();
     AllowManyDescriptors();

@@ -11,7 +11,6 @@ RecordPreferenceStore::RecordPreferenceStore(const std::string& name, const Reco
     int unreadable = 0;
     for (const auto& [key, record] : records) {
         const auto value = DecodePreferenceRecord(record);
-        const std::string& entryKey = key;  // not every compiler lets lambdas capture a binding
         if (!value) {
             ++unreadable;
             continue;
