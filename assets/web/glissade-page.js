@@ -117,8 +117,9 @@ const glissade = {
   firstFrameMs: 0,
   scene: -1,
   frameTimes: [],  // milliseconds between the last frames drawn
+  workTimes: [],   // milliseconds the game's code took in each of those frames
   screenRect: null,  // set by the game: name -> {x, y, width, height} in CSS pixels, or null
-  drawn(sceneIndex, frameMs) {
+  drawn(sceneIndex, frameMs, workMs) {
     if (this.frames === 0) {
       this.firstFrameMs = performance.now();
       document.getElementById('status').remove();
@@ -126,7 +127,11 @@ const glissade = {
     this.frames += 1;
     this.scene = sceneIndex;
     this.frameTimes.push(frameMs);
-    if (this.frameTimes.length > 600) this.frameTimes.shift();
+    this.workTimes.push(workMs);
+    if (this.frameTimes.length > 600) {
+      this.frameTimes.shift();
+      this.workTimes.shift();
+    }
   },
 };
 

@@ -22,7 +22,9 @@
 
 // The page's side lives in glissade-page.js.
 // clang-format off
-EM_JS(void, glissade_page_drawn, (int scene, double frameMs), { glissade.drawn(scene, frameMs); });
+EM_JS(void, glissade_page_drawn, (int scene, double frameMs, double workMs), {
+    glissade.drawn(scene, frameMs, workMs);
+});
 EM_JS(char*, glissade_take_fragment, (), {
     const fragment = location.hash;
     if (!fragment) return 0;
@@ -145,6 +147,7 @@ float WebGameApp::NextFrameDuration() {
 }
 
 void WebGameApp::Frame() {
+    const double started = emscripten_get_now();
     canvas_->FollowPageSize();
     engine::SetScreenSize(canvas_->drawableSize());
     FollowShareLink();
@@ -154,7 +157,8 @@ void WebGameApp::Frame() {
     const float duration = NextFrameDuration();
     host_->RunFrame(duration);
     input.EndFrame();
-    glissade_page_drawn(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0);
+    glissade_page_drawn(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0,
+                        emscripten_get_now() - started);
 }
 
 std::vector<float> WebGameApp::PageRectOf(const std::string& name) const {
