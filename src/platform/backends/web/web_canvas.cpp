@@ -13,8 +13,8 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& er
     attributes.depth = EM_TRUE;
     attributes.antialias = EM_FALSE;
     attributes.alpha = EM_FALSE;
-    // Screenshots read the last frame back, as the desktop does.
-    attributes.preserveDrawingBuffer = EM_TRUE;
+    // The game reads its pictures back in the frame that drew them, so the buffer need not stay.
+    attributes.preserveDrawingBuffer = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(selector, &attributes);
     if (context <= 0) {
