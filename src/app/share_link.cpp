@@ -1,6 +1,6 @@
 #include "app/share_link.h"
 
-#include "board/level_code.h"
+#include "common/level_code.h"
 
 namespace glissade {
 

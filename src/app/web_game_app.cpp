@@ -7,10 +7,13 @@
 #include "ads_haptics/test_ad_service.h"
 #include "app/game_scenes.h"
 #include "app/share_link.h"
+#include "art/install_art.h"
+#include "art/sound_effects.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
 #include "platform/backends/web/browser_preference_store.h"
 #include "platform/core/game_object.h"
+#include "platform/core/random_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
@@ -67,16 +70,17 @@ bool WebGameApp::Start() {
     // Standard error is the browser's console.
     logSinks_.push_back(engine::Logger::Global().AddStandardError());
     if (!OpenCanvas()) return false;
+    InstallArt();
     OpenServices();
-    host_ = std::make_unique<engine::Host>(
-        engine::HostOptions{.prefs = engine::OpenBrowserPreferenceStore()});
+    host_ = std::make_unique<engine::Host>(engine::HostOptions{
+        .prefs = engine::OpenBrowserPreferenceStore(), .randomSeed = engine::EntropySeed()});
     RegisterScenes(host_->scenes());
     feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
     const int scene = StartScene();
     if (!host_->scenes().Load(scene)) return false;
     host_->LoadSceneNow(scene);
     host_->SetDrawHook(
-        [this] { renderer_->Draw(engine::Time().deltaTime(), uiEvents_.pressedButton()); });
+        [this] { renderer_->Draw(host_->particles(), host_->uiEvents().pressedButton()); });
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -100,7 +104,7 @@ bool WebGameApp::OpenCanvas() {
 }
 
 void WebGameApp::OpenServices() {
-    sound_ = std::make_unique<engine::BrowserSoundPlayer>();
+    sound_ = std::make_unique<engine::BrowserSoundPlayer>(SynthesiseEffects());
     engine::SetSoundPlayer(sound_.get());
     ads_ = std::make_unique<engine::TestAdService>();
     engine::SetAdService(ads_.get());
@@ -151,12 +155,9 @@ void WebGameApp::Frame() {
     canvas_->FollowPageSize();
     engine::SetScreenSize(canvas_->drawableSize());
     FollowShareLink();
-    engine::InputState& input = host_->input();
     feeder_->ApplyAxes();
-    uiEvents_.Process(input);
     const float duration = NextFrameDuration();
     host_->RunFrame(duration);
-    input.EndFrame();
     glissade_page_drawn(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0,
                         emscripten_get_now() - started);
 }

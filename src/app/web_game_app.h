@@ -9,9 +9,8 @@
 #include "platform/backends/web/browser_sound_player.h"
 #include "platform/backends/web/web_canvas.h"
 #include "platform/backends/web/web_input_feeder.h"
-#include "platform/core/host.h"
 #include "platform/core/log.h"
-#include "platform/ui/ui_event_system.h"
+#include "platform/host/host.h"
 
 namespace glissade {}  // namespace glissade
 namespace engine {
@@ -55,7 +54,6 @@ private:
     std::unique_ptr<engine::BrowserHaptics> haptics_;
     std::unique_ptr<engine::Host> host_;
     std::unique_ptr<engine::WebInputFeeder> feeder_;
-    engine::UiEventSystem uiEvents_;
     double lastFrameMs_ = 0.0;
 };
 

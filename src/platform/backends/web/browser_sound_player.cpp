@@ -2,17 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
-#include "platform/core/host.h"
 #include "platform/core/log.h"
 #include "platform/services/sound_synthesis.h"
 
 namespace engine {
-
-namespace {
-
-constexpr const char* kEffects[] = {"swipe", "coin", "goal", "win", "fall"};
-
-}  // namespace
 
 // clang-format off
 EM_JS(int, glissade_sound_open, (int sampleRate), {
@@ -43,20 +36,17 @@ EM_JS(void, glissade_sound_play, (const char* name, float gain), {
 });
 // clang-format on
 
-BrowserSoundPlayer::BrowserSoundPlayer() {
+BrowserSoundPlayer::BrowserSoundPlayer(
+    const std::vector<std::pair<std::string, std::vector<float>>>& effects) {
     if (!glissade_sound_open(kSoundSampleRate)) {
         DebugLog("sound is off: this browser has no Web Audio");
         return;
     }
-    for (const char* name : kEffects) {
-        const std::vector<float> samples = SynthesiseEffect(name);
-        glissade_sound_keep(name, samples.data(), static_cast<int>(samples.size()));
-    }
+    for (const auto& [name, samples] : effects)
+        glissade_sound_keep(name.c_str(), samples.data(), static_cast<int>(samples.size()));
 }
 
-void BrowserSoundPlayer::Play(std::string_view effect) {
-    if (!Host::exists()) return;
-    const float gain = EffectGain(Prefs());
+void BrowserSoundPlayer::Play(std::string_view effect, float gain) {
     if (gain <= 0.0f) return;
     glissade_sound_play(std::string(effect).c_str(), gain);
 }

@@ -7,13 +7,14 @@
 
 namespace engine {
 
-// Plays the synthesised effects through the page's Web Audio context, overlapping freely. Each
-// effect is muted or scaled by the player's settings at the moment it starts. Browsers start
+// Plays the effects through the page's Web Audio context, overlapping freely. Browsers start
 // sound only after the player's first touch or key; effects before that are silent.
 class BrowserSoundPlayer final : public SoundPlayer {
 public:
-    BrowserSoundPlayer();
-    void Play(std::string_view effect) override;
+    // The effects by name, as samples (mono, -1..1, kSoundSampleRate per second).
+    explicit BrowserSoundPlayer(
+        const std::vector<std::pair<std::string, std::vector<float>>>& effects);
+    void Play(std::string_view effect, float gain) override;
 };
 
 }  // namespace engine
