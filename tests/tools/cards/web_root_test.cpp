@@ -28,7 +28,7 @@ protected:
 
     TempDataDir data;  // holds the service's credentials, which must never be served
     TempDataDir site;
-    CardStore store;
+    SqliteCardStore store;
     CardLists lists;
     CardService service;
     int port = 0;

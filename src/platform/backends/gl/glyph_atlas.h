@@ -1,4 +1,4 @@
-// OpenGL renderer backend: the glyph atlas texture behind engine::Text, rasterised with SDL_ttf.
+// OpenGL renderer backend: the glyph atlas texture behind engine::Text, rasterised by the font face.
 #pragma once
 
 #include <filesystem>
