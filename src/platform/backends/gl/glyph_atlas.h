@@ -1,4 +1,5 @@
-// OpenGL renderer backend: the glyph atlas texture behind engine::Text, rasterised by the font face.
+// OpenGL renderer backend: the glyph atlas texture behind engine::Text, rasterised by the font
+// face.
 #pragma once
 
 #include <filesystem>

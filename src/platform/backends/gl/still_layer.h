@@ -1,9 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/vec2.hpp>
 
+#include "platform/backends/gl/gl_api.h"
 #include "platform/backends/gl/shader_program.h"
 
 namespace engine {
