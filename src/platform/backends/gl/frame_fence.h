@@ -1,7 +1,7 @@
 // OpenGL renderer: a bound on the frames queued to the driver where nothing else bounds them.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/backends/gl/gl_api.h"
 
 namespace engine {
 

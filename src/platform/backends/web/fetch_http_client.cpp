@@ -4,6 +4,7 @@
 // as on the desktop. Certificates are the browser's to check.
 #include <emscripten/fetch.h>
 
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <random>
@@ -120,7 +121,8 @@ bool HttpTransfer::pending() const {
     return client && client->transfers.contains(id_);
 }
 
-HttpClient::HttpClient() : shared_(std::make_shared<HttpTransfer::Shared>()) {}
+HttpClient::HttpClient(std::chrono::seconds stallLimit)
+    : shared_(std::make_shared<HttpTransfer::Shared>()), stallLimit_(stallLimit) {}
 
 HttpClient::~HttpClient() {
     shared_->RemoveAll();
@@ -136,6 +138,9 @@ HttpTransfer HttpClient::Send(const HttpRequest& request, Completion completion)
                                           : request.method == HttpMethod::post ? "POST"
                                                                                : "PUT");
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // The browser bounds a whole transfer, not a stall in it: the limit is its longest time.
+    attributes.timeoutMSecs = static_cast<unsigned long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(stallLimit_).count());
     attributes.onsuccess = &HttpTransfer::Shared::Ended;
     attributes.onerror = &HttpTransfer::Shared::Ended;
     attributes.userData = transfer.get();
