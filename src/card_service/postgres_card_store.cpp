@@ -158,7 +158,7 @@ double PostgresCardStore::TopPosition(const std::string& listId, bool top) {
 
 StoredCard PostgresCardStore::Create(const NewCard& card) {
     return Write([&] {
-        const StoredCard stored = FreshCard(card, TopPosition(card.listId, card.onTop));
+        StoredCard stored = FreshCard(card, TopPosition(card.listId, card.onTop));
         PostgresQuery(db_,
                       "INSERT INTO cards(id, list_id, name, \"desc\", pos, created) "
                       "VALUES ($1, $2, $3, $4, $5, $6)")
@@ -189,6 +189,7 @@ std::vector<StoredCard> PostgresCardStore::OpenCards(const std::string& listId) 
         db_, std::string(kCardColumns) + "WHERE list_id = $1 AND closed = 0 ORDER BY pos");
     query.Text(listId).Run();
     std::vector<StoredCard> cards;
+    cards.reserve(static_cast<std::size_t>(query.Rows()));
     for (int row = 0; row < query.Rows(); ++row)
         cards.push_back(ReadCard(query, row));
     return cards;
@@ -235,6 +236,7 @@ std::vector<Attachment> PostgresCardStore::Attachments(const std::string& cardId
         db_, "SELECT file_name, mime_type, bytes FROM attachments WHERE card_id = $1 ORDER BY id");
     query.Text(cardId).Run();
     std::vector<Attachment> attachments;
+    attachments.reserve(static_cast<std::size_t>(query.Rows()));
     for (int row = 0; row < query.Rows(); ++row)
         attachments.push_back({query.Text(row, 0), query.Text(row, 1), query.Bytes(row, 2)});
     return attachments;

@@ -126,7 +126,7 @@ StoredCard SqliteCardStore::Create(const NewCard& card) {
     std::lock_guard lock(mutex_);
     Execute("BEGIN IMMEDIATE");
     try {
-        const StoredCard stored = FreshCard(card, TopPosition(card.listId, card.onTop));
+        StoredCard stored = FreshCard(card, TopPosition(card.listId, card.onTop));
         SqliteStatement(db_,
                         "INSERT INTO cards(id, list_id, name, desc, pos, created) "
                         "VALUES (?, ?, ?, ?, ?, ?)")

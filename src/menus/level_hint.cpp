@@ -15,7 +15,7 @@ HintAnswer FindHint(const BoardModel& board, const ModelState& from) {
 
 void LevelHint::Awake() {
     if (auto board = BoardModel::FromLevelCode(code)) {
-        board_ = std::make_shared<const BoardModel>(std::move(*board));
+        board_ = std::make_shared<const BoardModel>(*board);
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::string> Codes(int count) {
     std::vector<std::string> codes;
+    codes.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         codes.push_back("code" + std::to_string(i));
     return codes;
@@ -69,7 +70,8 @@ TEST_F(NextLevelQueueTest, EverySceneLoadAddsAnAcceptedCodeAndTheSixteenthDropsT
         LoadAndPrepare(load % 5);
     std::vector<std::string> sorted = queue.noRandom;
     std::ranges::sort(sorted);
-    EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end()) << "no code accepted twice";
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+        << "no code accepted twice";
     EXPECT_TRUE(std::ranges::none_of(queue.noRandom, &std::string::empty));
     EXPECT_EQ(host_.prefs().GetString("NextLevel"), queue.noRandom.back());
     for (int i = 0; i < 15; ++i) {

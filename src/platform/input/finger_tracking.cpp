@@ -7,6 +7,7 @@ namespace engine {
 
 void TrackFinger(InputState& input, int fingerId, vec2 position, FingerChange change) {
     std::vector<Touch> touches;
+    touches.reserve(static_cast<std::size_t>(input.touchCount()) + 1);
     for (int i = 0; i < input.touchCount(); ++i)
         touches.push_back(input.GetTouch(i));
     auto it = std::find_if(touches.begin(), touches.end(),
