@@ -4,12 +4,13 @@
 
 namespace glissade {
 
-bool LogUnrewardedResult(engine::AdResult result) {
+bool RefuseUnrewardedResult(engine::AdResult result, engine::GameObject* closedEarly) {
     switch (result) {
         case engine::AdResult::finished:
             return false;
         case engine::AdResult::skipped:
             engine::DebugLog("rewarded video skipped");
+            if (closedEarly) closedEarly->SetActive(true);
             return true;
         case engine::AdResult::failed:
             engine::DebugLog("failed to load rewarded video");

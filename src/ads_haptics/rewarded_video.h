@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/services/ad_service.h"
 
@@ -16,8 +17,9 @@ void ShowRewardedVideo(Owner& owner) {
     });
 }
 
-// Writes the log line of a video that pays nothing (skipped or failed); false for a finished
-// one, which the caller rewards.
-bool LogUnrewardedResult(engine::AdResult result);
+// Writes the log line of a video that pays nothing (skipped or failed) and, for one the player
+// closed before its end, shows the message that tells them why nothing came; false for a
+// finished one, which the caller rewards.
+bool RefuseUnrewardedResult(engine::AdResult result, engine::GameObject* closedEarly);
 
 }  // namespace glissade

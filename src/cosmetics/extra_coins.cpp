@@ -21,10 +21,7 @@ void ExtraCoins::Press() {
 }
 
 void ExtraCoins::HandleShowResult(engine::AdResult result) {
-    if (LogUnrewardedResult(result)) {
-        if (result == engine::AdResult::skipped && closedEarly) closedEarly->SetActive(true);
-        return;
-    }
+    if (RefuseUnrewardedResult(result, closedEarly)) return;
     if (confirmation) confirmation->SetActive(true);
     AddCoinsToWallet(kReward);
     gameObject().SetActive(false);

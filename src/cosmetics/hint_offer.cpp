@@ -38,7 +38,7 @@ void HintOffer::WatchVideo() {
 }
 
 void HintOffer::HandleShowResult(engine::AdResult result) {
-    if (LogUnrewardedResult(result)) return;
+    if (RefuseUnrewardedResult(result, nullptr)) return;
     Ask(false);
 }
 

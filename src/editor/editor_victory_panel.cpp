@@ -74,7 +74,7 @@ void EditorVictoryPanel::PayAd() {
 }
 
 void EditorVictoryPanel::HandleShowResult(engine::AdResult result) {
-    if (!LogUnrewardedResult(result)) UploadLevel();
+    if (!RefuseUnrewardedResult(result, closedEarly)) UploadLevel();
 }
 
 void EditorVictoryPanel::BackToEditor() {

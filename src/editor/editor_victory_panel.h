@@ -32,6 +32,8 @@ public:
     engine::Text* uploadLabel = nullptr;
     int uploadCost = 30;
     engine::Text* costLabel = nullptr;
+    // Shown when the video was closed before its end, which shares nothing.
+    engine::GameObject* closedEarly = nullptr;
 
     void Awake() override;
     void OnEnable() override;

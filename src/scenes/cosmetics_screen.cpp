@@ -8,6 +8,7 @@
 #include "menus/menu_transitions.h"
 #include "platform/host/host.h"
 #include "play/game_manager.h"
+#include "scenes/closed_early_message_ui.h"
 #include "scenes/color_panel_ui.h"
 #include "scenes/purchase_window_ui.h"
 #include "scenes/trail_panel_ui.h"
@@ -37,12 +38,8 @@ void AddExtraCoinsOffer(engine::GameObject& wallet, engine::GameObject& overlayC
     AddLabel(confirmation, "Text", engine::FillParent(), "+10 coins!", 32.0f, kWhite);
     confirmation.AddComponent<ErrorFrame>();
     confirmation.SetActive(false);
-    engine::GameObject& closedEarly = AddImageElement(
-        overlayCanvas, "VideoClosedEarly", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 110.0f}),
-        sprites::kPanel, kMessageColor);
-    AddLabel(closedEarly, "Text", engine::FillParent(), "Closed early: no coins", 30.0f, kWhite);
-    closedEarly.AddComponent<ErrorFrame>();
-    closedEarly.SetActive(false);
+    engine::GameObject& closedEarly =
+        BuildClosedEarlyMessage(overlayCanvas, "Closed early: no coins");
     engine::GameObject& offer = engine::CreateUiElement(
         "ExtraCoins", wallet, Anchored({1.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 56.0f}));
     offer.GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};

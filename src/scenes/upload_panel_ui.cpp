@@ -3,6 +3,7 @@
 #include "art/sprite_names.h"
 #include "editor/editor_victory_panel.h"
 #include "editor/record_movement.h"
+#include "scenes/closed_early_message_ui.h"
 #include "scenes/editor_ui_parts.h"
 #include "scenes/ui_parts.h"
 
@@ -80,6 +81,7 @@ void BuildUploadPanel(engine::GameObject& victoryPanel, RecordMovement& recorder
     AddOffer(offer, panel);
     panel.thankYou = &AddThankYou(victoryPanel, panel);
     panel.otherButton = &AddBackToEditorButton(victoryPanel, panel);
+    panel.closedEarly = &BuildClosedEarlyMessage(victoryPanel, "Closed early: not shared");
 }
 
 }  // namespace glissade

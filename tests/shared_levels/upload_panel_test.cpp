@@ -156,20 +156,30 @@ TEST_F(UploadPanelTest, OneCoinShortShowsTheErrorAndSendsNothing) {
     EXPECT_EQ(host_.prefs().GetString("Seed"), kLevelCode);
 }
 
+// A video closed early tells the player why nothing was shared; one that failed to load
+// leaves the offer as it was.
 TEST_F(UploadPanelTest, OnlyAFinishedVideoUploadsAndItTakesNoCoins) {
     engine::RecordingAdService ads;
     Build();
     host_.prefs().SetInt("CoinWallet", 5);
     OpenPanel("r,");
-    const std::pair<engine::AdResult, const char*> refusals[] = {
-        {engine::AdResult::skipped, "rewarded video skipped"},
-        {engine::AdResult::failed, "failed to load rewarded video"},
+    struct Refusal {
+        engine::AdResult result;
+        const char* line;
+        bool told;
     };
-    for (const auto& [result, line] : refusals) {
+    const Refusal refusals[] = {
+        {engine::AdResult::skipped, "rewarded video skipped", true},
+        {engine::AdResult::failed, "failed to load rewarded video", false},
+    };
+    for (const auto& [result, line, told] : refusals) {
         panel->PayAd();
         ads.Finish(result);
         EXPECT_EQ(log_.Count(line), 1);
         EXPECT_TRUE(Shown("UploadButton")) << line;
+        EXPECT_EQ(Shown("VideoClosedEarly"), told) << line;
+        driver_.RunFor(2.0f);
+        EXPECT_FALSE(Shown("VideoClosedEarly")) << "the message goes by itself";
     }
     EXPECT_TRUE(PostsAfterAWhile().empty());
     panel->PayAd();
