@@ -7,15 +7,14 @@
 #include "board/block_holder.h"
 #include "board/ground_slot.h"
 #include "common/level_code.h"
-#include "cosmetics/palettes.h"
 #include "cosmetics/shared_materials.h"
 #include "editor/raycast_spawn.h"
 #include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
-#include "play/game_manager.h"
 #include "scenes/block_templates.h"
+#include "scenes/game_manager_object.h"
 #include "scenes/physics_layers.h"
 
 namespace glissade {
@@ -76,12 +75,9 @@ engine::GameObject& BuildBoardCamera() {
 BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
     // Cells have their edges at whole x and at half z (centres at x = 5.5 - column, z = row - 8).
     engine::Physics().AlignGrid({0.0f, 0.5f});
-    auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
+    GameManager& manager = BuildGameManager();
     manager.isGeneratedLevel = settings.isGeneratedLevel;
     manager.seed = settings.seed;
-    manager.blocks = SharedMaterials::Blocks();
-    manager.player = SharedMaterials::Player();
-    manager.palette = &CurrentPalette();
 
     auto& holder = engine::CreateObject("BlockHolder").AddComponent<BlockHolder>();
     holder.blockList = BlockCatalogue();

@@ -2,14 +2,12 @@
 
 #include "art/sprite_names.h"
 #include "common/pref_keys.h"
-#include "cosmetics/palettes.h"
 #include "cosmetics/set_global_camera_color.h"
-#include "cosmetics/shared_materials.h"
 #include "menus/menu_transitions.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
-#include "play/game_manager.h"
 #include "scenes/cosmetics_screen.h"
+#include "scenes/game_manager_object.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {
@@ -29,14 +27,6 @@ void BuildCamera() {
         glm::angleAxis(glm::radians(kCameraTilt), engine::vec3(1, 0, 0)));
     object.AddComponent<engine::Camera>();
     object.AddComponent<SetGlobalCameraColor>().customColor = {"MenuBackground", kBackground, 0};
-}
-
-GameManager& BuildGameManager() {
-    auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
-    manager.blocks = SharedMaterials::Blocks();
-    manager.player = SharedMaterials::Player();
-    manager.palette = &CurrentPalette();
-    return manager;
 }
 
 engine::GameObject& BuildMainButtons(engine::GameObject& canvas) {

@@ -1,14 +1,12 @@
 #include "scenes/main_menu_scene.h"
 
 #include "ads_haptics/ad_manager.h"
-#include "cosmetics/palettes.h"
-#include "cosmetics/shared_materials.h"
 #include "menus/menu_play.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
-#include "play/game_manager.h"
 #include "play/swipe_events.h"
 #include "scenes/board_scene.h"
+#include "scenes/game_manager_object.h"
 #include "scenes/main_menu_ui.h"
 #include "scenes/menu_board_decoration.h"
 #include "scenes/touch_indicator_ui.h"
@@ -19,14 +17,6 @@ namespace glissade {
 namespace {
 
 constexpr engine::Color kMenuBackground{0.11f, 0.16f, 0.3f, 1.0f};
-
-// Paints the shared materials with the current palette, as in every scene.
-void BuildGameManager() {
-    auto& manager = engine::CreateObject("GameManager").AddComponent<GameManager>();
-    manager.blocks = SharedMaterials::Blocks();
-    manager.player = SharedMaterials::Player();
-    manager.palette = &CurrentPalette();
-}
 
 // Each keeps itself across scene loads; a copy made by a later visit to the menu removes
 // itself and the first goes on working.

@@ -5,6 +5,8 @@
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibrate_toggle.h"
 #include "cosmetics/palettes.h"
+#include "cosmetics/preset_palettes.h"
+#include "cosmetics/selected_colors.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/finger_follow_particles.h"
 #include "platform/ui/text.h"
@@ -36,20 +38,32 @@ TEST_F(MainMenuSceneTest, OnAFirstStartThePlayButtonOpensTheFirstLevel) {
 }
 
 // A first board in grey on grey hides the walls; the menu used to apply the grey fallback.
-TEST_F(MainMenuSceneTest, AFreshInstallIsDrawnInTheStandardPaletteInTheMenuAndALevel) {
-    const ScriptableColorPalette& standard = StandardPalette();
-    for (const std::vector<int>& road : {std::vector{4}, std::vector{0, 4}, std::vector{0, 1, 2}}) {
-        SCOPED_TRACE(::testing::Message() << "first scene " << road.front());
-        for (int index : road) {
-            Open(index);
-            driver_.Frames(2, kFrame);
-            engine::Material& blocks = *SharedMaterials::Blocks();
-            EXPECT_EQ(blocks.GetColor("_Color0"), standard.cubeMain) << index;
-            EXPECT_EQ(blocks.GetColor("_Color7"), standard.groundMain) << index;
-            EXPECT_EQ(SharedMaterials::Player()->GetColor("_Color2"), standard.playerMain) << index;
+// A game started straight in a level (--scene N) used to keep the standard colours over the
+// stored ones until the menu had been opened.
+TEST_F(MainMenuSceneTest, EverySceneIsDrawnInTheStoredPaletteOrTheStandardOneOnAFreshInstall) {
+    const ScriptableColorPalette& ocean = PresetPalettes()[1];
+    const struct {
+        const ScriptableColorPalette* stored;
+        const ScriptableColorPalette& shown;
+    } cases[] = {{nullptr, StandardPalette()}, {&ocean, ocean}};
+    for (const auto& [stored, shown] : cases) {
+        for (const std::vector<int>& road :
+             {std::vector{4}, std::vector{2}, std::vector{0, 4}, std::vector{0, 1, 2}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (stored ? "stored " : "fresh ") << "first scene " << road.front());
+            host_.prefs().DeleteAll();
+            if (stored) SaveSelectedColors(*stored);
+            for (int index : road) {
+                Open(index);
+                driver_.Frames(2, kFrame);
+                engine::Material& blocks = *SharedMaterials::Blocks();
+                EXPECT_EQ(blocks.GetColor("_Color0"), shown.cubeMain) << index;
+                EXPECT_EQ(blocks.GetColor("_Color7"), shown.groundMain) << index;
+                EXPECT_EQ(SharedMaterials::Player()->GetColor("_Color2"), shown.playerMain)
+                    << index;
+            }
+            EXPECT_EQ(host_.prefs().HasKey("SelectedColors"), stored != nullptr);
         }
-        EXPECT_FALSE(host_.prefs().HasKey("SelectedColors"));
-        host_.prefs().DeleteAll();
     }
 }
 
