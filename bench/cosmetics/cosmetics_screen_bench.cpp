@@ -23,7 +23,7 @@ void BM_BuildColorPicker(benchmark::State& state) {
         host->BeginBuild();
         const PurchaseOverlay overlay = BuildPurchaseOverlay(0);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(&BuildColorPanel(canvas, overlay, nullptr));
+        benchmark::DoNotOptimize(BuildColorPanel(canvas, overlay, nullptr).panel);
         host->EndBuild();
         state.PauseTiming();
         host.reset();

@@ -14,6 +14,12 @@ using engine::vec2;
 constexpr float kLastPanelDelay = 0.3f;
 constexpr vec2 kMainButtonsShown{0.0f, -33.0f};
 constexpr vec2 kMainButtonsAway{0.0f, 606.0f};
+// The shop's panels share one place below the tab bar; only the chosen tab's shows.
+constexpr vec2 kShopPanelShown{0.0f, -200.0f};
+constexpr vec2 kColorPaletteAway{-560.0f, -200.0f};
+constexpr vec2 kTrailsAway{560.0f, -200.0f};
+constexpr vec2 kTabsShown{0.0f, -134.0f};
+constexpr vec2 kTabsAway{0.0f, 80.0f};
 
 void Tween(engine::RectTransform* panel, vec2 target, float duration, Ease ease = Ease::standard) {
     if (panel) engine::TweenAnchoredPosition(*panel, target, duration, ease);
@@ -56,8 +62,9 @@ void MenuTransitions::ShowMainScreen(bool shown) {
 
 engine::Task MenuTransitions::ToSkins() {
     Tween(mainButtons, kMainButtonsAway, 0.3f);
-    Tween(colorPalette, {15.0f, 12.0f}, 0.4f, Ease::quadOut);
-    Tween(trails, {-42.0f, -25.0f}, 0.4f, Ease::quadOut);
+    Tween(tabs, kTabsShown, 0.4f, Ease::quadOut);
+    Tween(colorPalette, kShopPanelShown, 0.4f, Ease::quadOut);
+    Tween(trails, kShopPanelShown, 0.4f, Ease::quadOut);
     Tween(coinWallet, {40.0f, -8.0f}, 0.4f);
     Tween(vibrateToggle, {214.0f, 41.0f}, 0.5f);
     co_await engine::WaitForSeconds{kLastPanelDelay};
@@ -66,8 +73,9 @@ engine::Task MenuTransitions::ToSkins() {
 
 engine::Task MenuTransitions::ToMenu() {
     Tween(backButton, {195.0f, 470.0f}, 0.5f);
-    Tween(trails, {245.0f, -25.0f}, 1.0f);
-    Tween(colorPalette, {-642.0f, 12.0f}, 0.5f);
+    Tween(tabs, kTabsAway, 0.5f);
+    Tween(trails, kTrailsAway, 0.5f);
+    Tween(colorPalette, kColorPaletteAway, 0.5f);
     Tween(coinWallet, {0.0f, -8.0f}, 0.5f);
     Tween(vibrateToggle, {-139.0f, 41.0f}, 0.5f);
     co_await engine::WaitForSeconds{kLastPanelDelay};

@@ -17,6 +17,8 @@ public:
     engine::RectTransform* mainButtons = nullptr;
     engine::RectTransform* colorPalette = nullptr;
     engine::RectTransform* trails = nullptr;
+    // The shop's tab bar, above the panels.
+    engine::RectTransform* tabs = nullptr;
     engine::RectTransform* backButton = nullptr;
     engine::RectTransform* coinWallet = nullptr;
     engine::RectTransform* vibrateToggle = nullptr;

@@ -22,18 +22,24 @@ namespace {
 
 using engine::vec2;
 
-constexpr vec2 kPanelSize{308.0f, 690.0f};
-constexpr vec2 kParkedPosition{-642.0f, 12.0f};
+constexpr vec2 kPanelSize{510.0f, 560.0f};
+constexpr vec2 kParkedPosition{-560.0f, -200.0f};
 constexpr engine::Color kPanelColor{0.98f, 0.98f, 0.99f, 0.96f};
 constexpr engine::Color kTitleColor{0.15f, 0.16f, 0.2f, 1.0f};
 constexpr engine::Color kAreaButtonColor{0.9f, 0.91f, 0.93f, 1.0f};
 constexpr engine::Color kLockColor{0.1f, 0.1f, 0.12f, 0.75f};
 constexpr engine::Color kSwatchOutline{0.2f, 0.2f, 0.22f, 1.0f};
 constexpr engine::Color kPickerBackground{0.84f, 0.85f, 0.88f, 1.0f};
-constexpr float kPickerTop = -262.0f;
-constexpr int kGridColumns = 11;
-constexpr vec2 kCellSize{24.0f, 24.0f};
+constexpr int kPaletteColumns = 4;
+constexpr vec2 kPaletteSize{114.0f, 104.0f};
+constexpr vec2 kPaletteLock{22.0f, 22.0f};
+constexpr vec2 kGap{8.0f, 8.0f};
+constexpr float kAreaTop = -44.0f;
+constexpr float kPickerTop = -156.0f;
+constexpr int kGridColumns = 18;
+constexpr vec2 kCellSize{25.0f, 25.0f};
 constexpr vec2 kCellSpacing{2.0f, 2.0f};
+constexpr float kPickerHeight = 268.0f;
 
 constexpr std::array<const char*, 7> kAreaNames{
     "Blocks", "Block edge", "Cube", "Cube edge", "Cube accent", "Ground", "Ground edge"};
@@ -67,6 +73,21 @@ engine::GameObject& AddLock(engine::GameObject& parent, vec2 size) {
     return lock;
 }
 
+// The price sits low in the middle, under the lock it shows with.
+void AddPaletteLock(engine::GameObject& button, MenuSelectPalette& select, int cost,
+                    engine::Color text) {
+    engine::GameObject& lock = AddLock(button, kPaletteLock);
+    auto* rect = lock.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {1.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->anchoredPosition = {-16.0f, -16.0f};
+    select.unlockIcon = &lock;
+    const vec2 lockCentre = kPaletteSize - vec2(16.0f);
+    const vec2 priceCentre{kPaletteSize.x / 2.0f, 22.0f};
+    AddLabel(lock, "Price", Anchored({0.5f, 0.5f}, priceCentre - lockCentre, {110.0f, 24.0f}),
+             std::to_string(cost) + " coins", 16.0f, text);
+}
+
 void AddPaletteButton(engine::GameObject& grid, const ScriptableColorPalette& preset,
                       const PurchaseOverlay& overlay, GameManager* gameManager) {
     engine::GameObject& button =
@@ -78,18 +99,13 @@ void AddPaletteButton(engine::GameObject& grid, const ScriptableColorPalette& pr
     select.gm = gameManager;
     select.current = &CurrentPalette();
     select.representedPalette = &preset;
-    select.buttonLabel =
-        &AddLabel(button, "Label", engine::FillParent(), "", 13.0f, ReadableOn(preset.cubeMain));
-    engine::GameObject& lock = AddLock(button, {18.0f, 18.0f});
-    lock.GetComponent<engine::RectTransform>()->anchorMin = {1.0f, 1.0f};
-    lock.GetComponent<engine::RectTransform>()->anchorMax = {1.0f, 1.0f};
-    lock.GetComponent<engine::RectTransform>()->anchoredPosition = {-10.0f, -10.0f};
-    select.unlockIcon = &lock;
-    AddLabel(lock, "Price", Anchored({0.5f, 0.5f}, {-18.0f, -24.0f}, {36.0f, 14.0f}),
-             std::to_string(preset.cost), 11.0f, ReadableOn(preset.cubeMain));
+    const engine::Color text = ReadableOn(preset.cubeMain);
+    select.buttonLabel = &AddLabel(
+        button, "Label", Anchored({0.5f, 0.5f}, {0.0f, 8.0f}, {110.0f, 32.0f}), "", 21.0f, text);
+    AddPaletteLock(button, select, preset.cost, text);
     engine::GameObject& inUse =
-        AddImageElement(button, "InUse", Anchored({0.0f, 1.0f}, {3.0f, -3.0f}, {16.0f, 16.0f}),
-                        sprites::kCheck, ReadableOn(preset.cubeMain));
+        AddImageElement(button, "InUse", Anchored({0.0f, 1.0f}, {6.0f, -6.0f}, {24.0f, 24.0f}),
+                        sprites::kCheck, text);
     inUse.GetComponent<engine::Image>()->raycastTarget = false;
     select.inUseMark = &inUse;
 }
@@ -104,10 +120,10 @@ void AddAreaButton(engine::GameObject& grid, int area, AreaHandler& handler,
     select.colorArea = &picker;
     select.handler = &handler;
     button.AddComponent<engine::Button>().AddListener([&select] { select.Pressed(); });
-    AddLabel(button, "Label", Anchored({0.0f, 0.5f}, {22.0f, 0.0f}, {48.0f, 30.0f}),
-             kAreaNames[area], 11.0f, kTitleColor);
+    AddLabel(button, "Label", Anchored({0.0f, 0.5f}, {30.0f, 0.0f}, {80.0f, 40.0f}),
+             kAreaNames[area], 15.0f, kTitleColor);
     engine::GameObject& swatch =
-        AddImageElement(button, "Swatch", Anchored({0.0f, 0.5f}, {5.0f, 0.0f}, {16.0f, 16.0f}),
+        AddImageElement(button, "Swatch", Anchored({0.0f, 0.5f}, {7.0f, 0.0f}, {20.0f, 20.0f}),
                         sprites::kRoundButton, kSwatchOutline);
     swatch.GetComponent<engine::Image>()->raycastTarget = false;
     auto& shows = swatch.AddComponent<AreaColorSwatch>();
@@ -139,16 +155,17 @@ void AddFreeCells(engine::GameObject& picker, AreaHandler& handler,
     }
 }
 
-engine::GameObject& AddPicker(engine::GameObject& panel, AreaHandler& handler,
+engine::GameObject& AddPicker(engine::GameObject& page, AreaHandler& handler,
                               const PurchaseOverlay& overlay) {
     // A darker ground, so the white and light cells keep their edges.
-    AddImageElement(panel, "PickerBackground",
-                    Anchored({0.5f, 1.0f}, {0.0f, kPickerTop + 4.0f}, {296.0f, 424.0f}),
-                    sprites::kPanel, kPickerBackground)
+    AddImageElement(
+        page, "PickerBackground",
+        Anchored({0.5f, 1.0f}, {0.0f, kPickerTop + 6.0f}, {496.0f, kPickerHeight + 12.0f}),
+        sprites::kPanel, kPickerBackground)
         .GetComponent<engine::Image>()
         ->raycastTarget = false;
-    engine::GameObject& picker =
-        AddGrid(panel, "ColorPicker", kPickerTop, 416.0f, kGridColumns, kCellSize, kCellSpacing);
+    engine::GameObject& picker = AddGrid(page, "ColorPicker", kPickerTop, kPickerHeight,
+                                         kGridColumns, kCellSize, kCellSpacing);
     AddFreeCells(picker, handler, overlay);
     auto& spawn = picker.AddComponent<SpawnColors>();
     spawn.colorNodeTemplate = {"ColorNode", BuildColorCell};
@@ -158,38 +175,54 @@ engine::GameObject& AddPicker(engine::GameObject& panel, AreaHandler& handler,
     return picker;
 }
 
-void AddTitle(engine::GameObject& panel, const char* text, float top) {
-    AddLabel(panel, std::string(text) + "Title",
-             Anchored({0.5f, 1.0f}, {0.0f, top}, {280.0f, 26.0f}), text, 20.0f, kTitleColor);
+// A page of the panel on its own light ground, as tall as what it holds.
+engine::GameObject& AddPage(engine::GameObject& panel, const char* name, float height) {
+    engine::GameObject& page = engine::CreateUiElement(name, panel, engine::FillParent());
+    AddImageElement(page, "Background",
+                    Anchored({0.5f, 1.0f}, {0.0f, 0.0f}, {kPanelSize.x, height}), sprites::kPanel,
+                    kPanelColor);
+    return page;
+}
+
+engine::GameObject& AddPalettesPage(engine::GameObject& panel, const PurchaseOverlay& overlay,
+                                    GameManager* gameManager) {
+    const int rows =
+        (static_cast<int>(PresetPalettes().size()) + kPaletteColumns - 1) / kPaletteColumns;
+    const float height = static_cast<float>(rows) * (kPaletteSize.y + kGap.y) - kGap.y;
+    engine::GameObject& page = AddPage(panel, "PalettesPage", height + 2.0f * 14.0f);
+    engine::GameObject& palettes =
+        AddGrid(page, "PaletteButtons", -14.0f, height, kPaletteColumns, kPaletteSize, kGap);
+    for (const ScriptableColorPalette& preset : PresetPalettes())
+        AddPaletteButton(palettes, preset, overlay, gameManager);
+    return page;
+}
+
+engine::GameObject& AddColoursPage(engine::GameObject& panel, AreaHandler& handler,
+                                   const PurchaseOverlay& overlay) {
+    engine::GameObject& page = AddPage(panel, "ColoursPage", -kPickerTop + kPickerHeight + 20.0f);
+    // Prices show before a colour is tapped.
+    AddLabel(page, "ColourPrices", Anchored({0.5f, 1.0f}, {0.0f, -10.0f}, {480.0f, 26.0f}),
+             "A colour costs 20 coins, a grey 5", 17.0f, kTitleColor);
+    engine::GameObject& areas = AddGrid(page, "AreaButtons", kAreaTop, 96.0f, kPaletteColumns,
+                                        {kPaletteSize.x, 44.0f}, kGap);
+    engine::GameObject& picker = AddPicker(page, handler, overlay);
+    for (int area = 0; area < static_cast<int>(kAreaNames.size()); ++area)
+        AddAreaButton(areas, area, handler, picker);
+    return page;
 }
 
 }  // namespace
 
-engine::RectTransform& BuildColorPanel(engine::GameObject& canvas, const PurchaseOverlay& overlay,
-                                       GameManager* gameManager) {
-    engine::GameObject& panel = AddImageElement(canvas, "ColorPalettePanel",
-                                                Anchored({0.0f, 0.5f}, kParkedPosition, kPanelSize),
-                                                sprites::kPanel, kPanelColor);
+ColorPanel BuildColorPanel(engine::GameObject& canvas, const PurchaseOverlay& overlay,
+                           GameManager* gameManager) {
+    engine::GameObject& panel = engine::CreateUiElement(
+        "ColorPalettePanel", canvas, Anchored({0.5f, 1.0f}, kParkedPosition, kPanelSize));
     auto& handler = panel.AddComponent<AreaHandler>();
     handler.customPalette = &CurrentPalette();
     handler.gm = gameManager;
-    AddTitle(panel, "Palettes", -8.0f);
-    engine::GameObject& palettes =
-        AddGrid(panel, "PaletteButtons", -38.0f, 102.0f, 4, {70.0f, 48.0f}, {6.0f, 6.0f});
-    for (const ScriptableColorPalette& preset : PresetPalettes())
-        AddPaletteButton(palettes, preset, overlay, gameManager);
-    AddTitle(panel, "Colours", -148.0f);
-    // Prices show before a colour is tapped.
-    engine::Text& prices =
-        AddLabel(panel, "ColourPrices", Anchored({1.0f, 1.0f}, {-10.0f, -152.0f}, {90.0f, 20.0f}),
-                 "20 coins\ngreys 5", 11.0f, kTitleColor);
-    prices.alignment = engine::TextAlignment::right;
-    engine::GameObject& areas =
-        AddGrid(panel, "AreaButtons", -178.0f, 74.0f, 4, {70.0f, 34.0f}, {6.0f, 6.0f});
-    engine::GameObject& picker = AddPicker(panel, handler, overlay);
-    for (int area = 0; area < static_cast<int>(kAreaNames.size()); ++area)
-        AddAreaButton(areas, area, handler, picker);
-    return *panel.GetComponent<engine::RectTransform>();
+    return {.panel = panel.GetComponent<engine::RectTransform>(),
+            .palettes = &AddPalettesPage(panel, overlay, gameManager),
+            .colours = &AddColoursPage(panel, handler, overlay)};
 }
 
 }  // namespace glissade

@@ -1,11 +1,15 @@
 #include "scenes/cosmetics_screen.h"
 
+#include <string>
+#include <vector>
+
 #include "ads_haptics/vibrate_toggle.h"
 #include "art/sprite_names.h"
 #include "cosmetics/extra_coins.h"
 #include "cosmetics/ui_coin_wallet_display.h"
 #include "menus/error_frame.h"
 #include "menus/menu_transitions.h"
+#include "menus/shop_tabs.h"
 #include "platform/host/host.h"
 #include "play/game_manager.h"
 #include "scenes/closed_early_message_ui.h"
@@ -24,6 +28,9 @@ using engine::vec2;
 constexpr vec2 kWalletParked{0.0f, -8.0f};
 constexpr vec2 kToggleParked{-139.0f, 41.0f};
 constexpr vec2 kBackParked{195.0f, 470.0f};
+constexpr vec2 kTabsParked{0.0f, 80.0f};
+constexpr vec2 kTabsSize{510.0f, 56.0f};
+constexpr float kTabGap = 8.0f;
 constexpr engine::Color kPillColor{0.98f, 0.98f, 0.99f, 0.96f};
 constexpr engine::Color kTextColor{0.15f, 0.16f, 0.2f, 1.0f};
 constexpr engine::Color kCoinColor{0.98f, 0.78f, 0.2f, 1.0f};
@@ -92,6 +99,34 @@ engine::RectTransform& AddBackButton(engine::GameObject& canvas, MenuTransitions
     return *button.GetComponent<engine::RectTransform>();
 }
 
+struct TabPage {
+    const char* name;
+    engine::GameObject* page;
+};
+
+// Above the panels, parked above the screen while the main screen shows.
+engine::RectTransform& AddTabs(engine::GameObject& canvas, const std::vector<TabPage>& pages) {
+    engine::GameObject& bar =
+        engine::CreateUiElement("ShopTabs", canvas, Anchored({0.5f, 1.0f}, kTabsParked, kTabsSize));
+    auto& tabs = bar.AddComponent<ShopTabs>();
+    tabs.chosenColor = kPillColor;
+    tabs.chosenTextColor = kTextColor;
+    const float step = kTabsSize.x / static_cast<float>(pages.size());
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * step - kTabsSize.x / 2.0f;
+        engine::GameObject& button =
+            AddButton(bar, std::string(pages[i].name) + "Tab",
+                      Anchored({0.5f, 0.5f}, {x, 0.0f}, {step - kTabGap, kTabsSize.y}),
+                      sprites::kPanel, kWhite, [&tabs, i] { tabs.Show(i); });
+        engine::Text& label =
+            AddLabel(button, "Label", engine::FillParent(), pages[i].name, 24.0f, kWhite);
+        tabs.tabs.push_back({.button = button.GetComponent<engine::Image>(),
+                             .label = &label,
+                             .page = pages[i].page});
+    }
+    return *bar.GetComponent<engine::RectTransform>();
+}
+
 GameManager* FindGameManager() {
     engine::GameObject* object = engine::FindObject("GameManager");
     return object ? object->GetComponent<GameManager>() : nullptr;
@@ -107,8 +142,13 @@ MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
     auto& transitions = engine::CreateObject("MenuTransitions", &canvas.transform())
                             .AddComponent<MenuTransitions>();
     transitions.mainButtons = settings.mainButtons;
-    transitions.colorPalette = &BuildColorPanel(canvas, overlay, gameManager);
-    transitions.trails = &BuildTrailPanel(canvas, overlay, settings.menuCube);
+    const ColorPanel colors = BuildColorPanel(canvas, overlay, gameManager);
+    transitions.colorPalette = colors.panel;
+    const TrailPanel trails = BuildTrailPanel(canvas, overlay, settings.menuCube);
+    transitions.trails = trails.panel;
+    transitions.tabs = &AddTabs(
+        canvas,
+        {{"Palettes", colors.palettes}, {"Colours", colors.colours}, {"Trails", trails.page}});
     transitions.coinWallet = &AddCoinWallet(canvas, overlay.canvas);
     transitions.vibrateToggle = &AddVibrateToggle(canvas);
     transitions.shownWithShop = {&transitions.vibrateToggle->gameObject()};

@@ -19,12 +19,12 @@ struct CosmeticsScreenSettings {
     PlayerMovement* menuCube = nullptr;
 };
 
-// Adds the cosmetics screen to the main menu's canvas, parked off screen: the palette and
-// colour panel with its area buttons and picker, the trail panel with its buttons and a live
-// trail preview on a cube, the coin wallet label with the extra-coins offer, the vibration
-// toggle and the back button; above the canvas, the purchase window with its underlay, the
-// arrow after a colour purchase and the same-colour message. Returns the screen switcher,
-// whose TransitionSkins the main menu's cosmetics button calls.
+// Adds the cosmetics screen to the main menu's canvas, parked off screen: three tabs, each
+// showing its own page in one place (the palette buttons; the colours' area buttons and
+// picker; the trail buttons with a live trail preview on a cube), the coin wallet label with
+// the extra-coins offer, the vibration toggle and the back button; above the canvas, the purchase
+// window with its underlay, the arrow after a colour purchase and the same-colour message. Returns
+// the screen switcher, whose TransitionSkins the main menu's cosmetics button calls.
 MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
                                       const CosmeticsScreenSettings& settings);
 

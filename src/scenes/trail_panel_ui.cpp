@@ -25,12 +25,14 @@ namespace {
 
 using engine::vec2;
 
-constexpr vec2 kPanelSize{160.0f, 580.0f};
-constexpr vec2 kParkedPosition{245.0f, -25.0f};
-constexpr vec2 kButtonSize{150.0f, 56.0f};
-constexpr float kButtonStep = 62.0f;
-constexpr float kBackgroundTop = -160.0f;
-constexpr float kFirstButtonTop = -196.0f;
+constexpr vec2 kPanelSize{510.0f, 560.0f};
+constexpr vec2 kParkedPosition{560.0f, -200.0f};
+constexpr int kColumns = 2;
+constexpr vec2 kButtonSize{236.0f, 64.0f};
+constexpr vec2 kButtonStep{248.0f, 72.0f};
+constexpr float kBackgroundTop = -166.0f;
+constexpr float kButtonsMargin = 12.0f;
+constexpr float kFirstButtonTop = kBackgroundTop - kButtonsMargin;
 constexpr engine::Color kPanelColor{0.98f, 0.98f, 0.99f, 0.96f};
 constexpr engine::Color kButtonColor{0.9f, 0.91f, 0.93f, 1.0f};
 constexpr engine::Color kTextColor{0.15f, 0.16f, 0.2f, 1.0f};
@@ -102,18 +104,20 @@ TrailShopPreview& AddShopPreview(engine::RectTransform& ring, engine::GameObject
 
 void AddTrailButton(engine::GameObject& panel, int index, TrailPreview& holder,
                     const PurchaseOverlay& overlay, PlayerMovement* menuCube) {
-    const float top = kFirstButtonTop - static_cast<float>(index) * kButtonStep;
-    engine::GameObject& button = AddImageElement(panel, "TrailButton " + std::to_string(index),
-                                                 Anchored({0.5f, 1.0f}, {0.0f, top}, kButtonSize),
-                                                 sprites::kPanel, kButtonColor);
+    const float column = static_cast<float>(index % kColumns) - 0.5f * (kColumns - 1);
+    const vec2 at{column * kButtonStep.x,
+                  kFirstButtonTop - static_cast<float>(index / kColumns) * kButtonStep.y};
+    engine::GameObject& button =
+        AddImageElement(panel, "TrailButton " + std::to_string(index),
+                        Anchored({0.5f, 1.0f}, at, kButtonSize), sprites::kPanel, kButtonColor);
     auto& select = button.AddComponent<SelectTrail>();
     button.AddComponent<engine::Button>().AddListener([&select] { select.Preview(); });
     select.buttonLabel =
-        &AddLabel(button, "Label", Anchored({0.0f, 0.5f}, {10.0f, 0.0f}, {90.0f, 40.0f}), "", 18.0f,
-                  kTextColor);
+        &AddLabel(button, "Label", Anchored({0.0f, 0.5f}, {14.0f, 0.0f}, {150.0f, 40.0f}), "",
+                  22.0f, kTextColor);
     select.buttonLabel->alignment = engine::TextAlignment::left;
     engine::GameObject& lock = engine::CreateUiElement(
-        "Lock", button, Anchored({1.0f, 0.5f}, {-6.0f, 0.0f}, {48.0f, 48.0f}));
+        "Lock", button, Anchored({1.0f, 0.5f}, {-10.0f, 0.0f}, {48.0f, 52.0f}));
     AddImageElement(lock, "Icon", Anchored({0.5f, 1.0f}, {0.0f, -2.0f}, {22.0f, 22.0f}),
                     sprites::kLock, kLockColor);
     AddLabel(lock, "Price", Anchored({0.5f, 0.0f}, {0.0f, 2.0f}, {48.0f, 20.0f}),
@@ -133,26 +137,27 @@ void AddTrailButton(engine::GameObject& panel, int index, TrailPreview& holder,
 
 }  // namespace
 
-engine::RectTransform& BuildTrailPanel(engine::GameObject& canvas, const PurchaseOverlay& overlay,
-                                       PlayerMovement* menuCube) {
-    engine::GameObject& panel = engine::CreateUiElement(
-        "TrailPanel", canvas, Anchored({1.0f, 0.5f}, kParkedPosition, kPanelSize));
+TrailPanel BuildTrailPanel(engine::GameObject& canvas, const PurchaseOverlay& overlay,
+                           PlayerMovement* menuCube) {
+    engine::GameObject& slider = engine::CreateUiElement(
+        "TrailPanel", canvas, Anchored({0.5f, 1.0f}, kParkedPosition, kPanelSize));
+    engine::GameObject& panel = engine::CreateUiElement("TrailsPage", slider, engine::FillParent());
     engine::RectTransform& ring = AddPreviewRing(panel);
     engine::GameObject& offerBackdrop = *overlay.buySkinWindow.trailBG;
     TrailPreview& holder = AddMenuPreview(ring, offerBackdrop);
     // Only below the ring, which must leave the preview behind it in sight.
-    const float buttonsHeight = kButtonStep * static_cast<float>(kTrails.size());
-    engine::GameObject& background = AddImageElement(
-        panel, "ButtonsBackground",
-        Anchored({0.5f, 1.0f}, {0.0f, kBackgroundTop}, {kPanelSize.x, buttonsHeight + 42.0f}),
-        sprites::kPanel, kPanelColor);
-    AddLabel(background, "TrailsTitle", Anchored({0.5f, 1.0f}, {0.0f, -6.0f}, {150.0f, 26.0f}),
-             "Trails", 20.0f, kTextColor);
+    const int rows = (static_cast<int>(kTrails.size()) + kColumns - 1) / kColumns;
+    const float buttonsHeight =
+        kButtonStep.y * static_cast<float>(rows) - kButtonStep.y + kButtonSize.y;
+    AddImageElement(panel, "ButtonsBackground",
+                    Anchored({0.5f, 1.0f}, {0.0f, kBackgroundTop},
+                             {kPanelSize.x, buttonsHeight + 2.0f * kButtonsMargin}),
+                    sprites::kPanel, kPanelColor);
     for (int index = 0; index < static_cast<int>(kTrails.size()); ++index)
         AddTrailButton(panel, index, holder, overlay, menuCube);
     overlay.buySkinWindow.trailHolder = &holder;
     overlay.buySkinWindow.trailPreview = &AddShopPreview(ring, offerBackdrop);
-    return *panel.GetComponent<engine::RectTransform>();
+    return {.panel = slider.GetComponent<engine::RectTransform>(), .page = &panel};
 }
 
 }  // namespace glissade

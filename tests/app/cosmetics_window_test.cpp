@@ -82,12 +82,13 @@ TEST_F(CosmeticsWindowTest, APaletteIsBoughtAndAppliedWithClicks) {
     Click("Palette Ocean Palette");
     EXPECT_EQ(glissade::CurrentPalette().cubeMain, ocean.cubeMain);
     EXPECT_TRUE(prefs.HasKey("SelectedColors"));
+    Click("ColoursTab");
     Frames(3);
     const PngPixels png = Snapshot("cosmetics_screen.png");
     ASSERT_EQ(png.width, 540);
     // The light panels fill much of the screen; the blocks' area swatch shows the bought
     // palette's block colour and the preview cube its cube colour.
-    EXPECT_GT(png.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.15f);
+    EXPECT_GT(png.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.1f);
     engine::GameObject* blocks = engine::FindObject("Area Blocks");
     ASSERT_NE(blocks, nullptr);
     const engine::vec2 swatch =
@@ -106,6 +107,7 @@ TEST_F(CosmeticsWindowTest, ATrailIsPreviewedBoughtAndWornWithClicks) {
     const PngPixels mainScreen = Snapshot("cosmetics_main_screen.png");
     Click("CosmeticsButton");
     WaitForCosmeticsScreen();
+    Click("TrailsTab");
     Click("TrailButton 2");
     Frames(30);
     Snapshot("cosmetics_trail_offer.png");
@@ -117,7 +119,55 @@ TEST_F(CosmeticsWindowTest, ATrailIsPreviewedBoughtAndWornWithClicks) {
     const PngPixels worn = Snapshot("cosmetics_trail_worn.png");
     // The main screen shows only the wallet of the shop's light panels.
     EXPECT_LT(mainScreen.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.06f);
-    EXPECT_GT(worn.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.15f);
+    EXPECT_GT(worn.ShareNear({0.98f, 0.98f, 0.99f, 1}, 0.05f), 0.1f);
+}
+
+// Each tab shows its own page in the same place; a page left behind keeps no button under
+// the pointer. Each case finds a button on its tab, then clicks its place from another tab,
+// where nothing is drawn over it, and lastly from its own tab, where it opens its offer.
+TEST_F(CosmeticsWindowTest, AButtonOfAHiddenTabTakesNoClick) {
+    engine::PreferenceStore& prefs = app.host().prefs();
+    prefs.SetInt("CoinWallet", 500);
+    Click("CosmeticsButton");
+    WaitForCosmeticsScreen();
+    const struct {
+        const char* tab;
+        const char* button;
+        const char* clickedFrom;
+    } cases[] = {{"Trails", "TrailButton 5", "Palettes"},
+                 {"Colours", "ColorPicker", "Trails"},
+                 {"Palettes", "Palette Night Palette", "Trails"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click((std::string(c.tab) + "Tab").c_str());
+        Frames(2);
+        Snapshot((std::string("cosmetics_tab_") + c.tab + ".png").c_str());
+        engine::GameObject* button = engine::FindObject(c.button);
+        ASSERT_NE(button, nullptr) << "shown with its tab";
+        // The picker's last cell, a locked colour on the row below the trail buttons.
+        if (std::string(c.button) == "ColorPicker") {
+            const auto cells = button->transform().children();
+            button = &cells.back()->gameObject();
+        }
+        const engine::vec2 at =
+            engine::ScreenRectOf(*button->GetComponent<engine::RectTransform>()).centre();
+        Click((std::string(c.clickedFrom) + "Tab").c_str());
+        Frames(2);
+        EXPECT_EQ(engine::FindObject(c.button), nullptr) << "hidden with its tab";
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Frames(2);
+        EXPECT_EQ(engine::FindObject("BuySkinWindow"), nullptr) << "from " << c.clickedFrom;
+        Click((std::string(c.tab) + "Tab").c_str());
+        Frames(2);
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Frames(2);
+        ASSERT_NE(engine::FindObject("BuySkinWindow"), nullptr) << "the place was the button's";
+        Click("NoButton");
+        Frames(2);
+    }
+    EXPECT_EQ(prefs.GetInt("CoinWallet", -1), 500);
 }
 
 // The shop opened from the game's own main menu hides the main screen: a click where the

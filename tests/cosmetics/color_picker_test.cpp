@@ -17,6 +17,8 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 
 class ColorPickerTest : public CosmeticsSceneTest {
 protected:
+    ColorPickerTest() { OpenTab("Colours"); }
+
     AreaHandler& Handler() {
         return *At("MenuCanvas/ColorPalettePanel").GetComponent<AreaHandler>();
     }
@@ -117,19 +119,21 @@ TEST_F(ColorPickerTest, OwnedColoursGatherBehindTheFreeCellsWhenThePickerIsBuilt
 
     Own("Grey-1");
     host_.LoadSceneNow(0);
-    driver_.Frames(2);
+    driver_.Frame();
+    OpenTab("Colours");
+    driver_.Frame();
     EXPECT_EQ(Position("Black"), 0);
     EXPECT_EQ(Position("Grey"), 2);
     EXPECT_TRUE(Position("40-2") == 3 || Position("40-2") == 4);
     EXPECT_TRUE(Position("Grey-1") == 3 || Position("Grey-1") == 4);
-    // Laid out in the grid's fourth cell: three cells of 24 and their gaps of 2 to its left.
+    // Laid out in the grid's fourth cell: three cells of 25 and their gaps of 2 to its left.
     EXPECT_EQ(Picker()
                   .transform()
                   .GetChild(3)
                   .gameObject()
                   .GetComponent<engine::RectTransform>()
                   ->anchoredPosition,
-              engine::vec2(78, 0));
+              engine::vec2(81, 0));
 }
 
 TEST_F(ColorPickerTest, OwnershipIsTheKeyAloneWhateverItsValue) {
@@ -143,13 +147,14 @@ TEST_F(ColorPickerTest, OwnershipIsTheKeyAloneWhateverItsValue) {
 }
 
 TEST_F(ColorPickerTest, AreaButtonsChooseTheAreaAndShowWhichIsChosen) {
-    engine::GameObject& cube = At("MenuCanvas/ColorPalettePanel/AreaButtons/Area Cube");
+    engine::GameObject& cube = At("MenuCanvas/ColorPalettePanel/ColoursPage/AreaButtons/Area Cube");
     Click(cube);
     driver_.Frame();
     EXPECT_EQ(Handler().area, 2);
     auto& button = *cube.GetComponent<ColorSelectButton>();
     EXPECT_EQ(cube.GetComponent<engine::Image>()->color, button.active);
-    engine::GameObject& blocks = At("MenuCanvas/ColorPalettePanel/AreaButtons/Area Blocks");
+    engine::GameObject& blocks =
+        At("MenuCanvas/ColorPalettePanel/ColoursPage/AreaButtons/Area Blocks");
     EXPECT_EQ(blocks.GetComponent<engine::Image>()->color,
               blocks.GetComponent<ColorSelectButton>()->inactive);
 }

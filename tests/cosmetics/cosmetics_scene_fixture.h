@@ -43,10 +43,17 @@ protected:
         object.GetComponent<engine::Button>()->Click();
     }
     static void Click(std::string_view path) { Click(At(path)); }
+    // A tab of the shop, chosen as the player does before using its buttons.
+    void OpenTab(std::string_view name) {
+        Click("MenuCanvas/ShopTabs/" + std::string(name) + "Tab");
+        driver_.Frame();
+    }
 
     static engine::GameObject& WindowObject() { return At("CosmeticsOverlay/BuySkinWindow"); }
     static BuySkinWindow& Window() { return *WindowObject().GetComponent<BuySkinWindow>(); }
-    static engine::GameObject& Picker() { return At("MenuCanvas/ColorPalettePanel/ColorPicker"); }
+    static engine::GameObject& Picker() {
+        return At("MenuCanvas/ColorPalettePanel/ColoursPage/ColorPicker");
+    }
 
     // The picker cell offering the colour of this name.
     static ColorNode& Cell(std::string_view name) {

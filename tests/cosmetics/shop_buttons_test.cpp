@@ -18,10 +18,11 @@ namespace {
 class ShopButtonsTest : public CosmeticsSceneTest {
 protected:
     static engine::GameObject& PaletteButton(const char* id) {
-        return At(std::string("MenuCanvas/ColorPalettePanel/PaletteButtons/Palette ") + id);
+        return At(std::string("MenuCanvas/ColorPalettePanel/PalettesPage/PaletteButtons/Palette ") +
+                  id);
     }
     static engine::GameObject& TrailButton(int index) {
-        return At("MenuCanvas/TrailPanel/TrailButton " + std::to_string(index));
+        return At("MenuCanvas/TrailPanel/TrailsPage/TrailButton " + std::to_string(index));
     }
     static const ScriptableColorPalette& Preset(const char* id) {
         for (const ScriptableColorPalette& p : PresetPalettes()) {
@@ -108,6 +109,7 @@ TEST_F(ShopButtonsTest, TrailButtonsShowNamesAndLocksAndTrailZeroIsAlwaysOwned) 
 }
 
 TEST_F(ShopButtonsTest, AnOwnedTrailIsWornEvenWhenAlreadyWorn) {
+    OpenTab("Trails");
     host_.prefs().SetInt("TrailPurchased3", 0);
     Click(TrailButton(3));
     EXPECT_EQ(host_.prefs().GetInt("Trail", -1), 3);
@@ -119,6 +121,7 @@ TEST_F(ShopButtonsTest, AnOwnedTrailIsWornEvenWhenAlreadyWorn) {
 }
 
 TEST_F(ShopButtonsTest, AnUnownedTrailOpensATrailOfferAtItsPrice) {
+    OpenTab("Trails");
     Click(TrailButton(5));
     EXPECT_TRUE(WindowObject().activeSelf());
     EXPECT_EQ(Window().prefsKey, "TrailPurchased5");
@@ -127,6 +130,7 @@ TEST_F(ShopButtonsTest, AnUnownedTrailOpensATrailOfferAtItsPrice) {
 }
 
 TEST_F(ShopButtonsTest, BuyingTrailTwoPlaysItAloneInTheMenuPreview) {
+    OpenTab("Trails");
     host_.prefs().SetInt("CoinWallet", 100);
     Click(TrailButton(2));
     Window().Yes();

@@ -13,7 +13,7 @@ using engine::vec2;
 
 constexpr float kFrame = 0.01f;
 
-// Six panels at their main-screen places and the switcher, started.
+// Seven panels at their main-screen places and the switcher, started.
 class MenuTransitionsTest : public ::testing::Test {
 protected:
     MenuTransitionsTest() {
@@ -26,8 +26,9 @@ protected:
         };
         switcher_ = &engine::CreateObject("MenuTransitions").AddComponent<MenuTransitions>();
         switcher_->mainButtons = panel("MainButtons", {5, 5});
-        switcher_->colorPalette = panel("ColorPalette", {-642, 12});
-        switcher_->trails = panel("Trails", {245, -25});
+        switcher_->colorPalette = panel("ColorPalette", {-560, -200});
+        switcher_->trails = panel("Trails", {560, -200});
+        switcher_->tabs = panel("Tabs", {0, 80});
         switcher_->backButton = panel("BackButton", {195, 470});
         switcher_->coinWallet = panel("CoinWallet", {0, -8});
         switcher_->vibrateToggle = panel("VibrateToggle", {-139, 41});
@@ -35,13 +36,14 @@ protected:
     }
 
     struct Panels {
-        vec2 mainButtons, colorPalette, trails, backButton, coinWallet, vibrateToggle;
+        vec2 mainButtons, colorPalette, trails, tabs, backButton, coinWallet, vibrateToggle;
     };
     Panels Positions() const {
         return {
-            switcher_->mainButtons->anchoredPosition, switcher_->colorPalette->anchoredPosition,
-            switcher_->trails->anchoredPosition,      switcher_->backButton->anchoredPosition,
-            switcher_->coinWallet->anchoredPosition,  switcher_->vibrateToggle->anchoredPosition};
+            switcher_->mainButtons->anchoredPosition,  switcher_->colorPalette->anchoredPosition,
+            switcher_->trails->anchoredPosition,       switcher_->tabs->anchoredPosition,
+            switcher_->backButton->anchoredPosition,   switcher_->coinWallet->anchoredPosition,
+            switcher_->vibrateToggle->anchoredPosition};
     }
     static void ExpectNear(vec2 actual, vec2 expected, const char* what) {
         EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
@@ -49,16 +51,18 @@ protected:
     }
     static void ExpectCosmeticsScreen(const Panels& p) {
         ExpectNear(p.mainButtons, {0, 606}, "main buttons");
-        ExpectNear(p.colorPalette, {15, 12}, "colour palette");
-        ExpectNear(p.trails, {-42, -25}, "trails");
+        ExpectNear(p.colorPalette, {0, -200}, "colour palette");
+        ExpectNear(p.trails, {0, -200}, "trails");
+        ExpectNear(p.tabs, {0, -134}, "tabs");
         ExpectNear(p.backButton, {195, 197}, "back button");
         ExpectNear(p.coinWallet, {40, -8}, "coin wallet");
         ExpectNear(p.vibrateToggle, {214, 41}, "vibrate toggle");
     }
     static void ExpectMainScreen(const Panels& p) {
         ExpectNear(p.mainButtons, {0, -33}, "main buttons");
-        ExpectNear(p.colorPalette, {-642, 12}, "colour palette");
-        ExpectNear(p.trails, {245, -25}, "trails");
+        ExpectNear(p.colorPalette, {-560, -200}, "colour palette");
+        ExpectNear(p.trails, {560, -200}, "trails");
+        ExpectNear(p.tabs, {0, 80}, "tabs");
         ExpectNear(p.backButton, {195, 470}, "back button");
         ExpectNear(p.coinWallet, {0, -8}, "coin wallet");
         ExpectNear(p.vibrateToggle, {-139, 41}, "vibrate toggle");
@@ -80,7 +84,8 @@ TEST_F(MenuTransitionsTest, TheCosmeticsScreenSlidesInWithTheBackButtonLast) {
     EXPECT_EQ(Positions().backButton, vec2(195, 470)) << "the back button waits 0.3 s";
     driver_.RunFor(0.2f, kFrame);
     const Panels moving = Positions();
-    ExpectNear(moving.colorPalette, {15, 12}, "colour palette after 0.4 s");
+    ExpectNear(moving.colorPalette, {0, -200}, "colour palette after 0.4 s");
+    ExpectNear(moving.tabs, {0, -134}, "tabs after 0.4 s");
     ExpectNear(moving.vibrateToggle, {214, 41}, "vibrate toggle after 0.5 s");
     EXPECT_GT(moving.backButton.y, 197.0f) << "still bouncing in";
     driver_.RunFor(0.79f, kFrame);
