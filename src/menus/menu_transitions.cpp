@@ -76,7 +76,7 @@ engine::Task MenuTransitions::ToMenu() {
     Tween(tabs, kTabsAway, 0.5f);
     Tween(trails, kTrailsAway, 0.5f);
     Tween(colorPalette, kColorPaletteAway, 0.5f);
-    Tween(coinWallet, {0.0f, -8.0f}, 0.5f);
+    Tween(coinWallet, {16.0f, -8.0f}, 0.5f);
     Tween(vibrateToggle, {-139.0f, 41.0f}, 0.5f);
     co_await engine::WaitForSeconds{kLastPanelDelay};
     Tween(mainButtons, kMainButtonsShown, 1.0f, Ease::bounceOut);

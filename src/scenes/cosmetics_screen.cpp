@@ -25,7 +25,7 @@ namespace {
 using engine::vec2;
 
 // Where the parts wait while the main screen shows; the switcher slides them in.
-constexpr vec2 kWalletParked{0.0f, -8.0f};
+constexpr vec2 kWalletParked{16.0f, -8.0f};
 constexpr vec2 kToggleParked{-139.0f, 41.0f};
 constexpr vec2 kBackParked{195.0f, 470.0f};
 constexpr vec2 kTabsParked{0.0f, 80.0f};

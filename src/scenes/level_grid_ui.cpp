@@ -72,7 +72,7 @@ engine::GameObject& BuildGrid(engine::GameObject& canvas) {
 void AddLevelSelect(engine::GameObject& canvas, engine::GameObject& mainButtons) {
     engine::GameObject& grid = BuildGrid(canvas);
     engine::GameObject& button = AddButton(
-        mainButtons, "LevelsButton", Anchored(kCentre, {216.0f, -110.0f}, {100.0f, 100.0f}),
+        mainButtons, "LevelsButton", Anchored(kCentre, {168.0f, -90.0f}, {100.0f, 100.0f}),
         engine::sprites::kRoundButton, kSecondaryColor, [&grid] { grid.SetActive(true); });
     AddLabel(button, "Label", engine::FillParent(), "Levels", 22.0f, kTextColor);
 }

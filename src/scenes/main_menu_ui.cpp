@@ -29,6 +29,13 @@ constexpr engine::Color kSecondaryColor{0.27f, 0.45f, 0.85f, 1.0f};
 constexpr engine::Color kQuietColor{1.0f, 1.0f, 1.0f, 0.16f};
 constexpr float kPlayLabelSize = 48.0f;
 constexpr float kRunOutLabelSize = 30.0f;
+// Play and the round Levels button beside it span the same width as the row of Create and
+// Community below, with a clear gap between them.
+constexpr engine::vec2 kPlayAt{-60.0f, -90.0f};
+constexpr engine::vec2 kPlaySize{316.0f, 112.0f};
+constexpr engine::vec2 kModeSize{210.0f, 80.0f};
+constexpr float kModeOffset = 113.0f;
+constexpr float kModeLabelSize = 28.0f;
 
 engine::UiPlacement Centred(engine::vec2 position, engine::vec2 size) {
     return {.anchoredPosition = position, .sizeDelta = size};
@@ -82,9 +89,8 @@ engine::GameObject& AddTitle(engine::GameObject& canvas) {
 }
 
 void AddPlayButton(engine::GameObject& canvas, MenuPlay& menu) {
-    engine::Button& play =
-        AddButton(canvas, "PlayButton", sprites::kPill, kPlayColor,
-                  Centred({0.0f, -110.0f}, {320.0f, 112.0f}), [&menu] { menu.ClickedPlay(); });
+    engine::Button& play = AddButton(canvas, "PlayButton", sprites::kPill, kPlayColor,
+                                     Centred(kPlayAt, kPlaySize), [&menu] { menu.ClickedPlay(); });
     engine::Text& label = AddLabel(play.gameObject(), "Play", kPlayLabelSize, kTextColor);
     auto& check = play.gameObject().AddComponent<CheckAvailableLevels>();
     check.buttonText = &label;
@@ -96,23 +102,23 @@ void AddPlayButton(engine::GameObject& canvas, MenuPlay& menu) {
 void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSettings& settings) {
     engine::Button& editor =
         AddButton(canvas, "EditorButton", sprites::kPill, kSecondaryColor,
-                  Centred({-100.0f, -235.0f}, {184.0f, 80.0f}), [&menu] { menu.EditorPressed(); });
-    AddLabel(editor.gameObject(), "Create", 30.0f, kTextColor);
+                  Centred({-kModeOffset, -210.0f}, kModeSize), [&menu] { menu.EditorPressed(); });
+    AddLabel(editor.gameObject(), "Create", kModeLabelSize, kTextColor);
     editor.gameObject().SetActive(settings.levelEditorButton);
 
     engine::GameObject& userLevels = engine::CreateUiElement(
-        "UserLevelButton", canvas, Centred({100.0f, -235.0f}, {184.0f, 80.0f}));
+        "UserLevelButton", canvas, Centred({kModeOffset, -210.0f}, kModeSize));
     userLevels.AddComponent<engine::Image>(sprites::kPill, kSecondaryColor);
     auto& start = userLevels.AddComponent<NextRandomLevel>();
     userLevels.AddComponent<engine::Button>().AddListener([&start] { start.ClickFromMenu(); });
-    AddLabel(userLevels, "Community", 30.0f, kTextColor);
+    AddLabel(userLevels, "Community", kModeLabelSize, kTextColor);
     userLevels.SetActive(settings.userLevelButton);
 }
 
 // Round, with the phone icon; a tick or a cross on it tells whether the game vibrates.
 void AddVibrationToggle(engine::GameObject& canvas) {
     engine::GameObject& button = engine::CreateUiElement(
-        "VibrateButton", canvas, AtBottom({-200.0f, 32.0f}, {88.0f, 88.0f}));
+        "VibrateButton", canvas, AtBottom({-200.0f, 52.0f}, {88.0f, 88.0f}));
     button.AddComponent<engine::Image>(sprites::kRoundButton, kQuietColor);
     engine::GameObject& icon =
         engine::CreateUiElement("Icon", button, Centred({0.0f, 0.0f}, {56.0f, 56.0f}));
@@ -132,7 +138,7 @@ void AddVibrationToggle(engine::GameObject& canvas) {
 void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
     engine::GameObject& confirm = BuildResetConfirmation(menu);
     engine::Button& reset = AddButton(canvas, "ResetProgressButton", sprites::kPill, kQuietColor,
-                                      AtBottom({120.0f, 40.0f}, {240.0f, 72.0f}),
+                                      AtBottom({120.0f, 60.0f}, {240.0f, 72.0f}),
                                       [&confirm] { confirm.SetActive(true); });
     AddLabel(reset.gameObject(), "Reset progress", 26.0f, kTextColor);
 }
@@ -147,9 +153,9 @@ MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& ti
     // The preview board then shows below the shop's panels.
     transitions.previewShift = {0.0f, 0.0f, -12.7f};
     engine::Button& shop = AddButton(mainButtons, "ShopButton", sprites::kPill, kSecondaryColor,
-                                     Centred({0.0f, -320.0f}, {220.0f, 72.0f}),
+                                     Centred({0.0f, -290.0f}, {220.0f, 72.0f}),
                                      [&transitions] { transitions.TransitionSkins(); });
-    AddLabel(shop.gameObject(), "Shop", 30.0f, kTextColor);
+    AddLabel(shop.gameObject(), "Shop", kModeLabelSize, kTextColor);
     return transitions;
 }
 

@@ -30,7 +30,7 @@ protected:
         switcher_->trails = panel("Trails", {560, -200});
         switcher_->tabs = panel("Tabs", {0, 80});
         switcher_->backButton = panel("BackButton", {195, 470});
-        switcher_->coinWallet = panel("CoinWallet", {0, -8});
+        switcher_->coinWallet = panel("CoinWallet", {16, -8});
         switcher_->vibrateToggle = panel("VibrateToggle", {-139, 41});
         driver_.Frame(kFrame);
     }
@@ -64,7 +64,7 @@ protected:
         ExpectNear(p.trails, {560, -200}, "trails");
         ExpectNear(p.tabs, {0, 80}, "tabs");
         ExpectNear(p.backButton, {195, 470}, "back button");
-        ExpectNear(p.coinWallet, {0, -8}, "coin wallet");
+        ExpectNear(p.coinWallet, {16, -8}, "coin wallet");
         ExpectNear(p.vibrateToggle, {-139, 41}, "vibrate toggle");
     }
 
