@@ -7,7 +7,8 @@ namespace glissade {
 namespace {
 
 // Each keeps the blocks well apart from the ground in lightness, so the board reads at a
-// glance, and gives the cube a colour of its own.
+// glance, and gives the cube a colour of its own, which its coins share: never the locked
+// goal's red.
 std::vector<ScriptableColorPalette> MakePresets() {
     return {
         StandardPalette(),
@@ -66,8 +67,8 @@ std::vector<ScriptableColorPalette> MakePresets() {
          .cost = 60,
          .cubeMain = {0.20f, 0.20f, 0.22f, 1},
          .cubeBorder = {0.05f, 0.05f, 0.06f, 1},
-         .playerMain = {0.90f, 0.16f, 0.20f, 1},
-         .playerBorder = {0.60f, 0.08f, 0.10f, 1},
+         .playerMain = {0.15f, 0.48f, 0.95f, 1},
+         .playerBorder = {0.07f, 0.30f, 0.70f, 1},
          .playerAccent = {1.0f, 1.0f, 1.0f, 1},
          .groundMain = {0.90f, 0.90f, 0.90f, 1},
          .groundBorder = {0.75f, 0.75f, 0.76f, 1}},

@@ -13,7 +13,6 @@ namespace {
 
 // Slots place their blocks when the scene starts; the goal is looked for after that.
 constexpr float kGoalCachingDelay = 0.1f;
-constexpr engine::Color kLockedGoalColor{1.0f, 0.0f, 0.0f, 1.0f};
 
 engine::GameObject* FindGoalObject() {
     if (engine::GameObject* placed = engine::FindObject("Goal")) return placed;

@@ -13,6 +13,9 @@ namespace glissade {
 
 class CoinDisplay;
 
+// The goal's colour until its coins are collected, whatever the palette.
+inline constexpr engine::Color kLockedGoalColor{1.0f, 0.0f, 0.0f, 1.0f};
+
 // The scene's game manager, on the object named "GameManager": the level settings of the
 // scene, the coins collected in this play of the level and the goal they open, and the
 // colours the board and the cube are drawn with.

@@ -10,6 +10,7 @@
 #include "cosmetics/trails.h"
 #include "cosmetics_scene_fixture.h"
 #include "platform/ui/text.h"
+#include "play/game_manager.h"
 #include "play/trail_preview.h"
 
 namespace glissade::testing {
@@ -58,9 +59,12 @@ TEST_F(ShopButtonsTest, PresetsAreDistinctPalettesWithSevenOpaqueColours) {
         for (engine::Color c : {p.cubeMain, p.cubeBorder, p.playerMain, p.playerBorder,
                                 p.playerAccent, p.groundMain, p.groundBorder})
             EXPECT_EQ(c.a, 1.0f) << p.name;
-        // Blocks must stand out from the ground.
+        // Blocks must stand out from the ground, and the cube and the coins, which wear its
+        // colour, from the goal while it is locked.
         const engine::vec3 contrast = engine::vec3(p.cubeMain) - engine::vec3(p.groundMain);
         EXPECT_GT(glm::length(contrast), 0.4f) << p.name;
+        const engine::vec3 fromGoal = engine::vec3(p.playerMain) - engine::vec3(kLockedGoalColor);
+        EXPECT_GT(glm::length(fromGoal), 0.4f) << p.name;
     }
     EXPECT_EQ(ids.size(), presets.size());
 }
