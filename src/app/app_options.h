@@ -23,6 +23,9 @@ struct AppOptions {
     std::optional<int> frames;
     // Write the last frame here as PNG before quitting.
     std::optional<std::filesystem::path> screenshot;
+    // Every frame moves the game on by this many seconds, however long it took: for runs that
+    // must not depend on the machine's speed or load (the window tests).
+    std::optional<float> frameStep;
     bool help = false;
 };
 

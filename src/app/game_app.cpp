@@ -198,6 +198,7 @@ void GameApp::Handle(const SDL_Event& event) {
 }
 
 float GameApp::NextFrameDuration() {
+    if (options_.frameStep) return *options_.frameStep;
     const Uint64 now = SDL_GetPerformanceCounter();
     const float elapsed =
         static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());

@@ -19,14 +19,13 @@ protected:
 
     std::string Pref(std::string_view key) { return engine::Prefs().GetString(key); }
 
-    // Runs frames until the queue has a level ready that is not the one being played.
+    // Runs frames until the queue has a level ready that is not the one being played: it
+    // comes from the card service, beside the game.
     bool WaitForAPreparedLevel() {
-        for (int frame = 0; frame < 2000; ++frame) {
+        return FramesUntilWorkDone([this] {
             const std::string next = Pref(glissade::prefkeys::kNextLevel);
-            if (!next.empty() && next != Pref(glissade::prefkeys::kRandomSeed)) return true;
-            if (!app.Frame()) return false;
-        }
-        return false;
+            return !next.empty() && next != Pref(glissade::prefkeys::kRandomSeed);
+        });
     }
 
     // As after a win: the victory panel shows, and the player clicks its Next level button.

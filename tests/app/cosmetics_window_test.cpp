@@ -1,12 +1,10 @@
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "cosmetics/palettes.h"
 #include "cosmetics/preset_palettes.h"
 #include "platform/host/host.h"
-#include "platform/render/screen_capture.h"
 #include "platform/ui/ui_layout.h"
 #include "png_pixels.h"
 #include "scenes/cosmetics_preview_scene.h"
@@ -16,7 +14,13 @@ namespace {
 
 // A scene number the game's own table leaves free.
 constexpr int kPreviewScene = 90;
-constexpr int kFrameLimit = 600;
+
+// The shop's back button has bounced into place.
+bool ShopArrived() {
+    const engine::GameObject* back = engine::FindObject("BackButton");
+    return back &&
+           back->GetComponent<engine::RectTransform>()->anchoredPosition == engine::vec2(195, 197);
+}
 
 // The cosmetics screen in the real window: opened with a click on its button, a palette
 // bought and applied with clicks, the store and the picture checked.
@@ -30,39 +34,8 @@ protected:
         Frames(2);
     }
 
-    static engine::RectTransform* RectOf(const char* name) {
-        engine::GameObject* object = engine::FindObject(name);
-        return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    }
-
-    // Frames until the back button has bounced into place.
-    void WaitForCosmeticsScreen() {
-        for (int i = 0; i < kFrameLimit; ++i) {
-            const engine::RectTransform* back = RectOf("BackButton");
-            ASSERT_NE(back, nullptr);
-            if (back->anchoredPosition == engine::vec2(195, 197)) return;
-            Frames(1);
-        }
-        FAIL() << "the cosmetics screen never arrived";
-    }
-
-    // Under CTest a copy is kept in the build tree's screenshots folder for a person to see.
-    static void KeepCopy(const std::filesystem::path& shot, const char* name) {
-        const char* binDir = std::getenv("GLISSADE_BIN_DIR");
-        if (!binDir) return;
-        const auto dir = std::filesystem::path(binDir).parent_path() / "screenshots";
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(shot, dir / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
     // The screen as last drawn.
-    PngPixels Snapshot(const char* name) {
-        const auto shot = dataDir / name;
-        EXPECT_TRUE(engine::WritePng(engine::CaptureScreen(), shot));
-        KeepCopy(shot, name);
-        return PngPixels::Load(shot);
-    }
+    PngPixels Snapshot(const char* name) { return PngPixels::Load(Screenshot(name)); }
 };
 
 TEST_F(CosmeticsWindowTest, APaletteIsBoughtAndAppliedWithClicks) {
@@ -71,7 +44,7 @@ TEST_F(CosmeticsWindowTest, APaletteIsBoughtAndAppliedWithClicks) {
     engine::PreferenceStore& prefs = app.host().prefs();
     prefs.SetInt("CoinWallet", ocean.cost + 5);
     Click("CosmeticsButton");
-    WaitForCosmeticsScreen();
+    ASSERT_TRUE(FramesUntil(ShopArrived));
     Click("Palette Ocean Palette");
     ASSERT_NE(engine::FindObject("BuySkinWindow"), nullptr) << "the purchase window opened";
     Snapshot("cosmetics_purchase_window.png");
@@ -106,7 +79,7 @@ TEST_F(CosmeticsWindowTest, ATrailIsPreviewedBoughtAndWornWithClicks) {
     prefs.SetInt("CoinWallet", 100);
     const PngPixels mainScreen = Snapshot("cosmetics_main_screen.png");
     Click("CosmeticsButton");
-    WaitForCosmeticsScreen();
+    ASSERT_TRUE(FramesUntil(ShopArrived));
     Click("TrailsTab");
     Click("TrailButton 2");
     Frames(30);
@@ -129,7 +102,7 @@ TEST_F(CosmeticsWindowTest, AButtonOfAHiddenTabTakesNoClick) {
     engine::PreferenceStore& prefs = app.host().prefs();
     prefs.SetInt("CoinWallet", 500);
     Click("CosmeticsButton");
-    WaitForCosmeticsScreen();
+    ASSERT_TRUE(FramesUntil(ShopArrived));
     const struct {
         const char* tab;
         const char* button;
@@ -180,12 +153,7 @@ TEST_F(MenuShopWindowTest, AClickWhereTheHiddenCreateButtonWasDoesNotOpenTheEdit
     engine::GameObject* create = engine::FindObject("EditorButton");
     ASSERT_NE(create, nullptr);
     Click("ShopButton");
-    for (int i = 0; i < kFrameLimit && engine::FindObject("BackButton")
-                                               ->GetComponent<engine::RectTransform>()
-                                               ->anchoredPosition != engine::vec2(195, 197);
-         ++i) {
-        Frames(1);
-    }
+    ASSERT_TRUE(FramesUntil(ShopArrived));
     // Where the button would show now that its panel has slid up for the shop.
     const engine::vec2 createAt =
         engine::ScreenRectOf(*create->GetComponent<engine::RectTransform>()).centre();

@@ -1,10 +1,6 @@
 #include <SDL.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "card_service/card_store.h"
 #include "card_service/sqlite_card_store.h"
@@ -15,7 +11,6 @@
 #include "platform/core/log.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
-#include "platform/render/screen_capture.h"
 #include "platform/ui/ui_layout.h"
 #include "png_pixels.h"
 #include "scenes/board_scene.h"
@@ -54,30 +49,7 @@ protected:
         ClickAt(engine::vec2(engine::Camera::main()->WorldToScreenPoint(top)));
     }
 
-    // Frames until done() holds, for work that finishes beside the main thread (the solver,
-    // the card service); false after kMaxWaitFrames. Each frame yields a millisecond to that
-    // work, so a slow or loaded machine gets more time, not a failure.
-    bool FramesUntil(const std::function<bool()>& done) {
-        for (int frame = 0; !done(); ++frame) {
-            if (frame == kMaxWaitFrames || !app.Frame()) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    static constexpr int kMaxWaitFrames = 5000;
-
-    // Under CTest a copy is kept in the build tree's screenshots folder for a person to see.
-    PngPixels Snapshot(const char* name) {
-        const auto shot = dataDir / name;
-        EXPECT_TRUE(engine::WritePng(engine::CaptureScreen(), shot));
-        if (const char* binDir = std::getenv("GLISSADE_BIN_DIR")) {
-            const auto dir = std::filesystem::path(binDir).parent_path() / "screenshots";
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(shot, dir / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return PngPixels::Load(shot);
-    }
+    PngPixels Snapshot(const char* name) { return PngPixels::Load(Screenshot(name)); }
 
     static std::string Report() {
         engine::GameObject* window = engine::FindObject("ConditionsWindow");
@@ -100,7 +72,8 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
     Snapshot("editor.png");
 
     Click("ConditionsButton");
-    EXPECT_TRUE(FramesUntil([] { return Report().find("1 swipe.") != std::string::npos; }))
+    // The level is solved beside the game.
+    EXPECT_TRUE(FramesUntilWorkDone([] { return Report().find("1 swipe.") != std::string::npos; }))
         << Report();
     Frames(2);
     const PngPixels editor = Snapshot("editor_conditions.png");
@@ -141,7 +114,7 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
     Frames(2);
     EXPECT_EQ(app.host().scenes().activeIndex(), glissade::kLevelEditorScene);
     Click("ConditionsButton");
-    EXPECT_TRUE(FramesUntil([] { return Report().find("1 swipe.") != std::string::npos; }));
+    EXPECT_TRUE(FramesUntilWorkDone([] { return Report().find("1 swipe.") != std::string::npos; }));
 }
 
 TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
@@ -174,7 +147,7 @@ TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
     glissade::cards::SqliteCardStore store(dataDir / "cards.sqlite3");
     const std::string upload = store.EnsureList("upload");
     const std::string play = store.EnsureList("play");
-    ASSERT_TRUE(FramesUntil([&] { return !store.OpenCards(upload).empty(); }));
+    ASSERT_TRUE(FramesUntilWorkDone([&] { return !store.OpenCards(upload).empty(); }));
     const glissade::cards::StoredCard card = store.OpenCards(upload).front();
     EXPECT_EQ(card.name, code);
     EXPECT_EQ(card.desc, "r,");

@@ -3,17 +3,28 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "app/game_app.h"
+#include "common/direction.h"
 #include "platform/host/host.h"
+#include "platform/render/screen_capture.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 
-// A fresh data folder per test, and SDL pointed at drivers that need no display, GPU or sound
-// card unless the caller chose others (SDL_VIDEODRIVER=x11 under xvfb-run, say).
+// Game time per frame in the window tests: frames as long as they really took would move the
+// game on by more or less on a loaded or a fast machine, and a wait of so many frames would end
+// at another point of an animation.
+inline constexpr float kTestFrameStep = 1.0f / 60.0f;
+
+// A fresh data folder per test, fixed frame steps, and SDL pointed at drivers that need no
+// display, GPU or sound card unless the caller chose others (SDL_VIDEODRIVER=x11 under
+// xvfb-run, say).
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
@@ -33,6 +44,7 @@ protected:
         // The tests' pictures and pointer positions are for the default size, whatever screen
         // the driver reports.
         options.sizeGiven = true;
+        options.frameStep = kTestFrameStep;
         return options;
     }
 
@@ -72,9 +84,62 @@ protected:
     explicit GameWindowTest(void (*adjust)(glissade::AppOptions&) = nullptr)
         : app(Adjusted(adjust)) {}
 
+    // Enough frames for any wait on the game itself: fifty seconds of game time.
+    static constexpr int kFrameLimit = 3000;
+    // A wait on work beside the main thread gives up only after this long without a result.
+    static constexpr std::chrono::seconds kWorkLimit{120};
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
             ASSERT_TRUE(app.Frame());
+    }
+
+    // Frames until done() holds; false after the frame limit or once the game stops. Frame
+    // steps are fixed, so this ends after the same frames on any machine.
+    bool FramesUntil(const std::function<bool()>& done, int frameLimit = kFrameLimit) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == frameLimit || !app.Frame()) return false;
+        }
+        return true;
+    }
+
+    // Frames until done() holds, for work that finishes beside the main thread (a solver, the
+    // card service). How many frames that takes depends on the machine's load, so only a
+    // worker that has not answered in kWorkLimit counts as a failure. Each frame gives way to
+    // the worker, which may share the processor.
+    bool FramesUntilWorkDone(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + kWorkLimit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp || !app.Frame()) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    // A player's swipe across the middle of the screen: down, moved 60 pixels, up.
+    void Swipe(glissade::Direction direction) {
+        const engine::vec2 from{270.0f, 480.0f};
+        const engine::vec2 delta = direction == glissade::Direction::up     ? engine::vec2(0, 60)
+                                   : direction == glissade::Direction::down ? engine::vec2(0, -60)
+                                   : direction == glissade::Direction::left ? engine::vec2(-60, 0)
+                                                                            : engine::vec2(60, 0);
+        Mouse(SDL_MOUSEBUTTONDOWN, from);
+        Mouse(SDL_MOUSEMOTION, from + delta);
+        Mouse(SDL_MOUSEBUTTONUP, from + delta);
+    }
+
+    // The screen as last drawn, written to the test's data folder. Under CTest a copy is kept
+    // in the build tree's screenshots folder for a person to see.
+    std::filesystem::path Screenshot(const char* name) {
+        auto shot = dataDir / name;
+        EXPECT_TRUE(engine::WritePng(engine::CaptureScreen(), shot)) << name;
+        if (const char* binDir = std::getenv("GLISSADE_BIN_DIR")) {
+            const auto dir = std::filesystem::path(binDir).parent_path() / "screenshots";
+            std::filesystem::create_directories(dir);
+            std::filesystem::copy_file(shot, dir / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return shot;
     }
 
     // An SDL mouse event at a screen position (drawable pixels, y up), then a frame.

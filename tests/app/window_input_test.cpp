@@ -24,17 +24,13 @@ TEST_F(WindowInputTest, ASwipeMovesTheCube) {
     ASSERT_NE(cube, nullptr);
     // The cube takes swipes once the level's blocks have dropped in.
     auto* movement = cube->GetComponent<glissade::PlayerMovement>();
-    for (int i = 0; i < 600 && !movement->isActiveAndEnabled(); ++i)
-        Frames(1);
-    ASSERT_TRUE(movement->isActiveAndEnabled());
+    ASSERT_TRUE(FramesUntil([&] { return movement->isActiveAndEnabled(); }));
     const engine::vec3 start = cube->transform().position();
     Mouse(SDL_MOUSEBUTTONDOWN, {270.0f, 480.0f});
     Mouse(SDL_MOUSEMOTION, {420.0f, 480.0f});
     Mouse(SDL_MOUSEBUTTONUP, {420.0f, 480.0f});
-    // Screen right is world -x; frames are at most 0.1 s of game time each.
-    for (int i = 0; i < 200 && cube->transform().position().x > start.x - 1.0f; ++i)
-        Frames(1);
-    EXPECT_LT(cube->transform().position().x, start.x - 1.0f);
+    // Screen right is world -x.
+    EXPECT_TRUE(FramesUntil([&] { return cube->transform().position().x < start.x - 1.0f; }));
 }
 
 TEST_F(WindowInputTest, AClickOnThePauseButtonOpensThePauseMenu) {
