@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <utility>
-
 #include "app/window_fit.h"
+#include "common/fake_environment.h"
 
 namespace {
 
-glissade::EnvironmentLookup Environment(std::map<std::string, std::string> values) {
-    return [values = std::move(values)](const char* name) {
-        const auto it = values.find(name);
-        return it == values.end() ? std::string() : it->second;
-    };
-}
+using glissade::testing::FakeEnvironment;
 
 glissade::ParsedOptions Parse(const std::vector<std::string>& args) {
-    return glissade::ParseAppOptions(args, Environment({{"HOME", "/home/ann"}}));
+    return glissade::ParseAppOptions(args, FakeEnvironment({{"HOME", "/home/ann"}}));
 }
 
 TEST(AppOptions, DefaultsToAPortraitWindowOnSceneZeroWithSaveDataInTheUsersDataFolder) {
@@ -30,11 +23,11 @@ TEST(AppOptions, DefaultsToAPortraitWindowOnSceneZeroWithSaveDataInTheUsersDataF
     EXPECT_FALSE(parsed.options->screenshot);
     EXPECT_FALSE(parsed.options->sizeGiven) << "the default size may shrink to fit the screen";
     EXPECT_FALSE(parsed.options->developer) << "no developer shortcuts for players";
-    EXPECT_TRUE(glissade::ParseAppOptions({}, Environment({{"GLISSADE_DEVELOPER", "1"}}))
+    EXPECT_TRUE(glissade::ParseAppOptions({}, FakeEnvironment({{"GLISSADE_DEVELOPER", "1"}}))
                     .options->developer);
-    EXPECT_EQ(
-        glissade::ParseAppOptions({}, Environment({{"XDG_DATA_HOME", "/data"}})).options->dataDir,
-        "/data/glissade");
+    EXPECT_EQ(glissade::ParseAppOptions({}, FakeEnvironment({{"XDG_DATA_HOME", "/data"}}))
+                  .options->dataDir,
+              "/data/glissade");
 }
 
 TEST(AppOptions, ReadsEveryOption) {

@@ -4,8 +4,8 @@
 
 #include <fstream>
 #include <map>
-#include <utility>
 
+#include "common/fake_environment.h"
 #include "platform/core/log.h"
 
 namespace glissade {
@@ -23,12 +23,7 @@ protected:
     ~CardSettingsTest() override { std::filesystem::remove(file); }
 
     SharedLevelChoice Read() {
-        return ReadCardSettings(
-            [this](const char* name) {
-                const auto it = environment.find(name);
-                return it == environment.end() ? std::string() : it->second;
-            },
-            file);
+        return ReadCardSettings(testing::FakeEnvironment(environment), file);
     }
     void WriteFile(const std::string& text) { std::ofstream(file) << text; }
     void SetAllByEnvironment() {
@@ -121,15 +116,11 @@ TEST_F(CardSettingsTest, ABrokenFileIsReportedWithoutQuotingIt) {
 }
 
 TEST_F(CardSettingsTest, SettingsFileFollowsTheConfigHome) {
-    const auto lookup = [](std::map<std::string, std::string> values) {
-        return [values = std::move(values)](const char* name) {
-            const auto it = values.find(name);
-            return it == values.end() ? std::string() : it->second;
-        };
-    };
-    EXPECT_EQ(DefaultSettingsFile(lookup({{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/h"}})),
+    EXPECT_EQ(DefaultSettingsFile(
+                  testing::FakeEnvironment({{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/h"}})),
               "/cfg/glissade/settings.json");
-    EXPECT_EQ(DefaultSettingsFile(lookup({{"HOME", "/h"}})), "/h/.config/glissade/settings.json");
+    EXPECT_EQ(DefaultSettingsFile(testing::FakeEnvironment({{"HOME", "/h"}})),
+              "/h/.config/glissade/settings.json");
 }
 
 }  // namespace
