@@ -57,8 +57,10 @@ TEST_F(NextLevelQueueTest, FirstRunPreparesALevelWithoutASceneLoad) {
 TEST_F(NextLevelQueueTest, APresentButEmptyNextLevelWaitsForASceneLoad) {
     server_.SetPlan({.body = CardsJson({"only"})});
     host_.prefs().SetString("NextLevel", "");
-    StartQueue();
-    PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    auto& queue = StartQueue();
+    driver_.Frames(30);
+    // A read is counted from the moment it is sent, before the server could see it.
+    EXPECT_EQ(queue.Trello->ReadsInFlight(), 0);
     EXPECT_TRUE(server_.requests().empty());
 }
 
@@ -133,12 +135,14 @@ TEST_F(NextLevelQueueTest, AReadThatDeliversNoCardDoesNotStopLaterPreparations) 
     host_.prefs().SetString("NextLevel", "");
     auto& queue = StartQueue();
     host_.scenes().Load(1);
-    ASSERT_TRUE(PumpUntil([&] { return server_.requests().size() >= 2; }));
-    PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    // The count and the read were sent and both answers handled: the preparation is over.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return server_.requests().size() >= 2 && queue.Trello->ReadsInFlight() == 0; }));
     server_.SetPlan({.body = CardsJson({"fresh"})});
     host_.scenes().Load(2);
     ASSERT_TRUE(WaitForNextLevel(""));
-    PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    // Nothing else was still on its way to accept the card a second time.
+    ASSERT_TRUE(PumpUntil([&] { return queue.Trello->ReadsInFlight() == 0; }));
     EXPECT_EQ(host_.prefs().GetString("NextLevel"), "fresh");
     EXPECT_EQ(std::ranges::count(queue.noRandom, "fresh"), 1);
 }
@@ -180,7 +184,7 @@ TEST_F(NextLevelQueueTest, OnceTheClientIsGoneTheSameLevelIsPlayedAgain) {
     engine::Destroy(client.gameObject());
     for (int press = 0; press < 2; ++press) {
         queue.StartNextRandomLevel();
-        PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+        driver_.Frames(3);
         EXPECT_EQ(host_.scenes().activeIndex(), 3);
         EXPECT_EQ(host_.prefs().GetString("RandomSeed"), "again");
     }

@@ -52,9 +52,9 @@ protected:
     }
 
     // Runs game frames, with a little real time between them for the network, until done
-    // holds or the real-time limit passes.
+    // holds or the real-time limit passes (a hang guard: a loaded machine answers late).
     bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                   std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
