@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ads_haptics/vibrate_toggle.h"
 #include "art/sprite_names.h"
 #include "cosmetics/extra_coins.h"
 #include "cosmetics/ui_coin_wallet_display.h"
@@ -17,6 +16,7 @@
 #include "scenes/purchase_window_ui.h"
 #include "scenes/trail_panel_ui.h"
 #include "scenes/ui_parts.h"
+#include "scenes/vibration_toggle_ui.h"
 
 namespace glissade {
 
@@ -81,13 +81,8 @@ engine::RectTransform& AddCoinWallet(engine::GameObject& canvas,
 engine::RectTransform& AddVibrateToggle(engine::GameObject& canvas) {
     engine::UiPlacement placement = Anchored({0.5f, 0.0f}, kToggleParked, {72.0f, 72.0f});
     placement.pivot = {1.0f, 0.0f};
-    engine::GameObject& button = engine::CreateUiElement("VibrateToggle", canvas, placement);
-    button.AddComponent<engine::Image>(sprites::kVibrate, kWhite);
-    auto& toggle = button.AddComponent<VibrateToggle>();
-    toggle.on = sprites::kVibrate;
-    toggle.off = sprites::kClose;
-    button.AddComponent<engine::Button>().AddListener([&toggle] { toggle.Toggle(); });
-    return *button.GetComponent<engine::RectTransform>();
+    return *BuildVibrationToggle(canvas, "VibrateToggle", placement)
+                .GetComponent<engine::RectTransform>();
 }
 
 engine::RectTransform& AddBackButton(engine::GameObject& canvas, MenuTransitions& transitions) {

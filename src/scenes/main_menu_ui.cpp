@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "ads_haptics/vibrate_toggle.h"
 #include "art/sprite_names.h"
 #include "menus/check_available_levels.h"
 #include "menus/escape_key.h"
@@ -16,6 +15,7 @@
 #include "scenes/cosmetics_screen.h"
 #include "scenes/level_grid_ui.h"
 #include "scenes/reset_progress_ui.h"
+#include "scenes/vibration_toggle_ui.h"
 #include "shared_levels/next_random_level.h"
 
 namespace glissade {
@@ -115,26 +115,6 @@ void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSet
     userLevels.SetActive(settings.userLevelButton);
 }
 
-// Round, with the phone icon; a tick or a cross on it tells whether the game vibrates.
-void AddVibrationToggle(engine::GameObject& canvas) {
-    engine::GameObject& button = engine::CreateUiElement(
-        "VibrateButton", canvas, AtBottom({-200.0f, 52.0f}, {88.0f, 88.0f}));
-    button.AddComponent<engine::Image>(sprites::kRoundButton, kQuietColor);
-    engine::GameObject& icon =
-        engine::CreateUiElement("Icon", button, Centred({0.0f, 0.0f}, {56.0f, 56.0f}));
-    icon.AddComponent<engine::Image>(sprites::kVibrate, kTextColor).raycastTarget = false;
-    engine::GameObject& state = engine::CreateUiElement("VibrateState", button,
-                                                        {.anchorMin = {1.0f, 0.0f},
-                                                         .anchorMax = {1.0f, 0.0f},
-                                                         .sizeDelta = {32.0f, 32.0f},
-                                                         .pivot = {1.0f, 0.0f}});
-    state.AddComponent<engine::Image>(sprites::kCheck, kTextColor).raycastTarget = false;
-    auto& toggle = state.AddComponent<VibrateToggle>();
-    toggle.on = sprites::kCheck;
-    toggle.off = sprites::kClose;
-    button.AddComponent<engine::Button>().AddListener([&toggle] { toggle.Toggle(); });
-}
-
 void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
     engine::GameObject& confirm = BuildResetConfirmation(menu);
     engine::Button& reset = AddButton(canvas, "ResetProgressButton", sprites::kPill, kQuietColor,
@@ -181,7 +161,7 @@ engine::GameObject& BuildMainMenuScreen(MenuPlay& menu, const MainMenuSettings& 
     AddPlayButton(mainButtons, menu);
     AddLevelSelect(canvas, mainButtons);
     AddOtherModes(mainButtons, menu, settings);
-    AddVibrationToggle(mainButtons);
+    BuildVibrationToggle(mainButtons, "VibrateButton", AtBottom({-200.0f, 52.0f}, {88.0f, 88.0f}));
     AddResetProgress(mainButtons, menu);
     AddEscapeKey(canvas, AddCosmetics(canvas, title, mainButtons));
     return canvas;
