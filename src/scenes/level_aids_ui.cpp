@@ -39,13 +39,13 @@ engine::GameObject& LabelledButton(engine::GameObject& parent, const char* name,
     return button;
 }
 
-// At the top right, under the reset and pause buttons.
+// At the top right, under the reset and pause buttons, on the level name's line.
 void AddCounter(engine::GameObject& canvas, SwipeHistory& history, int par) {
     auto& counter = canvas.AddComponent<SwipeCounter>();
     counter.history = &history;
     counter.par = par;
     counter.label =
-        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -112.0f}, {260.0f, 40.0f}),
+        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {260.0f, 40.0f}),
                   "", 26.0f, kCountColor);
     counter.label->alignment = engine::TextAlignment::right;
     engine::GameObject& undo =

@@ -75,7 +75,7 @@ engine::GameObject& AddVictoryPanel(engine::GameObject& canvas) {
     text.color = kControlColor;
     text.fontSize = 44.0f;
     engine::GameObject& star = engine::CreateUiElement(
-        "Star", panel, {.anchoredPosition = {-50.0f, -20.0f}, .sizeDelta = {120.0f, 120.0f}});
+        "Star", panel, {.anchoredPosition = {0.0f, -20.0f}, .sizeDelta = {120.0f, 120.0f}});
     star.AddComponent<engine::Image>(sprites::kStar, kCoinColor);
     panel.SetActive(false);
     return panel;
@@ -100,7 +100,11 @@ void SetVictoryTitle(engine::GameObject& victoryPanel, const std::string& title)
     }
 }
 
+// The plain star, alone in the middle otherwise, makes room on its left.
 void AddCoinsWon(engine::GameObject& victoryPanel) {
+    if (engine::Transform* star = victoryPanel.transform().Find("Star"))
+        star->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {-50.0f,
+                                                                                      -20.0f};
     engine::GameObject& coins = engine::CreateUiElement(
         "CoinsWon", victoryPanel,
         {.anchoredPosition = {60.0f, -20.0f}, .sizeDelta = {150.0f, 70.0f}});

@@ -28,7 +28,7 @@ constexpr engine::Color kSkipColor{0.9f, 0.55f, 0.25f, 1.0f};
 constexpr engine::vec2 kBottom{0.5f, 0.0f};
 constexpr float kRowHeight = 76.0f;
 constexpr float kButtonLabelSize = 30.0f;
-constexpr float kStreakLabelSize = 15.0f;
+constexpr float kStreakLabelSize = 13.0f;
 
 void AddContinueButtons(engine::GameObject& victoryPanel) {
     auto& menu = victoryPanel.AddComponent<MenuVictoryButtons>();
