@@ -17,8 +17,6 @@ GlyphAtlas::GlyphAtlas(std::filesystem::path fontFile) : face_(std::move(fontFil
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Left unset: every texel a glyph's edge can sample is sent with the glyph.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,13 +34,13 @@ const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixels) {
 }
 
 bool GlyphAtlas::Reserve(int width, int height, int& x, int& y) {
-    if (width + kPadding > kSize || height + kPadding > kSize) return false;
-    if (shelfX_ + width + kPadding > kSize) {
+    if (width + kPadding > size_ || height + kPadding > size_) return false;
+    if (shelfX_ + width + kPadding > size_) {
         shelfY_ += shelfHeight_ + kPadding;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + height + kPadding > kSize) return false;
+    if (shelfY_ + height + kPadding > size_) return false;
     x = shelfX_;
     y = shelfY_;
     shelfX_ += width + kPadding;
@@ -54,22 +52,44 @@ Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixels) {
     Glyph glyph;
     const GlyphCell cell = face_.Render(codepoint, pixels);
     glyph.advance = cell.advance;
-    int x = 0, y = 0;
-    if (cell.coverage.empty() || !Reserve(cell.width, cell.height, x, y)) return glyph;
-    QueueUpload(cell, x, y);
-    glyph.size = {static_cast<float>(cell.width), static_cast<float>(cell.height)};
-    glyph.uvMin = vec2(static_cast<float>(x), static_cast<float>(y)) / static_cast<float>(kSize);
-    glyph.uvMax = (vec2(static_cast<float>(x), static_cast<float>(y)) + glyph.size) /
-                  static_cast<float>(kSize);
+    if (cell.coverage.empty()) return glyph;
+    while (!Place(cell, glyph) && size_ < kMaxSize)
+        Grow();
     return glyph;
+}
+
+// Finds room for the cell and queues it; false when the atlas is full.
+bool GlyphAtlas::Place(const GlyphCell& cell, Glyph& glyph) {
+    int x = 0, y = 0;
+    if (!Reserve(cell.width, cell.height, x, y)) return false;
+    QueueUpload(cell, x, y);
+    const vec2 corner(static_cast<float>(x), static_cast<float>(y));
+    glyph.size = {static_cast<float>(cell.width), static_cast<float>(cell.height)};
+    glyph.uvMin = corner / static_cast<float>(size_);
+    glyph.uvMax = (corner + glyph.size) / static_cast<float>(size_);
+    return true;
+}
+
+// Doubles the texture and packs every glyph into it again. The glyphs are rasterised anew
+// rather than copied, since the texture keeps their only copy.
+void GlyphAtlas::Grow() {
+    size_ *= 2;
+    ++generation_;
+    uploads_.clear();
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    for (auto& [key, glyph] : glyphs_) {
+        if (glyph.size.x <= 0.0f) continue;
+        const GlyphCell cell = face_.Render(key.second, key.first);
+        if (!Place(cell, glyph)) glyph = Glyph{.advance = glyph.advance};
+    }
 }
 
 // The glyph's coverage at (x, y) with the padding around it cleared, clipped to the atlas.
 void GlyphAtlas::QueueUpload(const GlyphCell& cell, int x, int y) {
     const int left = std::max(x - kPadding, 0);
     const int top = std::max(y - kPadding, 0);
-    const int right = std::min(x + cell.width + kPadding, kSize);
-    const int bottom = std::min(y + cell.height + kPadding, kSize);
+    const int right = std::min(x + cell.width + kPadding, size_);
+    const int bottom = std::min(y + cell.height + kPadding, size_);
     Upload upload{left, top, right - left, bottom - top, {}};
     upload.coverage.assign(static_cast<std::size_t>(upload.width) * upload.height, 0);
     for (int row = 0; row < cell.height; ++row) {
@@ -83,6 +103,11 @@ void GlyphAtlas::QueueUpload(const GlyphCell& cell, int x, int y) {
 
 void GlyphAtlas::Bind() {
     glBindTexture(GL_TEXTURE_2D, texture_);
+    if (textureSize_ != size_) {
+        // Left unset: every texel a glyph's edge can sample is sent with the glyph.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        textureSize_ = size_;
+    }
     if (uploads_.empty()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const Upload& upload : uploads_) {

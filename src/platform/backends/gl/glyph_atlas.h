@@ -22,10 +22,12 @@ struct Glyph {
 };
 
 // Glyphs of one font rasterised at the exact pixel sizes they are drawn at (so text stays
-// crisp), packed into one single-channel texture.
+// crisp), packed into one single-channel texture. The texture starts small, since a screen's
+// text needs a small part of the largest one, and doubles when a glyph no longer fits.
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int kFirstSize = 512;
+    static constexpr int kMaxSize = 2048;
 
     explicit GlyphAtlas(std::filesystem::path fontFile);
     ~GlyphAtlas();
@@ -40,11 +42,19 @@ public:
     }
     float LineHeight(int pixels) { return face_.LineHeight(pixels); }
 
+    // The texture's width and height in texels.
+    int size() const { return size_; }
+    // Counts the times the texture grew: every glyph then moved, so text laid out before holds
+    // stale texture coordinates.
+    int generation() const { return generation_; }
+
     // Sends new glyphs to the texture and binds it.
     void Bind();
 
 private:
     Glyph Rasterise(char32_t codepoint, int pixels);
+    bool Place(const GlyphCell& cell, Glyph& glyph);
+    void Grow();
     bool Reserve(int width, int height, int& x, int& y);
     void QueueUpload(const GlyphCell& cell, int x, int y);
 
@@ -61,6 +71,9 @@ private:
     };
     std::vector<Upload> uploads_;
     GLuint texture_ = 0;
+    int size_ = kFirstSize;
+    int textureSize_ = 0;
+    int generation_ = 0;
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;

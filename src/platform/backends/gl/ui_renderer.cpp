@@ -69,8 +69,7 @@ void UiRenderer::AddText(const UiDrawItem& item) {
         AddQuad({g.min, g.max}, g.color, kGlyph, g.uvMin, g.uvMax);
 }
 
-bool UiRenderer::Prepare(const std::vector<UiDrawItem>& items) {
-    std::swap(vertices_, shown_);
+void UiRenderer::AddItems(const std::vector<UiDrawItem>& items) {
     vertices_.clear();
     for (const UiDrawItem& item : items) {
         if (item.kind == UiDrawItem::Kind::text) {
@@ -80,6 +79,14 @@ bool UiRenderer::Prepare(const std::vector<UiDrawItem>& items) {
                     vec2(0.0f), vec2(0.0f));
         }
     }
+}
+
+bool UiRenderer::Prepare(const std::vector<UiDrawItem>& items) {
+    std::swap(vertices_, shown_);
+    const int generation = regular_.generation();
+    AddItems(items);
+    // Text placed before the atlas grew points at where its glyphs were.
+    if (regular_.generation() != generation) AddItems(items);
     return vertices_ != shown_;
 }
 

@@ -37,6 +37,7 @@ private:
 
     void AddQuad(ScreenRect rect, Color color, float sprite, vec2 uvMin, vec2 uvMax);
     void AddText(const UiDrawItem& item);
+    void AddItems(const std::vector<UiDrawItem>& items);
 
     ShaderProgram program_;
     GlyphAtlas regular_;
