@@ -40,27 +40,31 @@ bool MergedMesh::Place(const MeshData& mesh, const std::vector<glm::mat4>& model
     if (&mesh == mesh_ && models == models_) return false;
     mesh_ = &mesh;
     models_ = models;
-    placedVertices_.clear();
-    placedIndices_.clear();
+    // Built for the upload only: the buffer object keeps the one copy the driver needs.
+    std::vector<MeshVertex> placedVertices;
+    std::vector<std::uint32_t> placedIndices;
+    placedVertices.reserve(models.size() * mesh.vertices.size());
+    placedIndices.reserve(models.size() * mesh.indices.size());
     for (const glm::mat4& model : models) {
-        const auto first = static_cast<std::uint32_t>(placedVertices_.size());
+        const auto first = static_cast<std::uint32_t>(placedVertices.size());
         const glm::mat3 turn(model);
         for (const MeshVertex& v : mesh.vertices) {
-            placedVertices_.push_back({vec3(model * vec4(v.position, 1.0f)),
-                                       glm::normalize(turn * v.normal), v.uv, v.slot});
+            placedVertices.push_back({vec3(model * vec4(v.position, 1.0f)),
+                                      glm::normalize(turn * v.normal), v.uv, v.slot});
         }
         for (std::uint32_t index : mesh.indices)
-            placedIndices_.push_back(first + index);
+            placedIndices.push_back(first + index);
     }
-    indexCount_ = static_cast<GLsizei>(placedIndices_.size());
+    indexCount_ = static_cast<GLsizei>(placedIndices.size());
+    vertexCount_ = placedVertices.size();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(placedVertices_.size() * sizeof(MeshVertex)),
-                 placedVertices_.data(), GL_DYNAMIC_DRAW);
+                 static_cast<GLsizeiptr>(placedVertices.size() * sizeof(MeshVertex)),
+                 placedVertices.data(), GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(placedIndices_.size() * sizeof(std::uint32_t)),
-                 placedIndices_.data(), GL_DYNAMIC_DRAW);
+                 static_cast<GLsizeiptr>(placedIndices.size() * sizeof(std::uint32_t)),
+                 placedIndices.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
     return true;
 }
@@ -70,7 +74,7 @@ std::size_t MergedMesh::Draw() const {
     glBindVertexArray(vertexArray_);
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
-    return placedVertices_.size();
+    return vertexCount_;
 }
 
 }  // namespace engine

@@ -32,8 +32,7 @@ private:
     GLsizei indexCount_ = 0;
     const MeshData* mesh_ = nullptr;
     std::vector<glm::mat4> models_;
-    std::vector<MeshVertex> placedVertices_;
-    std::vector<std::uint32_t> placedIndices_;
+    std::size_t vertexCount_ = 0;
 };
 
 }  // namespace engine
