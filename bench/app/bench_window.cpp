@@ -1,8 +1,8 @@
 // The window's figures on this machine's renderer: for a full board with a trail playing, the
 // main thread's CPU time per frame (what the frame costs this process, whatever the renderer's
 // own threads do), the game's own share of it and the vertices a frame sends; the CPU the whole
-// game uses while it rests on a screen; peak memory, and how it holds over 2,000 offscreen
-// frames; and the time to the first drawn frame.
+// game uses while it rests on a screen; peak memory per scene beside a bare GL window's, and
+// how it holds over 2,000 offscreen frames; and the time to the first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -209,21 +209,56 @@ double PeakMegabytesOf(pid_t pid) {
     return 0.0;
 }
 
-pid_t StartGame(int scene, const std::string& dataDir) {
-    const std::filesystem::path game = GameProgram();
-    const std::string sceneArgument = std::to_string(scene);
+pid_t StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        execl(game.c_str(), game.c_str(), "--data-dir", dataDir.c_str(), "--scene",
-              sceneArgument.c_str(), static_cast<char*>(nullptr));
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return child;
 }
 
+pid_t StartGame(int scene, const std::string& dataDir) {
+    return StartProgram(GameProgram(), {"--data-dir", dataDir, "--scene", std::to_string(scene)});
+}
+
+// A field of /proc/PID/smaps_rollup in MB: Shared_Clean is mostly library code and data that
+// other processes map too, Private_Dirty what the process itself wrote (heap, textures,
+// stacks, relocated library data).
+double RollupMegabytes(pid_t pid, const std::string& field) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    }
+    return 0.0;
+}
+
+// The peak memory of the bare GL window (bench_bare_gl_window): what a program of the
+// game's size holds on this machine's driver before it draws anything of its own. Measured
+// once, after as long a rest as the game's.
+double DriverPeakMegabytes(std::chrono::seconds rest) {
+    static const double peak = [rest] {
+        const auto program =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_bare_gl_window";
+        const pid_t child = StartProgram(program, {});
+        std::this_thread::sleep_for(rest);
+        const double megabytes = PeakMegabytesOf(child);
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        return megabytes;
+    }();
+    return peak;
+}
+
 // The game left alone on a scene, as a player would leave it: after its opening animations
 // have ended, the share of one core it uses over ten seconds, every thread counted, and the
-// peak memory it reached.
+// peak memory it reached, beside the bare GL window's: the difference is the game's own.
 void RestingScene(benchmark::State& state) {
     SetUpDrivers();
     constexpr auto kSettle = std::chrono::seconds(6);
@@ -231,6 +266,8 @@ void RestingScene(benchmark::State& state) {
     const std::string dataDir = TempDataDir("resting").string();
     std::vector<double> cores;
     double peak = 0.0;
+    double sharedClean = 0.0;
+    double privateDirty = 0.0;
     for (auto _ : state) {
         const pid_t child = StartGame(static_cast<int>(state.range(0)), dataDir);
         std::this_thread::sleep_for(kSettle);
@@ -238,6 +275,8 @@ void RestingScene(benchmark::State& state) {
         std::this_thread::sleep_for(kMeasured);
         const double used = ProcessCpuSeconds(child) - before;
         peak = std::max(peak, PeakMegabytesOf(child));
+        sharedClean = RollupMegabytes(child, "Shared_Clean");
+        privateDirty = RollupMegabytes(child, "Private_Dirty");
         kill(child, SIGTERM);
         int status = 0;
         waitpid(child, &status, 0);
@@ -248,8 +287,13 @@ void RestingScene(benchmark::State& state) {
         cores.push_back(used / std::chrono::duration<double>(kMeasured).count());
         state.SetIterationTime(used);
     }
+    const double driver = DriverPeakMegabytes(kSettle + kMeasured);
     state.counters["core_percent"] = Median(cores) * 100.0;
     state.counters["peak_MB"] = peak;
+    state.counters["bare_gl_MB"] = driver;
+    state.counters["own_MB"] = peak - driver;
+    state.counters["shared_clean_MB"] = sharedClean;
+    state.counters["private_MB"] = privateDirty;
 }
 BENCHMARK(RestingScene)
     ->ArgName("scene")
