@@ -38,7 +38,7 @@ void HintOffer::WatchVideo() {
 }
 
 void HintOffer::HandleShowResult(engine::AdResult result) {
-    if (RefuseUnrewardedResult(result, nullptr)) return;
+    if (RefuseUnrewardedResult(result, closedEarly)) return;
     Ask(false);
 }
 

@@ -27,6 +27,8 @@ public:
     engine::Text* question = nullptr;
     // The level screen's message line.
     engine::Text* message = nullptr;
+    // Shown when the video was closed before its end, which shows no move.
+    engine::GameObject* closedEarly = nullptr;
     float errorShownFor = 1.5f;
     float messageShownFor = 3.0f;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/widget_sprites.h"
 #include "play/hint_arrow.h"
 #include "scenes/builtin_level_scene.h"
+#include "scenes/closed_early_message_ui.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {
@@ -93,6 +94,7 @@ void AddHint(engine::GameObject& canvas, SwipeHistory& history, const BuiltinLev
                   26.0f, kTextColor);
     offer.message->gameObject().SetActive(false);
     offer.window = &AddHintWindow(canvas, offer);
+    offer.closedEarly = &BuildClosedEarlyMessage(canvas, "Closed early: no hint");
 }
 
 // The rating takes the place of the panel's plain star, left of the coins won; the swipes

@@ -5,6 +5,7 @@
 
 #include "level_aids_fixture.h"
 #include "menus/level_hint.h"
+#include "platform/services/recording_services.h"
 #include "platform/ui/text.h"
 #include "play/solver/slide.h"
 
@@ -76,6 +77,31 @@ TEST_F(HintTest, CoinsPayForAMoveShownAndTooFewAreRefused) {
     driver_.RunFor(1.6f, kFrame);
     EXPECT_NE(Find("Question").GetComponent<engine::Text>()->text, "Not enough Coins!");
     EXPECT_EQ(host_.prefs().GetInt("CoinWallet", 0), 4);
+}
+
+// A video closed before its end shows no move and says why; one that failed to load leaves
+// the offer as it was. Neither takes coins.
+TEST_F(HintTest, AVideoThatDidNotPlayToItsEndShowsNoMove) {
+    engine::RecordingAdService ads;
+    UseLevels({kMixedLevel});
+    host_.prefs().SetInt("CoinWallet", 10);
+    Play(4);
+    const struct {
+        engine::AdResult result;
+        bool told;
+    } cases[] = {{engine::AdResult::skipped, true}, {engine::AdResult::failed, false}};
+    for (const auto& [result, told] : cases) {
+        ClickOn("HintButton");
+        ClickOn("VideoHintButton");
+        ads.Finish(result);
+        driver_.Frame(kFrame);
+        engine::GameObject* message = engine::FindObject("VideoClosedEarly");
+        EXPECT_EQ(message && message->activeInHierarchy(), told) << told;
+        EXPECT_FALSE(Hint().searching() || Hint().answer()) << told;
+        EXPECT_EQ(engine::FindObject("HintArrow"), nullptr) << "no move shown";
+        driver_.RunFor(2.0f, kFrame);
+    }
+    EXPECT_EQ(host_.prefs().GetInt("CoinWallet", 0), 10);
 }
 
 TEST_F(HintTest, AStateThatCannotBeWonIsSaidSoForFree) {
