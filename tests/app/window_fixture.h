@@ -12,6 +12,7 @@
 
 #include "app/game_app.h"
 #include "common/direction.h"
+#include "common/swipe_drag.h"
 #include "platform/host/host.h"
 #include "platform/render/screen_capture.h"
 #include "platform/ui/rect_transform.h"
@@ -119,10 +120,7 @@ protected:
     // A player's swipe across the middle of the screen: down, moved 60 pixels, up.
     void Swipe(glissade::Direction direction) {
         const engine::vec2 from{270.0f, 480.0f};
-        const engine::vec2 delta = direction == glissade::Direction::up     ? engine::vec2(0, 60)
-                                   : direction == glissade::Direction::down ? engine::vec2(0, -60)
-                                   : direction == glissade::Direction::left ? engine::vec2(-60, 0)
-                                                                            : engine::vec2(60, 0);
+        const engine::vec2 delta = glissade::testing::SwipeDrag(direction);
         Mouse(SDL_MOUSEBUTTONDOWN, from);
         Mouse(SDL_MOUSEMOTION, from + delta);
         Mouse(SDL_MOUSEBUTTONUP, from + delta);

@@ -8,6 +8,7 @@
 
 #include "board/board_fixture.h"
 #include "board/ground_slot.h"
+#include "common/swipe_drag.h"
 #include "menus/menu_pause.h"
 #include "platform/host/headless_driver.h"
 #include "platform/host/host.h"
@@ -41,7 +42,7 @@ protected:
 
     // A 50-pixel drag of the primary pointer; the swipe is raised in its second frame.
     void Swipe(Direction direction) {
-        driver_.Drag({270.0f, 480.0f}, SwipeDelta(direction), 1, kFrame);
+        driver_.Drag({270.0f, 480.0f}, SwipeDrag(direction, 50.0f), 1, kFrame);
     }
     // Swipes, each once the cube is at rest, and waits until it rests again and has been
     // snapped onto its cell.
@@ -69,18 +70,6 @@ protected:
     }
 
     static Direction DirectionOf(char c) { return DirectionOfLetter(c).value_or(Direction::none); }
-    static engine::vec2 SwipeDelta(Direction direction) {
-        switch (direction) {
-            case Direction::up:
-                return {0.0f, 50.0f};
-            case Direction::down:
-                return {0.0f, -50.0f};
-            case Direction::left:
-                return {-50.0f, 0.0f};
-            default:
-                return {50.0f, 0.0f};
-        }
-    }
 
     engine::Host host_;
     engine::HeadlessDriver driver_;

@@ -6,6 +6,7 @@
 
 #include "board/ground_slot.h"
 #include "common/direction.h"
+#include "common/swipe_drag.h"
 #include "menus/swipe_history.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
@@ -35,21 +36,9 @@ protected:
         Open(scene);
         ASSERT_TRUE(driver_.RunUntil([this] { return CubeTakesSwipes(); }, 10.0f, kFrame));
     }
-    static engine::vec2 DragOf(Direction swipe) {
-        switch (swipe) {
-            case Direction::up:
-                return {0.0f, 60.0f};
-            case Direction::down:
-                return {0.0f, -60.0f};
-            case Direction::left:
-                return {-60.0f, 0.0f};
-            default:
-                return {60.0f, 0.0f};
-        }
-    }
     // One swipe, then frames until the cube rests again (or the level is over).
     void Swipe(Direction swipe) {
-        driver_.Drag({270.0f, 480.0f}, DragOf(swipe), 1, kFrame);
+        driver_.Drag({270.0f, 480.0f}, SwipeDrag(swipe), 1, kFrame);
         driver_.Frames(3, kFrame);
         driver_.RunUntil([this] { return History().CanUndo() || !Cube().playerHasControl; }, 10.0f,
                          kFrame);

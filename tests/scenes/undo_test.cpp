@@ -162,7 +162,7 @@ TEST_F(UndoTest, NothingIsTakenBackWhileTheCubeSlides) {
     UseLevels({{"############", "#P.........#", "############", "", "", "#G.ooooo...#"}});
     Play(4);
     Swipe(Direction::right);
-    driver_.Drag({270.0f, 480.0f}, DragOf(Direction::left), 1, kFrame);
+    driver_.Drag({270.0f, 480.0f}, SwipeDrag(Direction::left), 1, kFrame);
     driver_.Frames(3, kFrame);
     ASSERT_GT(glm::length(Cube().rb->velocity()), 1.0f);
     EXPECT_FALSE(History().Undo());
