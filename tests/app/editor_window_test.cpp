@@ -4,7 +4,7 @@
 
 #include "card_service/card_store.h"
 #include "card_service/sqlite_card_store.h"
-#include "common/level_code.h"
+#include "common/level_code_builder.h"
 #include "common/scene_ids.h"
 #include "editor/conditions_report.h"
 #include "editor/record_movement.h"
@@ -51,6 +51,25 @@ protected:
 
     PngPixels Snapshot(const char* name) { return PngPixels::Load(Screenshot(name)); }
 
+    // A swipe to the right with the pointer moved to its start first, as a mouse's would be.
+    void SwipeRight() {
+        Mouse(SDL_MOUSEMOTION, {200.0f, 600.0f});
+        Mouse(SDL_MOUSEBUTTONDOWN, {200.0f, 600.0f});
+        Mouse(SDL_MOUSEMOTION, {280.0f, 600.0f});
+        Mouse(SDL_MOUSEBUTTONUP, {280.0f, 600.0f});
+    }
+
+    // The cube, five coins, the goal and a wall along row 4: won with one swipe right.
+    static std::string RowFourLevel() {
+        glissade::testing::CodeBuilder code;
+        code.Put(kRow4, glissade::testing::kCube);
+        for (int column = 1; column <= 5; ++column)
+            code.Put(kRow4 + column, glissade::testing::kCoin);
+        code.Put(kRow4 + 6, glissade::testing::kGoal);
+        code.Put(kRow4 + 7, glissade::testing::kWall);
+        return code.str();
+    }
+
     static std::string Report() {
         engine::GameObject* window = engine::FindObject("ConditionsWindow");
         return window ? window->GetComponent<glissade::ConditionsReport>()->report->text : "";
@@ -84,13 +103,7 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
     Click("TestPlayButton");
     Frames(2);
     ASSERT_EQ(app.host().scenes().activeIndex(), glissade::kTestPlayScene);
-    std::string expected(glissade::kLevelCodeLength, '0');
-    expected[kRow4] = '1';
-    for (int column = 1; column <= 5; ++column)
-        expected[kRow4 + column] = '3';
-    expected[kRow4 + 6] = '2';
-    expected[kRow4 + 7] = '4';
-    EXPECT_EQ(app.host().prefs().GetString("Seed", ""), expected);
+    EXPECT_EQ(app.host().prefs().GetString("Seed", ""), RowFourLevel());
 
     const auto recorder = [] { return engine::FindObjectOfType<glissade::RecordMovement>(); };
     ASSERT_TRUE(FramesUntil([&] { return recorder()->screenshot.has_value(); }));
@@ -98,10 +111,7 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
     EXPECT_EQ(recorder()->screenshot->width, app.window().drawableSize().x);
 
     // A swipe to the right wins the level and is recorded.
-    Mouse(SDL_MOUSEMOTION, {200.0f, 600.0f});
-    Mouse(SDL_MOUSEBUTTONDOWN, {200.0f, 600.0f});
-    Mouse(SDL_MOUSEMOTION, {280.0f, 600.0f});
-    Mouse(SDL_MOUSEBUTTONUP, {280.0f, 600.0f});
+    SwipeRight();
     Frames(20);
     EXPECT_EQ(recorder()->movements, "r,");
     Snapshot("test_play.png");
@@ -118,12 +128,7 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
 }
 
 TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
-    std::string code(glissade::kLevelCodeLength, '0');
-    code[kRow4] = '1';
-    for (int column = 1; column <= 5; ++column)
-        code[kRow4 + column] = '3';
-    code[kRow4 + 6] = '2';
-    code[kRow4 + 7] = '4';
+    const std::string code = RowFourLevel();
     app.host().prefs().SetString("Seed", code);
     app.host().prefs().SetInt("CoinWallet", 30);
     app.host().scenes().Load(glissade::kTestPlayScene);
@@ -131,10 +136,7 @@ TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
     const auto recorder = [] { return engine::FindObjectOfType<glissade::RecordMovement>(); };
     ASSERT_TRUE(FramesUntil([&] { return recorder()->screenshot.has_value(); }));
 
-    Mouse(SDL_MOUSEMOTION, {200.0f, 600.0f});
-    Mouse(SDL_MOUSEBUTTONDOWN, {200.0f, 600.0f});
-    Mouse(SDL_MOUSEMOTION, {280.0f, 600.0f});
-    Mouse(SDL_MOUSEBUTTONUP, {280.0f, 600.0f});
+    SwipeRight();
     ASSERT_TRUE(FramesUntil([] { return engine::FindObject("PayCoinsButton") != nullptr; }));
     Frames(30);
     Click("PayCoinsButton");
