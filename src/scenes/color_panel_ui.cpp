@@ -101,7 +101,7 @@ void AddPaletteButton(engine::GameObject& grid, const ScriptableColorPalette& pr
     select.representedPalette = &preset;
     const engine::Color text = ReadableOn(preset.cubeMain);
     select.buttonLabel = &AddLabel(
-        button, "Label", Anchored({0.5f, 0.5f}, {0.0f, 8.0f}, {110.0f, 32.0f}), "", 21.0f, text);
+        button, "Label", Anchored({0.5f, 0.5f}, {0.0f, 8.0f}, {110.0f, 32.0f}), "", 19.0f, text);
     AddPaletteLock(button, select, preset.cost, text);
     engine::GameObject& inUse =
         AddImageElement(button, "InUse", Anchored({0.0f, 1.0f}, {6.0f, -6.0f}, {24.0f, 24.0f}),

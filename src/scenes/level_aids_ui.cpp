@@ -61,7 +61,7 @@ engine::GameObject& AddHintWindow(engine::GameObject& canvas, HintOffer& offer) 
                         engine::sprites::kPanel, kPanelColor);
     offer.question = &AddLabel(
         window, "Question", Anchored({0.5f, 1.0f}, {0.0f, -30.0f}, {400.0f, 110.0f}),
-        "Show the next move?\n" + std::to_string(offer.price) + " coins, or watch a video", 30.0f,
+        "Show the next move?\n" + std::to_string(offer.price) + " coins, or watch a video", 26.0f,
         kTextColor);
     LabelledButton(window, "PayHintButton", Anchored(kBottom, {-100.0f, 110.0f}, {180.0f, 76.0f}),
                    "10 coins", kPayColor, [&offer] { offer.PayCoins(); });

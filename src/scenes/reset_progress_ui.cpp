@@ -59,7 +59,7 @@ engine::GameObject& BuildConfirmation(const char* name, const char* question, co
     engine::GameObject& panel =
         engine::CreateUiElement("Panel", shade, {.sizeDelta = {460.0f, 330.0f}});
     panel.AddComponent<engine::Image>(sprites::kPanel, kPanelColor);
-    AddText(panel, "Question", question, -60.0f, 40.0f);
+    AddText(panel, "Question", question, -60.0f, 34.0f);
     AddText(panel, "Warning", warning, -130.0f, 24.0f);
     AddChoice(panel, "CancelButton", "Cancel", -100.0f, kCancelColor).AddListener([&shade] {
         shade.SetActive(false);
