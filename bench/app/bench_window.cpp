@@ -1,8 +1,9 @@
-// The window's figures on this machine's renderer: for a full board with a trail playing, the
-// main thread's CPU time per frame (what the frame costs this process, whatever the renderer's
-// own threads do), the game's own share of it and the vertices a frame sends; the CPU the whole
-// game uses while it rests on a screen; peak memory per scene beside a bare GL window's, and
-// how it holds over 2,000 offscreen frames; and the time to the first drawn frame.
+// The window's figures on this machine's renderer: for a full board with a trail playing, once
+// its opening has ended (and, apart, during the opening), the main thread's CPU time per frame
+// (what the frame costs this process, whatever the renderer's own threads do), the game's own
+// share of it and the vertices a frame sends; the CPU the whole game uses while it rests on a
+// screen; peak memory per scene beside a bare GL window's, and how it holds over 2,000
+// offscreen frames; and the time to the first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -26,6 +27,7 @@
 #include "art/mesh_names.h"
 #include "common/scene_ids.h"
 #include "platform/render/particle_effect.h"
+#include "platform/render/screen.h"
 
 namespace {
 
@@ -130,12 +132,17 @@ struct FrameTimes {
     std::vector<double> gameCpu;
 };
 
+// The board's opening, while its blocks come in: every block moves in every frame.
+constexpr auto kOpening = std::chrono::seconds(4);
+
 void FullBoardFrame(benchmark::State& state) {
     SetUpDrivers();
     glissade::AppOptions options;
     options.dataDir = TempDataDir("frame");
     options.scene = glissade::kTestPlayScene;
     options.size = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    // The figures are for this size even where the display is smaller.
+    options.sizeGiven = true;
     glissade::GameApp app(options);
     if (!app.Start()) {
         state.SkipWithError("the game did not start");
@@ -157,9 +164,8 @@ void FullBoardFrame(benchmark::State& state) {
         submitCpu = ThreadCpuSeconds() - start;
     });
 
-    FrameTimes times;
     float angle = 0.0f;
-    for (auto _ : state) {
+    const auto measuredFrame = [&](FrameTimes& times) {
         angle += 0.05f;
         trail.transform().setPosition({4.0f * std::cos(angle), 0.5f, 6.0f * std::sin(angle)});
         const auto start = std::chrono::steady_clock::now();
@@ -171,12 +177,23 @@ void FullBoardFrame(benchmark::State& state) {
         times.wall.push_back(took.count());
         times.mainCpu.push_back(cpu);
         times.gameCpu.push_back(cpu - submitCpu);
-        state.SetIterationTime(took.count());
-    }
+        return took.count();
+    };
+    FrameTimes opening;
+    const auto openingEnds = std::chrono::steady_clock::now() + kOpening;
+    while (std::chrono::steady_clock::now() < openingEnds)
+        measuredFrame(opening);
+    // The settled board: only the cube and the trail move.
+    FrameTimes times;
+    for (auto _ : state)
+        state.SetIterationTime(measuredFrame(times));
     state.counters["median_ms"] = Median(times.wall) * 1000.0;
     state.counters["main_cpu_ms"] = Median(times.mainCpu) * 1000.0;
     state.counters["game_cpu_ms"] = Median(times.gameCpu) * 1000.0;
+    state.counters["opening_median_ms"] = Median(opening.wall) * 1000.0;
+    state.counters["opening_main_cpu_ms"] = Median(opening.mainCpu) * 1000.0;
     state.counters["vertices"] = static_cast<double>(renderer.verticesSent());
+    state.counters["drawn_width"] = engine::ScreenSize().x;
     state.counters["peak_MB"] = PeakMegabytes(RUSAGE_SELF);
 }
 BENCHMARK(FullBoardFrame)
