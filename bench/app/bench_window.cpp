@@ -133,7 +133,7 @@ struct FrameTimes {
 };
 
 // The board's opening, while its blocks come in: every block moves in every frame.
-constexpr auto kOpening = std::chrono::seconds(4);
+constexpr auto kOpening = std::chrono::seconds(2);
 
 void FullBoardFrame(benchmark::State& state) {
     SetUpDrivers();

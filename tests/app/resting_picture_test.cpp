@@ -1,8 +1,13 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/mesh_names.h"
 #include "common/scene_ids.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen_capture.h"
 #include "play/player_movement.h"
 #include "window_fixture.h"
 
@@ -31,6 +36,53 @@ protected:
 
     bool Changed() { return app.renderer().pictureChanged(); }
 };
+
+// The colour drawn at a screen position (pixels, y up).
+engine::Color PixelAt(engine::vec2 pixel) {
+    const engine::CapturedImage image = engine::CaptureScreen();
+    const int x = static_cast<int>(pixel.x);
+    const int y = image.height - 1 - static_cast<int>(pixel.y);
+    const auto at = static_cast<std::size_t>((y * image.width + x) * 4);
+    return {image.rgba[at] / 255.0f, image.rgba[at + 1] / 255.0f, image.rgba[at + 2] / 255.0f,
+            1.0f};
+}
+
+float Distance(engine::Color a, engine::Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+engine::GameObject* FirstWall() {
+    for (engine::MeshRenderer* renderer : engine::MeshRenderer::existing()) {
+        if (renderer->mesh() == glissade::meshes::kWall) return &renderer->gameObject();
+    }
+    return nullptr;
+}
+
+// What stands still is drawn from a picture kept between frames; a wall that goes and comes back
+// on a board at rest must go and come back on the screen, at once and in the frames after.
+TEST_F(RestingPictureTest, AWallThatGoesAndComesBackOnAStillBoardIsDrawnAsItIs) {
+    ASSERT_TRUE(Settle());
+    engine::GameObject* wall = FirstWall();
+    ASSERT_NE(wall, nullptr);
+    const engine::vec3 onScreen =
+        engine::Camera::main()->WorldToScreenPoint(wall->transform().position());
+    const engine::vec2 pixel{onScreen.x, onScreen.y};
+    const engine::Color shown = PixelAt(pixel);
+    constexpr float kRounding = 2.0f / 255.0f;
+
+    wall->SetActive(false);
+    Frames(1);
+    const engine::Color gone = PixelAt(pixel);
+    EXPECT_GT(Distance(gone, shown), 0.1f) << "the frame the wall went";
+    Frames(3);
+    EXPECT_LE(Distance(PixelAt(pixel), gone), kRounding) << "the frames after";
+
+    wall->SetActive(true);
+    Frames(1);
+    EXPECT_LE(Distance(PixelAt(pixel), shown), kRounding) << "the frame it came back";
+    Frames(3);
+    EXPECT_LE(Distance(PixelAt(pixel), shown), kRounding) << "the frames after";
+}
 
 TEST_F(RestingPictureTest, ALevelAtRestStaysUnchangedUntilASwipeMovesTheCube) {
     engine::GameObject* cube = engine::FindWithTag("Player");

@@ -69,11 +69,12 @@ void FrameRenderer::Submit() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     verticesSent_ = 3;
-    if (camera_) verticesSent_ += scene_.DrawSolid(*camera_);
-    DrawBackground(camera_);
     if (camera_) {
+        verticesSent_ += scene_.DrawOpaque(*camera_, [this] { DrawBackground(camera_); });
         verticesSent_ += scene_.DrawSeeThrough(*camera_);
         verticesSent_ += particleRenderer_.Draw(*camera_, particles_->Sprites());
+    } else {
+        DrawBackground(nullptr);
     }
     verticesSent_ += ui_.Draw();
 }

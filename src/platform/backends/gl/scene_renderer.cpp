@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/game_object.h"
@@ -270,48 +271,78 @@ bool SceneRenderer::Prepare(const Camera& camera) {
     return !SameAsShown(camera.ViewProjection());
 }
 
-std::size_t SceneRenderer::DrawSolid(const Camera& camera) {
+std::size_t SceneRenderer::DrawOpaque(const Camera& camera,
+                                      const std::function<void()>& background) {
     Merge();
+    if (layer_.usable()) return DrawThroughLayer(camera, background);
+    return DrawDirectly(camera, solid_, background);
+}
+
+void SceneRenderer::BeginSolids() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    if (layer_.usable()) return DrawThroughLayer(camera);
-    return DrawBatches(camera, solid_);
 }
 
-std::size_t SceneRenderer::DrawThroughLayer(const Camera& camera) {
+void SceneRenderer::BeginBlended() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// The solids, the background in the pixels they left free, then their shadows over both.
+std::size_t SceneRenderer::DrawDirectly(const Camera& camera, const std::vector<Batch*>& batches,
+                                        const std::function<void()>& background) {
+    BeginSolids();
+    std::size_t vertices = DrawBatches(camera, batches);
+    background();
+    BeginBlended();
+    vertices += DrawShadows(camera, batches);
+    glDepthMask(GL_TRUE);
+    return vertices;
+}
+
+// The layer holds the still solids with the background and their shadows; what moves is drawn
+// over it against its depth. A shadow only ever lies on the ground, under what stands on it, so
+// drawing the moving solids after the still shadows rather than before changes no pixel.
+std::size_t SceneRenderer::DrawThroughLayer(const Camera& camera,
+                                            const std::function<void()>& background) {
     still_.clear();
     moving_.clear();
     for (Batch* batch : solid_)
         (batch->still ? still_ : moving_).push_back(batch);
-    if (still_.empty()) {
-        layerContents_.reset();
-        return DrawBatches(camera, solid_);
-    }
     LayerContents contents{
         {}, camera.ViewProjection(), camera.transform().position(), ScreenSize()};
     for (const Batch* batch : still_)
         contents.batches.emplace_back(batch->merged, batch->materialStamp);
     std::size_t vertices = 0;
     if (contents != layerContents_) {
+        // While blocks come to rest one after another the layer would be redrawn every frame
+        // for a single use: it is only redrawn for what stood still two frames running.
+        const bool settled = !still_.empty() && contents == candidate_;
         layerContents_.reset();
-        layer_.BeginRedraw(contents.screen);
-        if (!layer_.usable()) return DrawBatches(camera, solid_);
-        vertices += DrawBatches(camera, still_);
+        candidate_ = std::move(contents);
+        if (!settled) return DrawDirectly(camera, solid_, background);
+        layer_.BeginRedraw(candidate_->screen);
+        if (!layer_.usable()) return DrawDirectly(camera, solid_, background);
+        vertices += DrawDirectly(camera, still_, background);
         layer_.EndRedraw();
-        layerContents_ = std::move(contents);
+        layerContents_ = candidate_;
     }
     layer_.Show();
-    return vertices + 3 + DrawBatches(camera, moving_);
+    BeginSolids();
+    vertices += 3 + DrawBatches(camera, moving_);
+    BeginBlended();
+    vertices += DrawShadows(camera, moving_);
+    glDepthMask(GL_TRUE);
+    return vertices;
 }
 
 std::size_t SceneRenderer::DrawSeeThrough(const Camera& camera) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const std::size_t vertices = DrawShadows(camera, solid_) + DrawBatches(camera, seeThrough_);
+    BeginBlended();
+    const std::size_t vertices = DrawBatches(camera, seeThrough_);
     glDepthMask(GL_TRUE);
     return vertices;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,8 +36,10 @@ public:
 
     // Gathers this frame's renderers; true when they show something else than last time.
     bool Prepare(const Camera& camera);
-    // Each draws its share of what Prepare gathered and says how many vertices it sent.
-    std::size_t DrawSolid(const Camera& camera);
+    // Each draws its share of what Prepare gathered and says how many vertices it sent: the
+    // solid things with their contact shadows, calling background to fill what they leave
+    // free; then the see-through ones.
+    std::size_t DrawOpaque(const Camera& camera, const std::function<void()>& background);
     std::size_t DrawSeeThrough(const Camera& camera);
 
 private:
@@ -76,9 +79,13 @@ private:
     void SetCamera(ShaderProgram& program, const Camera& camera);
     std::size_t DrawBatches(const Camera& camera, const std::vector<Batch*>& batches);
     std::size_t DrawShadows(const Camera& camera, const std::vector<Batch*>& batches);
+    static void BeginSolids();
+    static void BeginBlended();
+    std::size_t DrawDirectly(const Camera& camera, const std::vector<Batch*>& batches,
+                             const std::function<void()>& background);
     // Draws the solid batches that moved, and those that did not from the still layer,
     // redrawing it when they are not the ones it holds.
-    std::size_t DrawThroughLayer(const Camera& camera);
+    std::size_t DrawThroughLayer(const Camera& camera, const std::function<void()>& background);
 
     ShaderProgram lit_;
     ShaderProgram dissolve_;
@@ -107,6 +114,8 @@ private:
     std::map<BatchKey, std::uint64_t> placedStamps_;
     StillLayer layer_;
     std::optional<LayerContents> layerContents_;
+    // What stood still in the frame before, when it was not what the layer holds.
+    std::optional<LayerContents> candidate_;
     std::vector<Batch*> solid_;
     std::vector<Batch*> still_;
     std::vector<Batch*> moving_;
