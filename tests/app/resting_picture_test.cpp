@@ -42,7 +42,7 @@ engine::Color PixelAt(engine::vec2 pixel) {
     const engine::CapturedImage image = engine::CaptureScreen();
     const int x = static_cast<int>(pixel.x);
     const int y = image.height - 1 - static_cast<int>(pixel.y);
-    const auto at = static_cast<std::size_t>((y * image.width + x) * 4);
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
     return {image.rgba[at] / 255.0f, image.rgba[at + 1] / 255.0f, image.rgba[at + 2] / 255.0f,
             1.0f};
 }
