@@ -52,9 +52,8 @@ float Top(const MeshData& mesh) {
 }
 
 // Keeps the merged meshes of this frame's batches and frees the others.
-template <class Value>
-void KeepOnly(std::map<std::pair<const Material*, std::string>, Value>& merged,
-              const std::set<std::pair<const Material*, std::string>>& used) {
+template <class Key, class Value>
+void KeepOnly(std::map<Key, Value>& merged, const std::set<Key>& used) {
     std::erase_if(merged, [&](const auto& entry) { return !used.contains(entry.first); });
 }
 
@@ -65,30 +64,43 @@ SceneRenderer::SceneRenderer()
       dissolve_({"mesh.vert"}, {"lighting.glsl", "dissolve.frag"}),
       glow_({"mesh.vert"}, {"glow.frag"}) {}
 
-const MeshData* SceneRenderer::MeshNamed(const std::string& name) {
+const SceneRenderer::KnownMesh* SceneRenderer::MeshNamed(const std::string& name) {
     auto it = meshes_.find(name);
     if (it == meshes_.end()) {
-        it = meshes_.emplace(name, BuildNamedMesh(name)).first;
+        KnownMesh known{BuildNamedMesh(name), BuildNamedContactShadow(name), {}, 0.0f};
         // The contact shadow reaches past the mesh.
-        bounds_.emplace(&it->first, BoundsOf({&it->second, ShadowOf(name)}));
+        known.bounds = BoundsOf({&known.data, &known.shadow});
+        known.top = Top(known.data);
+        it = meshes_.emplace(name, std::move(known)).first;
     }
-    if (it->second.empty()) {
+    if (it->second.data.empty()) {
         if (reported_.insert(name).second) DebugLog("no mesh named " + name);
         return nullptr;
     }
     return &it->second;
 }
 
-const MeshData* SceneRenderer::ShadowOf(const std::string& name) {
-    auto it = shadows_.find(name);
-    if (it == shadows_.end()) it = shadows_.emplace(name, BuildNamedContactShadow(name)).first;
-    return it->second.empty() ? nullptr : &it->second;
+void SceneRenderer::AddBatch(const Material& material, const KnownMesh& mesh,
+                             const glm::mat4& model, vec3 centre, float distance) {
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.models.clear();
+    batch.models.push_back(model);
+    batch.material = &material;
+    batch.materialStamp = material.stamp();
+    batch.mesh = &mesh;
+    batch.centre = centre;
+    batch.distance = distance;
+    batch.top = centre.y + mesh.top;
+    batch.merged = nullptr;
+    batch.shadow = nullptr;
+    batch.still = false;
 }
 
 void SceneRenderer::Collect(const Camera& camera) {
     std::swap(batches_, shown_);
-    batches_.clear();
-    std::map<BatchKey, std::size_t> index;
+    batchCount_ = 0;
+    batchIndex_.clear();
     const vec3 eye = camera.transform().position();
     const World& world = Host::current();
     for (const MeshRenderer* renderer : MeshRenderer::existing()) {
@@ -97,32 +109,28 @@ void SceneRenderer::Collect(const Camera& camera) {
             object.destroying() || !object.activeInHierarchy()) {
             continue;
         }
-        const MeshData* mesh = MeshNamed(renderer->mesh());
+        const KnownMesh* mesh = MeshNamed(renderer->mesh());
         if (!mesh) continue;
         const Material* material = renderer->sharedMaterial().get();
         const glm::mat4& model = object.transform().localToWorld();
-        const vec3 centre = object.transform().position();
-        const BatchKey key{material, renderer->mesh()};
-        if (const auto found = index.find(key); found != index.end() && !DrawnAlone(*material)) {
+        const BatchKey key{material, mesh};
+        if (const auto found = batchIndex_.find(key);
+            found != batchIndex_.end() && !DrawnAlone(*material)) {
             batches_[found->second].models.push_back(model);
             continue;
         }
-        index.emplace(key, batches_.size());
-        batches_.push_back({material,
-                            material->stamp(),
-                            &meshes_.find(renderer->mesh())->first,
-                            {model},
-                            centre,
-                            glm::distance(eye, centre),
-                            centre.y + Top(*mesh)});
+        batchIndex_.emplace(key, batchCount_);
+        const vec3 centre = object.transform().position();
+        AddBatch(*material, *mesh, model, centre, glm::distance(eye, centre));
     }
+    batches_.resize(batchCount_);
 }
 
 // Whether a copy of the mesh placed by the model is at least partly in front of the camera:
 // its box is not wholly beyond one side of the view.
 bool SceneRenderer::InView(const Batch& batch, const glm::mat4& model,
                            const glm::mat4& viewProjection) const {
-    const Box& box = bounds_.at(batch.mesh);
+    const Box& box = batch.mesh->bounds;
     const glm::mat4 toClip = viewProjection * model;
     std::array<int, 6> outside{};
     for (int corner = 0; corner < 8; ++corner) {
@@ -158,29 +166,28 @@ bool SceneRenderer::SameAsShown(const glm::mat4& viewProjection) const {
 }
 
 void SceneRenderer::Merge() {
-    std::set<BatchKey> used;
+    used_.clear();
     for (Batch& batch : batches_) {
-        const BatchKey key{batch.material, *batch.mesh};
-        used.insert(key);
+        const BatchKey key{batch.material, batch.mesh};
+        used_.insert(key);
         auto& merged = merged_[key];
         if (!merged) merged = std::make_unique<MergedMesh>();
-        const bool moved = merged->Place(meshes_.find(*batch.mesh)->second, batch.models);
+        const bool moved = merged->Place(batch.mesh->data, batch.models);
         auto [stamp, first] = placedStamps_.try_emplace(key, batch.materialStamp);
         batch.still = !moved && !first && stamp->second == batch.materialStamp &&
                       !DrawnAlone(*batch.material);
         stamp->second = batch.materialStamp;
         batch.merged = merged.get();
-        if (const MeshData* shadow = ShadowOf(*batch.mesh);
-            shadow && !SeeThrough(*batch.material)) {
+        if (!batch.mesh->shadow.empty() && !SeeThrough(*batch.material)) {
             auto& mergedShadow = mergedShadows_[key];
             if (!mergedShadow) mergedShadow = std::make_unique<MergedMesh>();
-            mergedShadow->Place(*shadow, batch.models);
+            mergedShadow->Place(batch.mesh->shadow, batch.models);
             batch.shadow = mergedShadow.get();
         }
     }
-    KeepOnly(merged_, used);
-    KeepOnly(mergedShadows_, used);
-    KeepOnly(placedStamps_, used);
+    KeepOnly(merged_, used_);
+    KeepOnly(mergedShadows_, used_);
+    KeepOnly(placedStamps_, used_);
 }
 
 ShaderProgram& SceneRenderer::ProgramFor(const Material& material) {

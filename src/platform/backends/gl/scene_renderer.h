@@ -43,10 +43,18 @@ public:
     std::size_t DrawSeeThrough(const Camera& camera);
 
 private:
+    // A mesh of the library as drawn: its vertices, its contact shadow (empty when it has
+    // none), its bounds with the shadow and its highest point, read once.
+    struct KnownMesh {
+        MeshData data;
+        MeshData shadow;
+        Box bounds;
+        float top;
+    };
     struct Batch {
         const Material* material;
         std::uint64_t materialStamp;
-        const std::string* mesh;
+        const KnownMesh* mesh;
         std::vector<glm::mat4> models;
         vec3 centre;
         float distance;
@@ -57,7 +65,7 @@ private:
         bool still = false;
     };
     // The copies of one mesh with one material; a dissolving cube is drawn on its own.
-    using BatchKey = std::pair<const Material*, std::string>;
+    using BatchKey = std::pair<const Material*, const KnownMesh*>;
     // A material's uniforms, read from its named properties once per change.
     struct MaterialLook {
         std::array<Color, 8> palette;
@@ -72,8 +80,10 @@ private:
     bool SameAsShown(const glm::mat4& viewProjection) const;
     const MaterialLook& LookOf(const Material& material);
     void Merge();
-    const MeshData* MeshNamed(const std::string& name);
-    const MeshData* ShadowOf(const std::string& name);
+    const KnownMesh* MeshNamed(const std::string& name);
+    // Starts the frame's batch of the renderer's mesh and material, reusing a spent one's room.
+    void AddBatch(const Material& material, const KnownMesh& mesh, const glm::mat4& model,
+                  vec3 centre, float distance);
     ShaderProgram& ProgramFor(const Material& material);
     void SetMaterial(ShaderProgram& program, const Batch& batch);
     void SetCamera(ShaderProgram& program, const Camera& camera);
@@ -90,12 +100,12 @@ private:
     ShaderProgram lit_;
     ShaderProgram dissolve_;
     ShaderProgram glow_;
-    std::map<std::string, MeshData, std::less<>> meshes_;
-    std::map<std::string, MeshData, std::less<>> shadows_;
-    // Keyed by the mesh's name in meshes_.
-    std::map<const std::string*, Box> bounds_;
+    std::map<std::string, KnownMesh, std::less<>> meshes_;
     std::set<std::string, std::less<>> reported_;
     std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    std::map<BatchKey, std::size_t> batchIndex_;
+    std::set<BatchKey> used_;
     // The batches of the frame before, to tell whether anything changed.
     std::vector<Batch> shown_;
     std::unordered_map<std::uint64_t, MaterialLook> looks_;
