@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "board/ground_slot.h"
 #include "common/level_code_builder.h"
 #include "common/scene_ids.h"
+#include "common/work_wait.h"
 #include "editor/raycast_spawn.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_driver.h"
@@ -56,18 +55,10 @@ protected:
         while (host_.clock().timeExact() < end)
             Frame();
     }
-    // Frames until done() holds, for work that finishes beside the main thread; false after
-    // kMaxWaitFrames. Each frame yields a millisecond to that work, so a slow or loaded machine
-    // gets more time, not a failure.
+    // Frames until done() holds, for work that finishes beside the main thread (the solver).
     bool FramesUntil(const std::function<bool()>& done) {
-        for (int frame = 0; !done(); ++frame) {
-            if (frame == kMaxWaitFrames) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return FramesUntilWorkDone(driver_, done, kFrame);
     }
-    static constexpr int kMaxWaitFrames = 10000;
 
     // Where the centre of a slot's tile shows on screen: where a player clicks.
     static engine::vec2 PixelOf(int slot) {

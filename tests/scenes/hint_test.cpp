@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "common/work_wait.h"
 #include "level_aids_fixture.h"
 #include "menus/level_hint.h"
 #include "platform/services/recording_services.h"
@@ -32,13 +30,9 @@ protected:
     void BuyHint() {
         ClickOn("HintButton");
         ClickOn("PayHintButton");
-        // The search runs on its own thread, in real time.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!Hint().answer() && std::chrono::steady_clock::now() < end) {
-            driver_.Frame(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(Hint().answer());
+        // The search runs on its own thread.
+        ASSERT_TRUE(FramesUntilWorkDone(
+            driver_, [this] { return Hint().answer().has_value(); }, kFrame));
         driver_.Frame(kFrame);
     }
     std::string Message() {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "common/work_wait.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_driver.h"
 #include "platform/net/recording_server.h"
@@ -51,17 +51,11 @@ protected:
         return options;
     }
 
-    // Runs game frames, with a little real time between them for the network, until done
-    // holds or the real-time limit passes (a hang guard: a loaded machine answers late).
+    // Runs game frames until done holds; false once the limit has passed. A wait for
+    // something that must not happen passes a short limit.
     bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(30)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            driver_.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+                   std::chrono::milliseconds limit = kWorkLimit) {
+        return FramesUntilWorkDone(driver_, done, engine::HeadlessDriver::kDefaultFrame, limit);
     }
 
     // Runs frames until the game clock has advanced by the given seconds.

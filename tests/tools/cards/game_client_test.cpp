@@ -1,13 +1,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
-#include <thread>
-
 #include "card_service/local_card_service.h"
 #include "card_service/sample_levels.h"
 #include "card_service/sqlite_card_store.h"
 #include "card_service_fixture.h"
+#include "common/work_wait.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_driver.h"
 #include "platform/host/host.h"
@@ -53,13 +51,7 @@ protected:
     ~GameClientTest() override { SetActiveCardSettings(std::nullopt); }
 
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            driver.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return glissade::testing::FramesUntilWorkDone(driver, done);
     }
 
     TempDataDir dir;
