@@ -13,6 +13,7 @@
 #include "card_service/sample_levels.h"
 #include "card_service/sqlite_card_store.h"
 #include "card_service_fixture.h"
+#include "cards_program.h"
 #include "common/level_code.h"
 #include "level_tool.h"
 #include "play/solver/model_replay.h"
@@ -228,22 +229,15 @@ TEST_F(CardsToolTest, SeedFillsThePlayListOnceWithLevelsTheirSolutionsWin) {
 }
 
 TEST_F(CardsToolTest, ServePrintsWhereItListensAndStopsOnTerm) {
-    const std::string program = std::string(std::getenv("GLISSADE_BIN_DIR")) + "/glissade-cards";
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<std::string> args{program, "serve", "--data-dir", dir.path().string()};
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    const pid_t pid = SpawnCardsProgram({"serve", "--data-dir", dir.path().string()}, &actions);
     posix_spawn_file_actions_destroy(&actions);
+    ASSERT_GT(pid, 0);
     ::close(pipeEnds[1]);
 
     std::string line;

@@ -1,10 +1,13 @@
-#include <spawn.h>
 #include <sys/wait.h>
+
+#include <utility>
 
 #include "card_service/local_card_service.h"
 #include "card_service/sample_levels.h"
 #include "card_service/sqlite_card_store.h"
 #include "card_service_fixture.h"
+#include "cards_program.h"
+#include "common/fake_environment.h"
 #include "common/work_wait.h"
 #include "platform/core/log.h"
 #include "platform/host/headless_driver.h"
@@ -18,15 +21,8 @@ namespace {
 
 // glissade-cards as a child process; its exit status.
 int RunCardsProgram(std::vector<std::string> args) {
-    const std::string program = std::string(std::getenv("GLISSADE_BIN_DIR")) + "/glissade-cards";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const pid_t pid = SpawnCardsProgram(std::move(args));
+    if (pid < 0) return -1;
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -37,13 +33,8 @@ class GameClientTest : public ::testing::Test {
 protected:
     GameClientTest()
         : local(SetUpSharedLevels(dir.path(),
-                                  [this](const char* name) {
-                                      const std::string variable = name;
-                                      if (variable == "XDG_CONFIG_HOME") {
-                                          return (dir.path() / "config").string();
-                                      }
-                                      return std::string();
-                                  })),
+                                  glissade::testing::FakeEnvironment(
+                                      {{"XDG_CONFIG_HOME", (dir.path() / "config").string()}}))),
           driver(host) {
         for (int index = 0; index <= 3; ++index)
             host.scenes().Register(index, "Scene", [] {});
