@@ -1,13 +1,16 @@
 #include "scenes/main_menu_ui.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "art/sprite_names.h"
+#include "cosmetics/buy_skin_window.h"
 #include "menus/check_available_levels.h"
 #include "menus/escape_key.h"
 #include "menus/menu_play.h"
 #include "menus/menu_transitions.h"
+#include "platform/host/host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -36,6 +39,9 @@ constexpr engine::vec2 kPlaySize{316.0f, 112.0f};
 constexpr engine::vec2 kModeSize{210.0f, 80.0f};
 constexpr float kModeOffset = 113.0f;
 constexpr float kModeLabelSize = 28.0f;
+// The panels shown over the main screen, each closed by Escape before anything else.
+constexpr std::array<const char*, 3> kClosedByEscape{"QuitConfirmation", "ResetConfirmation",
+                                                     "LevelGrid"};
 
 engine::UiPlacement Centred(engine::vec2 position, engine::vec2 size) {
     return {.anchoredPosition = position, .sizeDelta = size};
@@ -139,14 +145,30 @@ MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& ti
     return transitions;
 }
 
-// Escape leaves the shop for the main screen, and asks before quitting from the main screen.
+// The shop's purchase window while it asks, else null.
+BuySkinWindow* OpenOffer() {
+    engine::GameObject* window = engine::FindObject("BuySkinWindow");
+    return window ? window->GetComponent<BuySkinWindow>() : nullptr;
+}
+
+// Escape steps back one screen: it closes a panel shown over the main screen, answers an open
+// offer "no", leaves the shop for the main screen, and asks before quitting from the main
+// screen.
 void AddEscapeKey(engine::GameObject& canvas, MenuTransitions& transitions) {
     engine::GameObject& quit = BuildQuitConfirmation();
     canvas.AddComponent<EscapeKey>().onEscape = [&transitions, &quit] {
-        if (transitions.ShopOpen()) {
+        for (const char* name : kClosedByEscape) {
+            if (engine::GameObject* panel = engine::FindObject(name)) {
+                panel->SetActive(false);
+                return;
+            }
+        }
+        if (BuySkinWindow* offer = OpenOffer()) {
+            offer->No();
+        } else if (transitions.ShopOpen()) {
             transitions.TransitionMenu();
         } else {
-            quit.SetActive(!quit.activeSelf());
+            quit.SetActive(true);
         }
     };
 }

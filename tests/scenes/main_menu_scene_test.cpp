@@ -128,6 +128,44 @@ TEST_F(MainMenuSceneTest, BothVibrationTogglesShowTheSameState) {
         EXPECT_TRUE(showsOn(toggle));
 }
 
+// Escape steps back one screen at a time: it asks before quitting from the main screen, and
+// closes a panel over it first. An offer in the shop is answered "no" (it used to stay open
+// over the main screen when the shop closed behind it), and then the shop closes.
+TEST_F(MainMenuSceneTest, EscapeStepsBackOneScreenAtATime) {
+    host_.prefs().SetInt("CoinWallet", 40);
+    Open(0);
+    const auto escape = [this] {
+        host_.input().PressKey(engine::Key::escape);
+        driver_.Frame(kFrame);
+    };
+    const auto shown = [](const char* name) { return engine::FindObject(name) != nullptr; };
+    escape();
+    EXPECT_TRUE(shown("QuitConfirmation"));
+    escape();
+    EXPECT_FALSE(shown("QuitConfirmation"));
+    const std::pair<const char*, const char*> panels[] = {
+        {"LevelsButton", "LevelGrid"}, {"ResetProgressButton", "ResetConfirmation"}};
+    for (const auto& [button, panel] : panels) {
+        Click(button);
+        ASSERT_TRUE(shown(panel));
+        escape();
+        EXPECT_FALSE(shown(panel));
+        EXPECT_FALSE(shown("QuitConfirmation")) << panel;
+    }
+    EXPECT_EQ(host_.prefs().GetInt("CoinWallet", -1), 40);
+    Click("ShopButton");
+    driver_.Frames(2, kFrame);
+    Click("Palette Night Palette");
+    ASSERT_TRUE(shown("BuySkinWindow"));
+    escape();
+    EXPECT_FALSE(shown("BuySkinWindow"));
+    EXPECT_FALSE(shown("PlayButton")) << "still in the shop";
+    escape();
+    EXPECT_TRUE(shown("PlayButton"));
+    EXPECT_FALSE(shown("QuitConfirmation"));
+    EXPECT_FALSE(host_.prefs().HasKey("Night Palette"));
+}
+
 TEST_F(MainMenuSceneTest, PastTheLastLevelThePlayButtonSaysSo) {
     host_.prefs().SetInt("Level", 7);
     Open(0);
