@@ -14,10 +14,11 @@ using engine::vec2;
 constexpr float kLastPanelDelay = 0.3f;
 constexpr vec2 kMainButtonsShown{0.0f, -33.0f};
 constexpr vec2 kMainButtonsAway{0.0f, 606.0f};
-// The shop's panels share one place below the tab bar; only the chosen tab's shows.
+// The shop's panels share one place below the tab bar; only the chosen tab's shows. They
+// wait far to the sides, out of sight in a window wider than tall too.
 constexpr vec2 kShopPanelShown{0.0f, -200.0f};
-constexpr vec2 kColorPaletteAway{-560.0f, -200.0f};
-constexpr vec2 kTrailsAway{560.0f, -200.0f};
+constexpr vec2 kColorPaletteAway{-1600.0f, -200.0f};
+constexpr vec2 kTrailsAway{1600.0f, -200.0f};
 constexpr vec2 kTabsShown{0.0f, -134.0f};
 constexpr vec2 kTabsAway{0.0f, 80.0f};
 

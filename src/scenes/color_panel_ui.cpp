@@ -23,7 +23,7 @@ namespace {
 using engine::vec2;
 
 constexpr vec2 kPanelSize{510.0f, 560.0f};
-constexpr vec2 kParkedPosition{-560.0f, -200.0f};
+constexpr vec2 kParkedPosition{-1600.0f, -200.0f};
 constexpr engine::Color kPanelColor{0.98f, 0.98f, 0.99f, 0.96f};
 constexpr engine::Color kTitleColor{0.15f, 0.16f, 0.2f, 1.0f};
 constexpr engine::Color kAreaButtonColor{0.9f, 0.91f, 0.93f, 1.0f};

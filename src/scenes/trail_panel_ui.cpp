@@ -26,7 +26,7 @@ namespace {
 using engine::vec2;
 
 constexpr vec2 kPanelSize{510.0f, 560.0f};
-constexpr vec2 kParkedPosition{560.0f, -200.0f};
+constexpr vec2 kParkedPosition{1600.0f, -200.0f};
 constexpr int kColumns = 2;
 constexpr vec2 kButtonSize{236.0f, 64.0f};
 constexpr vec2 kButtonStep{248.0f, 72.0f};

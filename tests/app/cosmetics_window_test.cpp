@@ -173,4 +173,28 @@ TEST_F(MenuShopWindowTest, AClickWhereTheHiddenCreateButtonWasDoesNotOpenTheEdit
     EXPECT_NE(engine::FindObject("EditorButton"), nullptr) << "the main screen is back";
 }
 
+// A window wider than tall shows more of the canvas at its sides: the shop's panels, parked
+// beside the main screen, once showed at its edge.
+class WideMenuWindowTest : public GameWindowTest {
+protected:
+    WideMenuWindowTest()
+        : GameWindowTest([](glissade::AppOptions& options) {
+              options.size = {1280, 720};
+          }) {}
+};
+
+TEST_F(WideMenuWindowTest, TheShopsParkedPanelsStayOutOfSight) {
+    ASSERT_TRUE(app.Start());
+    Frames(2);
+    const float width = static_cast<float>(app.window().drawableSize().x);
+    for (const char* name : {"ColorPalettePanel", "TrailPanel"}) {
+        engine::GameObject* panel = engine::FindObject(name);
+        ASSERT_NE(panel, nullptr) << name;
+        const engine::ScreenRect shown =
+            engine::ScreenRectOf(*panel->GetComponent<engine::RectTransform>());
+        EXPECT_TRUE(shown.max.x < 0.0f || shown.min.x > width)
+            << name << " spans " << shown.min.x << " to " << shown.max.x << " of " << width;
+    }
+}
+
 }  // namespace

@@ -26,8 +26,8 @@ protected:
         };
         switcher_ = &engine::CreateObject("MenuTransitions").AddComponent<MenuTransitions>();
         switcher_->mainButtons = panel("MainButtons", {5, 5});
-        switcher_->colorPalette = panel("ColorPalette", {-560, -200});
-        switcher_->trails = panel("Trails", {560, -200});
+        switcher_->colorPalette = panel("ColorPalette", {-1600, -200});
+        switcher_->trails = panel("Trails", {1600, -200});
         switcher_->tabs = panel("Tabs", {0, 80});
         switcher_->backButton = panel("BackButton", {195, 470});
         switcher_->coinWallet = panel("CoinWallet", {16, -8});
@@ -60,8 +60,8 @@ protected:
     }
     static void ExpectMainScreen(const Panels& p) {
         ExpectNear(p.mainButtons, {0, -33}, "main buttons");
-        ExpectNear(p.colorPalette, {-560, -200}, "colour palette");
-        ExpectNear(p.trails, {560, -200}, "trails");
+        ExpectNear(p.colorPalette, {-1600, -200}, "colour palette");
+        ExpectNear(p.trails, {1600, -200}, "trails");
         ExpectNear(p.tabs, {0, 80}, "tabs");
         ExpectNear(p.backButton, {195, 470}, "back button");
         ExpectNear(p.coinWallet, {16, -8}, "coin wallet");
