@@ -15,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/random_source.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/ad_service.h"
@@ -171,6 +172,13 @@ std::vector<float> WebGameApp::PageRectOf(const std::string& name) const {
     const float height = static_cast<float>(canvas_->drawableSize().y);
     return {screen.min.x / ratio.x, (height - screen.max.y) / ratio.y,
             (screen.max.x - screen.min.x) / ratio.x, (screen.max.y - screen.min.y) / ratio.y};
+}
+
+std::vector<float> WebGameApp::CameraPosition() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    const engine::vec3 position = camera->transform().position();
+    return {position.x, position.y, position.z};
 }
 
 bool WebGameApp::CubeResting() {

@@ -36,6 +36,8 @@ public:
     // The named UI object's rectangle in page pixels (y down): x, y, width, height; empty
     // when there is no such object on screen.
     std::vector<float> PageRectOf(const std::string& name) const;
+    // The position of the camera the scene is seen through; empty when there is none.
+    static std::vector<float> CameraPosition();
     // True while the cube of the scene waits for a swipe.
     static bool CubeResting();
 

@@ -14,9 +14,9 @@ void RunFrame(void*) {
     app->Frame();
 }
 
-std::string RectText(const std::vector<float>& rect) {
+std::string NumbersText(const std::vector<float>& numbers) {
     std::string text;
-    for (float value : rect)
+    for (float value : numbers)
         text += (text.empty() ? "" : ",") + std::to_string(value);
     return text;
 }
@@ -29,7 +29,14 @@ extern "C" {
 // "x,y,width,height" of the named UI object in page pixels, or "" when it is not there.
 EMSCRIPTEN_KEEPALIVE const char* glissade_page_rect(const char* name) {
     static std::string text;
-    text = app ? RectText(app->PageRectOf(name)) : "";
+    text = app ? NumbersText(app->PageRectOf(name)) : "";
+    return text.c_str();
+}
+
+// "x,y,z" of the camera the scene is seen through, or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* glissade_camera_position() {
+    static std::string text;
+    text = NumbersText(glissade::WebGameApp::CameraPosition());
     return text.c_str();
 }
 

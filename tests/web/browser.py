@@ -129,7 +129,6 @@ class Browser:
             "--disable-background-networking", "--disable-component-update",
             "--disable-sync", "--no-first-run", "--no-default-browser-check",
             "--disable-features=Translate,MediaRouter",
-            "--autoplay-policy=no-user-gesture-required",
             f"--user-data-dir={self._profile}",
             "--remote-debugging-port=0",
             f"--window-size={width},{height}",

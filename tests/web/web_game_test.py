@@ -1,10 +1,14 @@
-"""The web build in headless Chromium, played by touch as a phone's player would.
+"""The web build in headless Chromium, played by touch as a phone's player would, in one browser.
 
-Serves the built page with glissade-cards serve --web-root, opens it at 540x960, and checks:
-the menu and a level draw the same colours as the desktop game; tapping Play and swiping the
-first built-in level's solution wins it and stores the progress in the browser; a reload
-keeps the progress; a share link opens its level; a bad share link says why and shows the
-menu. Screenshots land in the output folder for a person to look at.
+Serves the built page with glissade-cards serve --web-root, opens it at 540x960, and goes through
+the game as a player does: the menu and a level in the desktop's colours; sound that waits for
+the first touch; built-in levels won by touch through the victory panel, each win stored, with
+the coins' vibrations reaching navigator.vibrate; the pause menu's sound switch; progress kept
+over a reload; a second tab of the game beside the first; share links good and bad; the editor's
+two-finger zoom and pan; and last, the page starting again with the server gone. Screenshots
+land in the output folder for a person to look at.
+
+--levels-played N plays the first N built-in levels (all of them with --all-levels).
 """
 
 import argparse
@@ -13,214 +17,248 @@ import subprocess
 import sys
 import tempfile
 import time
+from dataclasses import dataclass
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+import builtin_levels  # noqa: E402
+import editor_steps  # noqa: E402
+import page_steps  # noqa: E402
+from game_page import (FIRST_LEVEL, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, Failure,  # noqa: E402
+                       GamePage, builtin_codes, check, solve, start_server)
+
 import png  # noqa: E402
 
-WIDTH, HEIGHT = 540, 960
-MAIN_MENU, RANDOM_USER_LEVEL, FIRST_LEVEL = 0, 3, 4
-SWIPE = 60  # CSS pixels, as far as the desktop tests swipe
+
+@dataclass
+class Session:
+    """What every step may use: the browser, the first tab, the server and the tools."""
+    chromium: browser.Browser
+    game: GamePage
+    address: str
+    bin_dir: str
+    codes: list
+    out: str
+    data_dir: str
+    server: object
+    levels_played: int
+
+    def tool(self, name):
+        return os.path.join(self.bin_dir, name)
+
+    def open_tab(self, url):
+        tab = GamePage(self.chromium.new_page("about:blank"))
+        tab.open(url)
+        return tab
+
+    def close_tab(self, tab):
+        self.chromium.close_page(tab.page)
+        self.game.page.call("Page.bringToFront")
 
 
-class Failure(AssertionError):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def builtin_codes(path):
-    with open(path) as f:
-        return [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
-
-
-def start_server(cards_tool, web_dir, data_dir):
-    server = subprocess.Popen([cards_tool, "serve", "--data-dir", data_dir, "--web-root", web_dir],
-                              stdout=subprocess.PIPE, text=True)
-    line = server.stdout.readline().strip()
-    check(line.startswith("listening on http://127.0.0.1:"), f"the server said {line!r}")
-    return server, line.split()[-1] + "/"
-
-
-def desktop_screenshot(game, scene, path, data_dir):
+def desktop_screenshot(s, scene, name):
+    path = os.path.join(s.out, name)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    subprocess.run([game, "--data-dir", data_dir, "--scene", str(scene), "--size",
-                    f"{WIDTH}x{HEIGHT}", "--frames", "240", "--screenshot", path],
-                   env=env, check=True, stderr=subprocess.DEVNULL)
+    subprocess.run([s.tool("glissade"), "--data-dir", os.path.join(s.data_dir, "desktop"),
+                    "--scene", str(scene), "--size", "540x960", "--frames", "240",
+                    "--screenshot", path], env=env, check=True, stderr=subprocess.DEVNULL)
     return png.read_png(path)
 
 
-def stored_int(page, key):
-    """The integer the game stored under key, read from IndexedDB itself."""
-    return page.evaluate("""new Promise((done) => {
-        const open = indexedDB.open('glissade');
-        open.onsuccess = () => {
-            const get = open.result.transaction('prefs').objectStore('prefs')
-                .get(new TextEncoder().encode(%r).buffer);
-            get.onsuccess = () => {
-                const bytes = get.result ? new Uint8Array(get.result) : null;
-                open.result.close();
-                done(bytes && bytes[0] === 105
-                     ? new DataView(bytes.buffer, bytes.byteOffset).getInt32(1, true) : null);
-            };
-        };
-    })""" % key)
+def check_colours(s, web_name, scene, desktop_name, what):
+    desktop = desktop_screenshot(s, scene, desktop_name)
+    agreement = png.shared_colours(png.read_png(os.path.join(s.out, web_name)), desktop)
+    check(agreement > 0.8, f"{what}'s colours agree with the desktop's by {agreement:.2f} only")
 
 
-def wait_until_drawing(page, frames=30):
-    page.wait_for("typeof glissade !== 'undefined' && glissade.frames > %d" % frames, timeout=60)
-
-
-def scene(page):
-    return page.evaluate("glissade.scene")
-
-
-def wait_for_scene(page, index):
-    page.wait_for(f"glissade.scene === {index}", timeout=20)
-
-
-def rect_of(page, name):
-    text = page.evaluate(f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])")
-    check(text, f"{name} is not on screen")
-    x, y, w, h = (float(v) for v in text.split(","))
-    return x + w / 2, y + h / 2
-
-
-def cube_resting(page):
-    return page.evaluate("Module.ccall('glissade_cube_resting', 'number', [], [])") == 1
-
-
-def wait_for_rest(page, timeout=20):
-    page.wait_for("Module.ccall('glissade_cube_resting', 'number', [], []) === 1", timeout=timeout)
-
-
-def swipe(page, move):
-    start = (WIDTH / 2, HEIGHT / 2)
-    dx, dy = {"u": (0, -SWIPE), "d": (0, SWIPE), "l": (-SWIPE, 0), "r": (SWIPE, 0)}[move]
-    page.swipe(start, (start[0] + dx, start[1] + dy))
-
-
-def play_solution(page, moves):
-    for move in moves:
-        wait_for_rest(page)
-        swipe(page, move)
-        # The cube sets off, or the level is over (the last move ends in the goal).
-        deadline = time.monotonic() + 5
-        while cube_resting(page) and time.monotonic() < deadline:
-            time.sleep(0.02)
-
-
-def solve(level_tool, code):
-    answer = subprocess.run([level_tool, "solve", code], capture_output=True, text=True,
-                            check=True).stdout.strip()
-    return [token for token in answer.split(",") if token]
-
-
-def test_menu_draws_the_desktop_colours(page, game, out, data_dir):
-    wait_until_drawing(page)
-    check(scene(page) == MAIN_MENU, f"the page opened scene {scene(page)}")
+def test_menu_draws_the_desktop_colours(s):
+    check(s.game.scene() == MAIN_MENU, f"the page opened scene {s.game.scene()}")
     time.sleep(3)  # the menu's drop-in animation settles
-    page.screenshot(os.path.join(out, "web_menu.png"))
-    desktop = desktop_screenshot(game, MAIN_MENU, os.path.join(out, "desktop_menu.png"), data_dir)
-    agreement = png.shared_colours(png.read_png(os.path.join(out, "web_menu.png")), desktop)
-    check(agreement > 0.8, f"the menu's colours agree with the desktop's by {agreement:.2f} only")
+    s.game.screenshot(s.out, "web_menu.png")
+    check_colours(s, "web_menu.png", MAIN_MENU, "desktop_menu.png", "the menu")
 
 
-def test_a_level_is_won_by_touch_and_kept(page, level_tool, codes, game, out, data_dir):
-    fresh = stored_int(page, "Level")
-    check(fresh in (None, FIRST_LEVEL), f"a fresh browser already has progress: Level {fresh}")
-    page.tap(rect_of(page, "PlayButton"))
-    wait_for_scene(page, FIRST_LEVEL)
-    wait_for_rest(page)
+def test_sound_waits_for_the_first_touch(s):
+    # Browsers keep Web Audio silent until the player touches the page.
+    check(s.game.evaluate("glissadeSound.context.state") != "running",
+          "sound ran before any touch")
+    check(s.game.stored("Level") in (None, FIRST_LEVEL), "a fresh browser already has progress")
+    s.game.tap("PlayButton")
+    s.game.wait_for_scene(FIRST_LEVEL)
+    s.game.page.wait_for("glissadeSound.context.state === 'running'", timeout=5)
+
+
+def test_the_first_level_is_won_by_touch(s):
+    s.game.wait_for_rest()
     time.sleep(1.5)
-    page.screenshot(os.path.join(out, "web_level1.png"))
-    desktop = desktop_screenshot(game, FIRST_LEVEL, os.path.join(out, "desktop_level1.png"),
-                                 data_dir)
-    agreement = png.shared_colours(png.read_png(os.path.join(out, "web_level1.png")), desktop)
-    check(agreement > 0.8, f"the level's colours agree with the desktop's by {agreement:.2f} only")
-
-    play_solution(page, solve(level_tool, codes[0]))
-    page.wait_for("Module.ccall('glissade_page_rect', 'string', ['string'], ['NextLevelButton'])",
-                  timeout=20)
-    page.screenshot(os.path.join(out, "web_level1_won.png"))
-    check(stored_int(page, "Level") == FIRST_LEVEL + 1,
-          f"winning stored Level {stored_int(page, 'Level')}")
-    check(stored_int(page, "CoinWallet") == 5, "winning did not store its 5 coins")
-
-    page.reload()
-    wait_until_drawing(page)
-    check(stored_int(page, "Level") == FIRST_LEVEL + 1, "the reload lost the progress")
-    page.tap(rect_of(page, "PlayButton"))
-    wait_for_scene(page, FIRST_LEVEL + 1)
+    s.game.screenshot(s.out, "web_level1.png")
+    check_colours(s, "web_level1.png", FIRST_LEVEL, "desktop_level1.png", "the first level")
+    builtin_levels.play_level(s.game, 1, solve(s.tool("glissade-level"), s.codes[0]), s.out)
+    probe = s.game.probe()
+    # Each of the five coins and the goal give one short buzz.
+    check(probe["vibrations"] == [[50]] * 6, f"the vibrator was asked for {probe['vibrations']}")
+    check(probe["sounds"] >= 6, f"only {probe['sounds']} sounds played for a won level")
 
 
-def test_a_share_link_opens_its_level(browser_, address, level_tool, codes, out):
-    code = codes[1]
-    page = browser_.new_page("about:blank")
-    page.set_phone_screen(WIDTH, HEIGHT)
-    page.navigate(address + "#level=" + code)
-    wait_until_drawing(page)
-    wait_for_scene(page, RANDOM_USER_LEVEL)
-    check(page.evaluate("location.hash") == "", "the link's code stayed in the address")
-    play_solution(page, solve(level_tool, code))
-    time.sleep(1)
-    page.screenshot(os.path.join(out, "web_shared_level_won.png"))
-    check(page.evaluate("glissade.scene") == RANDOM_USER_LEVEL, "the shared level did not stay")
-    browser_.close_page(page)
+def test_the_pause_menu_switches_sound_off(s):
+    builtin_levels.close_test_ad(s.game)
+    s.game.tap("NextLevelButton")
+    s.game.wait_for_scene(FIRST_LEVEL + 1)
+    s.game.wait_for_rest()
+    moves = solve(s.tool("glissade-level"), s.codes[1])
+    s.game.tap("PauseButton")
+    s.game.wait_for_object("SoundToggleButton")
+    s.game.screenshot(s.out, "web_pause.png")
+    s.game.tap("SoundToggleButton")
+    s.game.page.wait_for("true")
+    check(s.game.stored("Sound") == 0, f"the sound switch stored Sound {s.game.stored('Sound')}")
+    # Paused, a swipe does not move the cube (one below the panel, clear of its buttons).
+    s.game.swipe(moves[0], start=(WIDTH / 2, 850))
+    time.sleep(0.5)
+    check(s.game.cube_resting(), "the cube moved under the pause menu")
+    s.game.tap("CloseButton")
+    sounds = s.game.probe()["sounds"]
+    builtin_levels.play_level(s.game, 2, moves)
+    check(s.game.probe()["sounds"] == sounds, "sounds played with the sound switched off")
 
 
-def test_a_bad_share_link_says_why(page, out):
-    page.call("Page.bringToFront")
+def test_more_levels_are_won_through_the_victory_panel(s):
+    if s.levels_played < 3:
+        return
+    builtin_levels.close_test_ad(s.game)
+    s.game.tap("NextLevelButton")
+    builtin_levels.play_levels(s.game, s.tool("glissade-level"), s.codes, 3, s.levels_played)
+
+
+def test_a_reload_keeps_the_progress(s):
+    level = s.game.stored("Level")
+    s.game.page.reload()
+    s.game.wait_until_drawing()
+    check(s.game.stored("Level") == level, "the reload lost the progress")
+    check(s.game.stored("Sound") == 0, "the reload lost the sound setting")
+    if level < FIRST_LEVEL + len(s.codes):
+        s.game.tap("PlayButton")
+        s.game.wait_for_scene(level)
+        s.game.tap("PauseButton")
+        s.game.wait_for_object("MenuButton")
+        s.game.tap("MenuButton")
+        s.game.wait_for_scene(MAIN_MENU)
+
+
+def test_a_share_link_opens_in_a_second_tab(s):
+    """A link opened beside the running game: the level plays at once, and what each tab
+    changes is kept key by key, the other tab's records left whole."""
+    code = s.codes[1]
+    wallet = s.game.stored("CoinWallet")
+    tab = s.open_tab(s.address + "#level=" + code)
+    tab.wait_for_scene(RANDOM_USER_LEVEL)
+    check(tab.evaluate("location.hash") == "", "the link's code stayed in the address")
+    tab.play(solve(s.tool("glissade-level"), code))
+    tab.wait_for_object("NextLevelButton")
+    tab.screenshot(s.out, "web_shared_level_won.png")
+    check(tab.scene() == RANDOM_USER_LEVEL, "the shared level did not stay")
+    check(tab.stored("CoinWallet") == wallet + 5, "the second tab's win did not store its coins")
+
+    s.game.page.call("Page.bringToFront")
+    s.game.tap("VibrateButton")
+    s.game.page.wait_for("true")
+    check(s.game.stored("vibrate") == 0, "the first tab's vibration switch was not stored")
+    check(s.game.stored("CoinWallet") == wallet + 5, "the first tab undid the second's coins")
+    damaged = tab.evaluate(DAMAGED_RECORDS)
+    check(not damaged, f"records no longer read back: {damaged}")
+    s.close_tab(tab)
+    s.game.page.reload()
+    s.game.wait_until_drawing()
+    check(s.game.stored("CoinWallet") == wallet + 5, "a reload lost the second tab's coins")
+
+
+# The keys whose records are not one of the store's own kinds: an int or a float of five bytes,
+# or a string.
+DAMAGED_RECORDS = """new Promise((done) => {
+    const open = indexedDB.open('glissade');
+    open.onsuccess = () => {
+        const store = open.result.transaction('prefs').objectStore('prefs');
+        const keys = store.getAllKeys(), values = store.getAll();
+        values.onsuccess = () => {
+            open.result.close();
+            done(keys.result.filter((key, i) => {
+                const bytes = new Uint8Array(values.result[i]);
+                const kind = String.fromCharCode(bytes[0]);
+                return !(kind === 's' || ((kind === 'i' || kind === 'f') && bytes.length === 5));
+            }).map((key) => new TextDecoder().decode(key)));
+        };
+    };
+})"""
+
+
+def test_a_bad_share_link_says_why(s):
+    page = s.game.page
     page.navigate(page.evaluate("location.href.split('#')[0]") + "#level=123")
     page.wait_for("document.getElementById('message').classList.contains('shown')", timeout=10)
     message = page.evaluate("document.getElementById('message').textContent")
     check("cannot be played" in message and "408" in message, f"the message was {message!r}")
-    wait_for_scene(page, MAIN_MENU)
-    page.screenshot(os.path.join(out, "web_bad_link.png"))
+    s.game.wait_for_scene(MAIN_MENU)
+    s.game.screenshot(s.out, "web_bad_link.png")
+
+
+# Each group of steps beyond the first lives in a module of its own with a STEPS list of
+# (name, step) pairs; a step takes the Session. The order matters: later steps find the saves
+# the earlier ones made.
+STEPS = [
+    ("the menu draws the desktop's colours", test_menu_draws_the_desktop_colours),
+    ("sound waits for the first touch", test_sound_waits_for_the_first_touch),
+    ("the first level is won by touch, with vibration and sound",
+     test_the_first_level_is_won_by_touch),
+    ("the pause menu switches sound off", test_the_pause_menu_switches_sound_off),
+    ("more levels are won through the victory panel",
+     test_more_levels_are_won_through_the_victory_panel),
+    ("a reload keeps the progress", test_a_reload_keeps_the_progress),
+    ("a share link opens in a second tab, saves kept per key",
+     test_a_share_link_opens_in_a_second_tab),
+    ("a bad share link says why and shows the menu", test_a_bad_share_link_says_why),
+    *editor_steps.STEPS,
+    *page_steps.STEPS,  # last: it stops the server
+]
+
+
+def run_steps(s, steps):
+    failed = 0
+    for name, step in steps:
+        started = time.monotonic()
+        try:
+            step(s)
+            print(f"web: ok    {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        except (Failure, browser.BrowserError) as failure:
+            failed += 1
+            print(f"web: FAIL  {name}: {failure}")
+            print("      console: " + " | ".join(s.game.page.console[-8:]), flush=True)
+    return failed
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--web-dir", required=True)
     parser.add_argument("--bin-dir", required=True, help="the desktop build's bin/")
     parser.add_argument("--levels", required=True, help="assets/levels/builtin.txt")
     parser.add_argument("--out", required=True, help="folder for the screenshots")
+    parser.add_argument("--levels-played", type=int, default=4)
+    parser.add_argument("--all-levels", action="store_true")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    tool = lambda name: os.path.join(args.bin_dir, name)  # noqa: E731
     codes = builtin_codes(args.levels)
+    levels_played = len(codes) if args.all_levels else args.levels_played
+    check(2 <= levels_played <= len(codes), f"--levels-played must be 2 to {len(codes)}")
     with tempfile.TemporaryDirectory(prefix="glissade-web-test-") as data_dir:
-        server, address = start_server(tool("glissade-cards"), args.web_dir,
-                                       os.path.join(data_dir, "cards"))
+        server, address = start_server(os.path.join(args.bin_dir, "glissade-cards"),
+                                       args.web_dir, os.path.join(data_dir, "cards"))
         try:
-            with browser.Browser(WIDTH, HEIGHT) as chromium:
-                page = chromium.first_page()
-                page.set_phone_screen(WIDTH, HEIGHT)
-                page.navigate(address)
-                steps = [
-                    ("the menu draws the desktop's colours", lambda: test_menu_draws_the_desktop_colours(
-                        page, tool("glissade"), args.out, os.path.join(data_dir, "desktop"))),
-                    ("a level is won by touch and the progress kept", lambda: test_a_level_is_won_by_touch_and_kept(
-                        page, tool("glissade-level"), codes, tool("glissade"), args.out,
-                        os.path.join(data_dir, "desktop"))),
-                    ("a share link opens its level", lambda: test_a_share_link_opens_its_level(
-                        chromium, address, tool("glissade-level"), codes, args.out)),
-                    ("a bad share link says why and shows the menu", lambda: test_a_bad_share_link_says_why(
-                        page, args.out)),
-                ]
-                failed = 0
-                for name, step in steps:
-                    started = time.monotonic()
-                    try:
-                        step()
-                        print(f"web: ok    {name} ({time.monotonic() - started:.1f} s)")
-                    except (Failure, browser.BrowserError) as failure:
-                        failed += 1
-                        print(f"web: FAIL  {name}: {failure}")
-                        print("      console: " + " | ".join(page.console[-8:]))
+            with browser.Browser() as chromium:
+                game = GamePage(chromium.first_page())
+                game.open(address)
+                session = Session(chromium, game, address, args.bin_dir, codes, args.out,
+                                  data_dir, server, levels_played)
+                failed = run_steps(session, STEPS)
         finally:
             server.terminate()
             server.wait()

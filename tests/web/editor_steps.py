@@ -1,0 +1,62 @@
+"""The editor by touch: two fingers spread to zoom the camera in, and moved together to pan it."""
+
+import time
+
+from game_page import LEVEL_EDITOR, MAIN_MENU, check
+
+PIXELS_PER_HEIGHT = 20.0  # finger spread per unit of camera height
+PIXELS_PER_PAN = 60.0  # finger movement per unit of camera travel
+
+
+def camera(game):
+    text = game.evaluate("Module.ccall('glissade_camera_position', 'string', [], [])")
+    check(text, "no camera")
+    return tuple(float(v) for v in text.split(","))
+
+
+def two_finger_gesture(page, starts, ends, steps=8, step_seconds=0.02):
+    """Two fingers down together, moved over several frames, lifted together."""
+    page.touch("touchStart", starts)
+    time.sleep(step_seconds)
+    for step in range(1, steps + 1):
+        t = step / steps
+        page.touch("touchMove", [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+                                 for a, b in zip(starts, ends)])
+        time.sleep(step_seconds)
+    page.touch("touchEnd", [])
+    time.sleep(0.1)
+
+
+def close_to(value, expected, what):
+    check(abs(value - expected) < 0.25, f"{what} is {value:.2f}, not {expected:.2f}")
+
+
+def test_two_fingers_zoom_and_pan_the_editor(s):
+    game = s.game
+    check(game.scene() == MAIN_MENU, f"the editor step starts on scene {game.scene()}")
+    game.tap("EditorButton")
+    game.wait_for_scene(LEVEL_EDITOR)
+    time.sleep(1)
+    x, y, z = camera(game)
+    # Spread from 100 to 200 pixels apart: the camera comes 100 / 20 units closer.
+    two_finger_gesture(game.page, [(220, 400), (320, 400)], [(170, 400), (370, 400)])
+    zoomed = camera(game)
+    close_to(zoomed[1], y - 100 / PIXELS_PER_HEIGHT, "the camera's height after spreading")
+    close_to(zoomed[0], x, "the camera's x after spreading")
+    game.screenshot(s.out, "web_editor_zoomed.png")
+    # Both fingers 90 pixels right and 90 up the screen: the camera follows by 1.5 units each.
+    two_finger_gesture(game.page, [(220, 400), (320, 400)], [(310, 310), (410, 310)])
+    panned = camera(game)
+    close_to(panned[0], x + 90 / PIXELS_PER_PAN, "the camera's x after panning")
+    close_to(panned[2], z + 90 / PIXELS_PER_PAN, "the camera's z after panning")
+    close_to(panned[1], zoomed[1], "the camera's height after panning")
+    # One finger alone draws, it does not move the camera.
+    game.page.swipe((270, 300), (300, 300))
+    check(camera(game) == panned, "one finger moved the camera")
+    game.tap("EditorMenuButton")
+    game.wait_for_scene(MAIN_MENU)
+
+
+STEPS = [
+    ("two fingers zoom and pan the editor's camera", test_two_fingers_zoom_and_pan_the_editor),
+]
