@@ -181,6 +181,13 @@ std::vector<float> WebGameApp::CameraPosition() {
     return {position.x, position.y, position.z};
 }
 
+std::vector<float> WebGameApp::CubePosition() {
+    const engine::GameObject* cube = engine::FindWithTag("Player");
+    if (!cube) return {};
+    const engine::vec3 position = cube->transform().position();
+    return {position.x, position.y, position.z};
+}
+
 bool WebGameApp::CubeResting() {
     engine::GameObject* cube = engine::FindWithTag("Player");
     auto* movement = cube ? cube->GetComponent<PlayerMovement>() : nullptr;

@@ -38,6 +38,8 @@ public:
     std::vector<float> PageRectOf(const std::string& name) const;
     // The position of the camera the scene is seen through; empty when there is none.
     static std::vector<float> CameraPosition();
+    // The position of the scene's cube; empty when there is none.
+    static std::vector<float> CubePosition();
     // True while the cube of the scene waits for a swipe.
     static bool CubeResting();
 

@@ -40,6 +40,13 @@ EMSCRIPTEN_KEEPALIVE const char* glissade_camera_position() {
     return text.c_str();
 }
 
+// "x,y,z" of the cube, or "" when the scene has none.
+EMSCRIPTEN_KEEPALIVE const char* glissade_cube_position() {
+    static std::string text;
+    text = NumbersText(glissade::WebGameApp::CubePosition());
+    return text.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int glissade_cube_resting() {
     return glissade::WebGameApp::CubeResting() ? 1 : 0;
 }

@@ -1,9 +1,8 @@
 #include "editor/conditions_report.h"
 
-#include <chrono>
-
 #include "board/ground_slot.h"
 #include "common/level_code.h"
+#include "platform/core/background_work.h"
 #include "platform/host/host.h"
 
 namespace glissade {
@@ -46,10 +45,7 @@ void ConditionsReport::Update() {
 }
 
 void ConditionsReport::CollectVerdict() {
-    if (!solving_.valid() ||
-        solving_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return;
-    }
+    if (!engine::BackgroundWorkReady(solving_)) return;
     const LevelVerdict verdict = solving_.get();
     // An answer for a board that has changed since is dropped.
     if (solvingCode_ != seen_) return;
@@ -59,8 +55,7 @@ void ConditionsReport::CollectVerdict() {
 
 void ConditionsReport::StartSolving() {
     solvingCode_ = seen_;
-    solving_ =
-        std::async(std::launch::async, [code = solvingCode_] { return VerdictOfLevel(code); });
+    solving_ = engine::StartBackgroundWork([code = solvingCode_] { return VerdictOfLevel(code); });
 }
 
 void ConditionsReport::Show(const std::optional<LevelVerdict>& verdict) {

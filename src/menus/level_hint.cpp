@@ -1,8 +1,7 @@
 #include "menus/level_hint.h"
 
-#include <chrono>
-
 #include "menus/swipe_history.h"
+#include "platform/core/background_work.h"
 #include "play/solver/solver.h"
 
 namespace glissade {
@@ -25,14 +24,12 @@ bool LevelHint::Ask() {
     answer_.reset();
     const ModelState from = history->board()->ModelStateNow();
     searching_ =
-        std::async(std::launch::async, [board = board_, from] { return FindHint(*board, from); });
+        engine::StartBackgroundWork([board = board_, from] { return FindHint(*board, from); });
     return true;
 }
 
 void LevelHint::Update() {
-    if (!searching()) return;
-    if (searching_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    answer_ = searching_.get();
+    if (engine::BackgroundWorkReady(searching_)) answer_ = searching_.get();
 }
 
 // The search holds only its own copies, so the scene may go while it runs; waiting for it

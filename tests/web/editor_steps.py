@@ -1,4 +1,5 @@
-"""The editor by touch: two fingers spread to zoom the camera in, and moved together to pan it."""
+"""The editor by touch: two fingers spread to zoom the camera in and moved together to pan it,
+and the conditions window judging the board."""
 
 import time
 
@@ -53,6 +54,16 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
     # One finger alone draws, it does not move the camera.
     game.page.swipe((270, 300), (300, 300))
     check(camera(game) == panned, "one finger moved the camera")
+    # The conditions window judges the board with the solver: in the page it has no thread of
+    # its own to run on, and must still answer.
+    game.tap("ConditionsButton")
+    game.wait_for_object("CloseConditions")
+    time.sleep(1)
+    frames = game.evaluate("glissade.frames")
+    time.sleep(0.3)
+    check(game.evaluate("glissade.frames") > frames, "the game stopped judging the board")
+    game.screenshot(s.out, "web_editor_conditions.png")
+    game.tap("CloseConditions")
     game.tap("EditorMenuButton")
     game.wait_for_scene(MAIN_MENU)
 

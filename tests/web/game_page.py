@@ -86,19 +86,28 @@ class GamePage:
             f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])")
         return tuple(float(v) for v in text.split(",")) if text else None
 
-    def centre(self, name):
-        rect = self.rect(name)
-        check(rect, f"{name} is not on screen")
-        return rect[0] + rect[2] / 2, rect[1] + rect[3] / 2
-
     def wait_for_object(self, name, timeout=20):
         self.page.wait_for(
             f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])",
             timeout=timeout)
 
+    def still_rect(self, name, timeout=10.0):
+        """The named object's rectangle once it is on screen and has stopped moving, as a
+        player waits for a panel to slide in before touching it."""
+        deadline = time.monotonic() + timeout
+        previous = None
+        while True:
+            rect = self.rect(name)
+            if rect and rect == previous:
+                return rect
+            check(time.monotonic() < deadline, f"{name} is not on screen and still ({rect})")
+            previous = rect
+            time.sleep(0.1)
+
     def tap(self, name):
         """A finger on the middle of what the player sees as the named object."""
-        self.page.tap(self.centre(name))
+        x, y, width, height = self.still_rect(name)
+        self.page.tap((x + width / 2, y + height / 2))
 
     def cube_resting(self):
         return self.evaluate("Module.ccall('glissade_cube_resting', 'number', [], [])") == 1
@@ -109,16 +118,23 @@ class GamePage:
 
     def swipe(self, move, start=(WIDTH / 2, HEIGHT / 2)):
         dx, dy = MOVES[move]
-        self.page.swipe(start, (start[0] + dx, start[1] + dy))
+        self.page.swipe(start, (start[0] + dx, start[1] + dy), steps=3)
+
+    def cube_position(self):
+        text = self.evaluate("Module.ccall('glissade_cube_position', 'string', [], [])")
+        return tuple(float(v) for v in text.split(",")) if text else None
 
     def play(self, moves):
         """Swipes each move once the cube rests, as a player waits for the slide to end."""
         for move in moves:
             self.wait_for_rest()
+            before = self.cube_position()
             self.swipe(move)
-            # The cube sets off, or the level is over (the last move ends in the goal).
+            # The cube has left its cell (a short slide may be over already), or the level is
+            # over (the last move ends in the goal, which takes the cube).
             deadline = time.monotonic() + 5
-            while self.cube_resting() and time.monotonic() < deadline:
+            while self.cube_position() == before and self.cube_resting():
+                check(time.monotonic() < deadline, f"the swipe {move!r} did not move the cube")
                 time.sleep(0.02)
 
     def stored(self, key):
@@ -140,6 +156,16 @@ class GamePage:
                 };
             };
         })""" % key)
+
+    def stored_soon(self, key, expected, timeout=5.0):
+        """The value under key once it is `expected`, or what it is when the time is up: a tap
+        takes effect in a frame after the touch ends."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = self.stored(key)
+            if value == expected or time.monotonic() > deadline:
+                return value
+            time.sleep(0.05)
 
     def probe(self):
         return self.evaluate("glissadeProbe")

@@ -8,11 +8,12 @@ over a reload; a second tab of the game beside the first; share links good and b
 two-finger zoom and pan; and last, the page starting again with the server gone. Screenshots
 land in the output folder for a person to look at.
 
---levels-played N plays the first N built-in levels (all of them with --all-levels).
+It plays the first four built-in levels, or all of them with --all-levels.
 """
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -24,10 +25,14 @@ import browser  # noqa: E402
 import builtin_levels  # noqa: E402
 import editor_steps  # noqa: E402
 import page_steps  # noqa: E402
-from game_page import (FIRST_LEVEL, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, Failure,  # noqa: E402
+import shop_steps  # noqa: E402
+from game_page import (FIRST_LEVEL, LEVEL_EDITOR, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, Failure,  # noqa: E402
                        GamePage, builtin_codes, check, solve, start_server)
 
 import png  # noqa: E402
+
+# Enough for every step between (the shop needs their coins), few enough for a quick run.
+LEVELS_PLAYED = 4
 
 
 @dataclass
@@ -100,18 +105,30 @@ def test_the_first_level_is_won_by_touch(s):
     check(probe["sounds"] >= 6, f"only {probe['sounds']} sounds played for a won level")
 
 
-def test_the_pause_menu_switches_sound_off(s):
+def test_a_test_video_pays_for_a_hint(s):
     builtin_levels.close_test_ad(s.game)
     s.game.tap("NextLevelButton")
     s.game.wait_for_scene(FIRST_LEVEL + 1)
     s.game.wait_for_rest()
+    wallet = s.game.stored("CoinWallet")
+    s.game.tap("HintButton")
+    s.game.tap("VideoHintButton")
+    s.game.wait_for_object("BadgeLabel", timeout=5)
+    time.sleep(1)
+    s.game.screenshot(s.out, "web_test_ad.png")
+    # The rewarded test video plays for five seconds, closes itself and the hint shows.
+    s.game.wait_for_object("HintArrow", timeout=15)
+    check(not s.game.rect("BadgeLabel"), "the test video is still showing")
+    check(s.game.stored("CoinWallet") == wallet, "a hint paid for by a video took coins")
+
+
+def test_the_pause_menu_switches_sound_off(s):
     moves = solve(s.tool("glissade-level"), s.codes[1])
     s.game.tap("PauseButton")
     s.game.wait_for_object("SoundToggleButton")
     s.game.screenshot(s.out, "web_pause.png")
     s.game.tap("SoundToggleButton")
-    s.game.page.wait_for("true")
-    check(s.game.stored("Sound") == 0, f"the sound switch stored Sound {s.game.stored('Sound')}")
+    check(s.game.stored_soon("Sound", 0) == 0, "the sound switch did not store Sound 0")
     # Paused, a swipe does not move the cube (one below the panel, clear of its buttons).
     s.game.swipe(moves[0], start=(WIDTH / 2, 850))
     time.sleep(0.5)
@@ -123,8 +140,6 @@ def test_the_pause_menu_switches_sound_off(s):
 
 
 def test_more_levels_are_won_through_the_victory_panel(s):
-    if s.levels_played < 3:
-        return
     builtin_levels.close_test_ad(s.game)
     s.game.tap("NextLevelButton")
     builtin_levels.play_levels(s.game, s.tool("glissade-level"), s.codes, 3, s.levels_played)
@@ -161,8 +176,7 @@ def test_a_share_link_opens_in_a_second_tab(s):
 
     s.game.page.call("Page.bringToFront")
     s.game.tap("VibrateButton")
-    s.game.page.wait_for("true")
-    check(s.game.stored("vibrate") == 0, "the first tab's vibration switch was not stored")
+    check(s.game.stored_soon("vibrate", 0) == 0, "the first tab's vibration switch was not stored")
     check(s.game.stored("CoinWallet") == wallet + 5, "the first tab undid the second's coins")
     damaged = tab.evaluate(DAMAGED_RECORDS)
     check(not damaged, f"records no longer read back: {damaged}")
@@ -192,6 +206,9 @@ DAMAGED_RECORDS = """new Promise((done) => {
 
 
 def test_a_bad_share_link_says_why(s):
+    # From the editor, so that the menu coming up is the link's doing.
+    s.game.tap("EditorButton")
+    s.game.wait_for_scene(LEVEL_EDITOR)
     page = s.game.page
     page.navigate(page.evaluate("location.href.split('#')[0]") + "#level=123")
     page.wait_for("document.getElementById('message').classList.contains('shown')", timeout=10)
@@ -209,6 +226,7 @@ STEPS = [
     ("sound waits for the first touch", test_sound_waits_for_the_first_touch),
     ("the first level is won by touch, with vibration and sound",
      test_the_first_level_is_won_by_touch),
+    ("a test video pays for a hint", test_a_test_video_pays_for_a_hint),
     ("the pause menu switches sound off", test_the_pause_menu_switches_sound_off),
     ("more levels are won through the victory panel",
      test_more_levels_are_won_through_the_victory_panel),
@@ -216,6 +234,7 @@ STEPS = [
     ("a share link opens in a second tab, saves kept per key",
      test_a_share_link_opens_in_a_second_tab),
     ("a bad share link says why and shows the menu", test_a_bad_share_link_says_why),
+    *shop_steps.STEPS,
     *editor_steps.STEPS,
     *page_steps.STEPS,  # last: it stops the server
 ]
@@ -242,13 +261,14 @@ def main():
     parser.add_argument("--bin-dir", required=True, help="the desktop build's bin/")
     parser.add_argument("--levels", required=True, help="assets/levels/builtin.txt")
     parser.add_argument("--out", required=True, help="folder for the screenshots")
-    parser.add_argument("--levels-played", type=int, default=4)
-    parser.add_argument("--all-levels", action="store_true")
+    parser.add_argument("--all-levels", action="store_true",
+                        help=f"play every built-in level, not the first {LEVELS_PLAYED}")
     args = parser.parse_args()
+    # A stopped run still closes its browser and its server.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     os.makedirs(args.out, exist_ok=True)
     codes = builtin_codes(args.levels)
-    levels_played = len(codes) if args.all_levels else args.levels_played
-    check(2 <= levels_played <= len(codes), f"--levels-played must be 2 to {len(codes)}")
+    levels_played = len(codes) if args.all_levels else LEVELS_PLAYED
     with tempfile.TemporaryDirectory(prefix="glissade-web-test-") as data_dir:
         server, address = start_server(os.path.join(args.bin_dir, "glissade-cards"),
                                        args.web_dir, os.path.join(data_dir, "cards"))
