@@ -31,9 +31,15 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, HttpClient::Completion co
 }
 
 CurlTransfer::~CurlTransfer() {
+    if (multi_) curl_multi_remove_handle(multi_, easy_);
     curl_easy_cleanup(easy_);
     curl_mime_free(mime_);
     curl_slist_free_all(headers_);
+}
+
+void CurlTransfer::StartIn(CURLM* multi) {
+    multi_ = multi;
+    curl_multi_add_handle(multi_, easy_);
 }
 
 void CurlTransfer::SetBody(const HttpRequest& request) {

@@ -6,18 +6,26 @@
 
 #include <chrono>
 #include <cstring>
-#include <map>
 #include <random>
 #include <utility>
 
 #include "platform/net/http_client.h"
+#include "platform/net/transfer_table.h"
 
 namespace engine {
 
 namespace {
 
 // One transfer's request as fetch wants it, and its reply once it has ended.
-struct FetchTransfer {
+struct FetchTransfer : RunningTransfer {
+    // Closing a fetch that is still running aborts it and calls its error callback at once,
+    // which must then leave it alone.
+    ~FetchTransfer() override {
+        if (!fetch) return;
+        fetch->userData = nullptr;
+        emscripten_fetch_close(fetch);
+    }
+
     HttpClient::Completion completion;
     std::string body;
     std::string contentType;
@@ -59,73 +67,28 @@ void SetBody(const HttpRequest& request, FetchTransfer& transfer) {
     }
 }
 
+void Ended(emscripten_fetch_t* fetch) {
+    auto* transfer = static_cast<FetchTransfer*>(fetch->userData);
+    if (!transfer) return;
+    const bool complete = fetch->readyState == 4 && fetch->status != 0;
+    transfer->reply.status = fetch->status;
+    transfer->reply.transportOk =
+        complete && fetch->numBytes <= static_cast<std::uint64_t>(HttpClient::kMaxReplyBytes);
+    if (transfer->reply.transportOk) {
+        transfer->reply.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+    }
+    transfer->fetch = nullptr;
+    transfer->done = true;
+    emscripten_fetch_close(fetch);
+}
+
 }  // namespace
 
-struct HttpTransfer::Shared {
-    ~Shared() { RemoveAll(); }
+// The browser moves fetches on by itself: nothing is kept beside them.
+struct TransferBackend {};
 
-    void Remove(std::uint64_t id) {
-        const auto it = transfers.find(id);
-        if (it == transfers.end()) return;
-        // Closing a fetch that is still running aborts it and calls its error callback at
-        // once, which must then leave it alone.
-        if (emscripten_fetch_t* fetch = it->second->fetch) {
-            fetch->userData = nullptr;
-            emscripten_fetch_close(fetch);
-        }
-        transfers.erase(it);
-    }
-    void RemoveAll() {
-        while (!transfers.empty())
-            Remove(transfers.begin()->first);
-    }
-
-    static void Ended(emscripten_fetch_t* fetch) {
-        auto* transfer = static_cast<FetchTransfer*>(fetch->userData);
-        if (!transfer) return;
-        const bool complete = fetch->readyState == 4 && fetch->status != 0;
-        transfer->reply.status = fetch->status;
-        transfer->reply.transportOk =
-            complete && fetch->numBytes <= static_cast<std::uint64_t>(HttpClient::kMaxReplyBytes);
-        if (transfer->reply.transportOk) {
-            transfer->reply.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
-        }
-        transfer->fetch = nullptr;
-        transfer->done = true;
-        emscripten_fetch_close(fetch);
-    }
-
-    std::map<std::uint64_t, std::unique_ptr<FetchTransfer>> transfers;
-    std::uint64_t nextId = 1;
-};
-
-HttpTransfer::HttpTransfer(HttpTransfer&& other) noexcept
-    : client_(std::move(other.client_)), id_(std::exchange(other.id_, 0)) {}
-
-HttpTransfer& HttpTransfer::operator=(HttpTransfer&& other) noexcept {
-    if (this != &other) {
-        Cancel();
-        client_ = std::move(other.client_);
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
-}
-
-void HttpTransfer::Cancel() {
-    if (auto client = client_.lock()) client->Remove(id_);
-    client_.reset();
-}
-
-bool HttpTransfer::pending() const {
-    const auto client = client_.lock();
-    return client && client->transfers.contains(id_);
-}
-
-HttpClient::HttpClient(std::chrono::seconds stallLimit)
-    : shared_(std::make_shared<HttpTransfer::Shared>()), stallLimit_(stallLimit) {}
-
-HttpClient::~HttpClient() {
-    shared_->RemoveAll();
+std::shared_ptr<TransferBackend> StartTransferBackend() {
+    return std::make_shared<TransferBackend>();
 }
 
 HttpTransfer HttpClient::Send(const HttpRequest& request, Completion completion) {
@@ -141,8 +104,8 @@ HttpTransfer HttpClient::Send(const HttpRequest& request, Completion completion)
     // The browser bounds a whole transfer, not a stall in it: the limit is its longest time.
     attributes.timeoutMSecs = static_cast<unsigned long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(stallLimit_).count());
-    attributes.onsuccess = &HttpTransfer::Shared::Ended;
-    attributes.onerror = &HttpTransfer::Shared::Ended;
+    attributes.onsuccess = &Ended;
+    attributes.onerror = &Ended;
     attributes.userData = transfer.get();
     const char* headers[] = {"Content-Type", transfer->contentType.c_str(), nullptr};
     if (!transfer->contentType.empty()) attributes.requestHeaders = headers;
@@ -151,34 +114,25 @@ HttpTransfer HttpClient::Send(const HttpRequest& request, Completion completion)
         attributes.requestDataSize = transfer->body.size();
     }
     transfer->fetch = emscripten_fetch(&attributes, request.url.c_str());
-    const std::uint64_t id = shared_->nextId++;
-    shared_->transfers.emplace(id, std::move(transfer));
-    return HttpTransfer(shared_, id);
+    return HttpTransfer(shared_, shared_->Add(std::move(transfer)));
 }
 
 void HttpClient::Poll() {
     // Held here because a completion may destroy this client.
     const auto shared = shared_;
     for (auto it = shared->transfers.begin(); it != shared->transfers.end();) {
-        if (!it->second->done) {
+        auto& transfer = static_cast<FetchTransfer&>(*it->second);
+        if (!transfer.done) {
             ++it;
             continue;
         }
-        const HttpReply reply = std::move(it->second->reply);
-        auto completion = std::move(it->second->completion);
+        const HttpReply reply = std::move(transfer.reply);
+        auto completion = std::move(transfer.completion);
         shared->transfers.erase(it);
         // Last: a completion may send, cancel or end this client and its owner.
         if (completion) completion(reply);
         it = shared->transfers.lower_bound(0);
     }
-}
-
-void HttpClient::CancelAll() {
-    shared_->RemoveAll();
-}
-
-std::size_t HttpClient::pendingCount() const {
-    return shared_->transfers.size();
 }
 
 }  // namespace engine
