@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "card_service/card_form.h"
 #include "card_service/card_http_server.h"
@@ -34,6 +35,10 @@ void SendShared(httplib::Response& response, std::shared_ptr<const ListReply> re
                                           httplib::DataSink& sink) {
             return sink.write(body.data() + offset, length);
         });
+}
+
+bool BringsCredentials(const httplib::Request& request) {
+    return request.has_param("key") || request.has_param("token");
 }
 
 }  // namespace
@@ -75,6 +80,7 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
     // Replies go out in several writes; without this each waits for the client's delayed ACK.
     server_->set_tcp_nodelay(true);
     if (options.webRoot && !ServeFiles(*options.webRoot)) return std::nullopt;
+    if (options.webRoot || options.pageOrigin) ServePasses(options);
     server_->Post("/1/cards/?", [this](const auto& request, auto& response, const auto& content) {
         CreateCard(request, response, content);
     });
@@ -108,14 +114,64 @@ void CardService::Stop() {
     server_.reset();
 }
 
+// Passes are for a page, so they are handed out only while there is one.
+void CardService::ServePasses(const CardServiceOptions& options) {
+    servesPage_ = options.webRoot.has_value();
+    pageOrigin_ = options.pageOrigin;
+    uploadList_ = store_.EnsureList("upload");
+    playList_ = store_.EnsureList("play");
+    server_->Post("/1/upload-passes/?",
+                  [this](const auto& request, auto& response) { MintPass(request, response); });
+    server_->Delete("/1/upload-passes/([0-9a-f]{32})",
+                    [this](const auto& request, auto& response) { RevokePass(request, response); });
+    if (!pageOrigin_) return;
+    // A page elsewhere reads the replies only when they name its origin.
+    server_->set_post_routing_handler([this](const auto& request, auto& response) {
+        if (request.get_header_value("Origin") != *pageOrigin_) return;
+        response.set_header("Access-Control-Allow-Origin", *pageOrigin_);
+        response.set_header("Vary", "Origin");
+    });
+}
+
+// Browsers send their page's origin with every POST; a request without one is not a page's.
+bool CardService::FromOwnPage(const httplib::Request& request) const {
+    if (!request.has_header("Origin")) return true;
+    const std::string origin = request.get_header_value("Origin");
+    if (pageOrigin_ && origin == *pageOrigin_) return true;
+    const auto host = origin.find("://");
+    return servesPage_ && host != std::string::npos &&
+           origin.substr(host + 3) == request.get_header_value("Host");
+}
+
+void CardService::MintPass(const httplib::Request& request, httplib::Response& response) {
+    if (!FromOwnPage(request)) return Refuse(response, 403, "passes are for this service's page");
+    if (!TakeWrite(request, response, false)) return;
+    const UploadPass pass = passes_.Mint();
+    const nlohmann::json reply{{"key", pass.key},
+                               {"token", pass.token},
+                               {"uploadList", uploadList_},
+                               {"playList", playList_}};
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(reply.dump(), "application/json");
+}
+
+void CardService::RevokePass(const httplib::Request& request, httplib::Response& response) {
+    if (!Authorised(request)) return Refuse(response, 401, "unauthorized permission requested");
+    if (!passes_.Revoke(request.matches[1])) return Refuse(response, 404, "model not found");
+    response.set_content("{}", "application/json");
+}
+
 bool CardService::Authorised(const httplib::Request& request) const {
     return SameSecret(request.get_param_value("key"), credentials_.key) &&
            SameSecret(request.get_param_value("token"), credentials_.token);
 }
 
+bool CardService::BringsPass(const httplib::Request& request) const {
+    return passes_.Accepts(request.get_param_value("key"), request.get_param_value("token"));
+}
+
 bool CardService::BringsWrongCredentials(const httplib::Request& request) const {
-    const bool brings = request.has_param("key") || request.has_param("token");
-    return brings && !Authorised(request);
+    return BringsCredentials(request) && !Authorised(request) && !BringsPass(request);
 }
 
 bool CardService::TakeWrite(const httplib::Request& request, httplib::Response& response,
@@ -137,8 +193,10 @@ bool CardService::TakeWrite(const httplib::Request& request, httplib::Response& 
 void CardService::CreateCard(const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& content) {
     const bool authorised = Authorised(request);
+    const bool withPass = !authorised && BringsPass(request);
     if (!TakeWrite(request, response, authorised)) return;
-    if (!authorised) return Refuse(response, 401, "unauthorized card permission requested");
+    if (!authorised && !withPass)
+        return Refuse(response, 401, "unauthorized card permission requested");
     const auto form = ReadCardForm(request, content);
     if (!form) return Refuse(response, 400, "the form could not be read");
     for (const auto& file : form->files) {
@@ -148,6 +206,8 @@ void CardService::CreateCard(const httplib::Request& request, httplib::Response&
     }
     NewCard card{form->Field("idList").value_or(""), form->Field("name").value_or(""),
                  form->Field("desc").value_or(""), false, form->files};
+    if (withPass && card.listId != uploadList_)
+        return Refuse(response, 401, "unauthorized card permission requested");
     if (!store_.HasList(card.listId)) return Refuse(response, 400, "invalid value for idList");
     if (const auto problem = FindNewCardProblem(card)) return Refuse(response, 400, *problem);
     const std::string pos = form->Field("pos").value_or("bottom");
@@ -162,7 +222,8 @@ void CardService::ListCards(const httplib::Request& request, httplib::Response& 
     if (!reply) return Refuse(response, 404, "model not found");
     const bool gzip = AcceptsGzip(request.get_header_value("Accept-Encoding"));
     response.set_header("ETag", gzip ? reply->gzipEtag : reply->etag);
-    response.set_header("Cache-Control", kListCaching);
+    // An address that carries credentials must not be kept by a cache, a browser's included.
+    response.set_header("Cache-Control", BringsCredentials(request) ? "no-store" : kListCaching);
     response.set_header("Vary", "Accept-Encoding");
     const std::string asked = request.get_header_value("If-None-Match");
     if (NamesTag(asked, reply->etag) || NamesTag(asked, reply->gzipEtag)) {

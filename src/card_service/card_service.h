@@ -10,6 +10,7 @@
 #include "card_service/card_store.h"
 #include "card_service/connection_pool.h"
 #include "card_service/service_credentials.h"
+#include "card_service/upload_passes.h"
 #include "card_service/write_limiter.h"
 
 namespace httplib {
@@ -34,14 +35,22 @@ struct CardServiceOptions {
     // When set, the files of this folder are served at / beside the API (the web build's
     // page), so the page talks to its own origin. Paths that climb out of it are refused.
     std::optional<std::filesystem::path> webRoot;
+    // The origin ("https://host[:port]") of a copy of the page served from another web server:
+    // the only origin, beside the service's own, that may ask for upload passes and read
+    // the replies.
+    std::optional<std::string> pageOrigin;
 };
 
 // The subset of the card REST API the game speaks, over the store, on its own threads:
 //   POST /1/cards            create a card from a url-encoded or multipart form (write)
 //   GET  /1/lists/ID/cards   the open cards of a list, top first (no credentials needed)
 //   PUT  /1/cards/ID         archive (closed=true) or reopen a card (write)
-// Writes without the service's key and token get 401; a read that brings wrong ones too.
-// Writes past their rate get 429. A list read is answered from one reply made per change of
+//   POST /1/upload-passes    a browser's upload pass and the list identifiers (only while a
+//                            page is served or a page origin is set; a write)
+//   DELETE /1/upload-passes/KEY   revoke a pass (with the service's key and token)
+// Writes without the service's key and token get 401, except a new card in the upload list
+// made with a live upload pass; a read that brings wrong credentials gets 401 too. Writes
+// past their rate get 429. A list read is answered from one reply made per change of
 // the cards, compressed when the client takes gzip, with an entity tag for revalidation.
 class CardService {
 public:
@@ -61,8 +70,14 @@ private:
                     const httplib::ContentReader& content);
     void ListCards(const httplib::Request& request, httplib::Response& response);
     void UpdateCard(const httplib::Request& request, httplib::Response& response);
+    void MintPass(const httplib::Request& request, httplib::Response& response);
+    void RevokePass(const httplib::Request& request, httplib::Response& response);
     bool ServeFiles(const std::filesystem::path& folder);
+    void ServePasses(const CardServiceOptions& options);
+    // The page's origin, when the request comes from a browser's page that may use passes.
+    bool FromOwnPage(const httplib::Request& request) const;
     bool Authorised(const httplib::Request& request) const;
+    bool BringsPass(const httplib::Request& request) const;
     bool BringsWrongCredentials(const httplib::Request& request) const;
     // Takes a write from the client's address, and from the key when `authorised`; false
     // (with the reply made) when either is past its rate.
@@ -71,6 +86,11 @@ private:
     CardStore& store_;
     CardListCache lists_;
     ServiceCredentials credentials_;
+    UploadPasses passes_;
+    std::optional<std::string> pageOrigin_;
+    bool servesPage_ = false;
+    std::string uploadList_;
+    std::string playList_;
     std::unique_ptr<WriteLimiter> addressWrites_;
     std::unique_ptr<WriteLimiter> keyWrites_;
     std::unique_ptr<CardHttpServer> server_;

@@ -82,12 +82,6 @@ bool IsPlainToken(const std::string& value) {
                                          [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-bool IsAllowedEndpoint(const std::string& value) {
-    const auto url = engine::ParseUrl(value);
-    if (!url || url->hasQuery || url->hasFragment || url->hasUser) return false;
-    return url->scheme == "https" || (url->scheme == "http" && engine::IsLoopbackHost(url->host));
-}
-
 // Checks one setting; false (with its log line) when it is missing or malformed.
 bool Check(const FoundSettings& found, const SettingName& name, bool (*valid)(const std::string&),
            const char* rule) {
@@ -134,7 +128,7 @@ SharedLevelChoice ReadCardSettings(const SettingsEnvironment& environment,
     const auto found = Gather(environment, file);
     if (!found) return {};
     if (!found->contains(kEndpoint.fileKey)) return {SharedLevelChoice::Source::embedded, {}};
-    bool ok = Check(*found, kEndpoint, IsAllowedEndpoint,
+    bool ok = Check(*found, kEndpoint, IsAllowedCardEndpoint,
                     "must be an https address (http only on a loopback address) without "
                     "user, query or fragment");
     ok &= Check(*found, kKey, IsPlainToken, "must be letters and digits only");
@@ -147,6 +141,12 @@ SharedLevelChoice ReadCardSettings(const SettingsEnvironment& environment,
                           found->at(kUploadList.fileKey).value,
                           found->at(kPlayList.fileKey).value};
     return {SharedLevelChoice::Source::configured, std::move(settings)};
+}
+
+bool IsAllowedCardEndpoint(const std::string& address) {
+    const auto url = engine::ParseUrl(address);
+    if (!url || url->hasQuery || url->hasFragment || url->hasUser) return false;
+    return url->scheme == "https" || (url->scheme == "http" && engine::IsLoopbackHost(url->host));
 }
 
 const CardSettings* ActiveCardSettings() {

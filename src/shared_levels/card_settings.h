@@ -40,6 +40,9 @@ std::filesystem::path DefaultSettingsFile(const SettingsEnvironment& environment
 SharedLevelChoice ReadCardSettings(const SettingsEnvironment& environment,
                                    const std::filesystem::path& file);
 
+// https, or http on a loopback address only, with no user, query or fragment.
+bool IsAllowedCardEndpoint(const std::string& address);
+
 // The card settings of this run; null while shared levels are off.
 const CardSettings* ActiveCardSettings();
 void SetActiveCardSettings(std::optional<CardSettings> settings);

@@ -13,4 +13,13 @@ engine::GameObject& CreateLevelQueueObject() {
     return object;
 }
 
+void ConnectLevelQueue() {
+    NextLevelQueue* queue = NextLevelQueue::instance.get().get();
+    const CardSettings* settings = ActiveCardSettings();
+    if (!queue || queue->Trello || !settings) return;
+    queue->seedList = settings->playList;
+    queue->Trello = &queue->gameObject().AddComponent<TrelloFunctions>();
+    queue->PrepareNextRandomLevel(engine::Scenes().activeIndex());
+}
+
 }  // namespace glissade

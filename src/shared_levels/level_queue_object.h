@@ -10,4 +10,8 @@ namespace glissade {
 // and the queue only replays what it already prepared.
 engine::GameObject& CreateLevelQueueObject();
 
+// Card settings that arrive once the game runs (a page's card service answering late) give
+// the live queue its client, and it prepares a level at once.
+void ConnectLevelQueue();
+
 }  // namespace glissade

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -26,9 +27,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glissade-cards COMMAND --data-dir DIR [--database postgresql://...]\n"
-    "  serve [--address A] [--port P] [--web-root DIR]\n"
+    "  serve [--address A] [--port P] [--web-root DIR] [--page-origin ORIGIN]\n"
     "                                  run the card service (default 127.0.0.1, a free port),\n"
-    "                                  serving the files of DIR at / beside it\n"
+    "                                  serving the files of DIR at / beside it; ORIGIN\n"
+    "                                  (https://host[:port]) is a copy of the page served\n"
+    "                                  elsewhere that may use the service\n"
     "  lists                           print the upload and play list identifiers\n"
     "  credentials                     print the key and token that writes need\n"
     "  pending                         list the upload list's cards with their verdicts\n"
@@ -117,6 +120,15 @@ int ParsePort(const std::string& text) {
     return port;
 }
 
+// Browsers name an origin as scheme, host and port only; anything else would never match.
+std::string ParsePageOrigin(const std::string& text) {
+    static const std::regex origin(R"(https?://([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?)");
+    if (!std::regex_match(text, origin)) {
+        throw UsageError("a page origin is http(s)://host[:port], without a path: " + text);
+    }
+    return text;
+}
+
 std::filesystem::path DataDir(const Command& command) {
     std::filesystem::path dir = command.options.at("--data-dir");
     std::filesystem::create_directories(dir);
@@ -136,7 +148,7 @@ std::unique_ptr<CardStore> OpenStore(const Command& command, const std::filesyst
 
 // Blocks the stop signals first, so the server's threads never take them, then waits.
 int Serve(const Command& command, std::ostream& out) {
-    Expect(command, 0, {"--address", "--port", "--web-root"});
+    Expect(command, 0, {"--address", "--port", "--web-root", "--page-origin"});
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -157,6 +169,9 @@ int Serve(const Command& command, std::ostream& out) {
     }
     if (auto it = command.options.find("--web-root"); it != command.options.end()) {
         options.webRoot = it->second;
+    }
+    if (auto it = command.options.find("--page-origin"); it != command.options.end()) {
+        options.pageOrigin = ParsePageOrigin(it->second);
     }
     options.connections = ServeConnections();
     AllowManyDescriptors();

@@ -1,0 +1,152 @@
+// A browser's upload pass: it adds cards to the upload list and can do nothing else.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "card_service/upload_passes.h"
+#include "card_service_fixture.h"
+
+namespace glissade::cards::testing {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* kPageOrigin = "https://levels.example";
+
+httplib::Params CardForm(const std::string& list, const std::string& name) {
+    return {{"name", name}, {"desc", "u,"}, {"pos", "top"}, {"idList", list}};
+}
+
+class UploadPassTest : public CardServiceTestBase {
+protected:
+    UploadPassTest() {
+        CardServiceOptions options;
+        options.webRoot = site.path();
+        options.pageOrigin = kPageOrigin;
+        Restart(options);
+    }
+
+    // A pass as the service's own page asks for it.
+    UploadPass Mint() {
+        const auto reply = http->Post("/1/upload-passes", {{"Origin", OwnOrigin()}}, "",
+                                      "application/x-www-form-urlencoded");
+        EXPECT_EQ(reply->status, 200);
+        const auto body = json::parse(reply->body);
+        return {body["key"], body["token"]};
+    }
+    std::string OwnOrigin() const { return "http://127.0.0.1:" + std::to_string(port); }
+    static std::string With(const std::string& path, const UploadPass& pass) {
+        return path + "?key=" + pass.key + "&token=" + pass.token;
+    }
+
+    TempDataDir site;
+};
+
+TEST_F(UploadPassTest, ThePageLearnsTheListsAndAPassButNeverTheServiceSecrets) {
+    const auto reply = http->Post("/1/upload-passes", {{"Origin", OwnOrigin()}}, "",
+                                  "application/x-www-form-urlencoded");
+    ASSERT_EQ(reply->status, 200);
+    const auto body = json::parse(reply->body);
+    EXPECT_EQ(body["uploadList"], lists.upload);
+    EXPECT_EQ(body["playList"], lists.play);
+    EXPECT_NE(body["key"], credentials.key);
+    EXPECT_EQ(reply->body.find(credentials.key), std::string::npos);
+    EXPECT_EQ(reply->body.find(credentials.token), std::string::npos);
+    EXPECT_EQ(reply->get_header_value("Cache-Control"), "no-store");
+}
+
+TEST_F(UploadPassTest, APassAddsCardsToTheUploadListOnly) {
+    const UploadPass pass = Mint();
+    EXPECT_EQ(http->Post(With("/1/cards/", pass), CardForm(lists.upload, LevelCode(1)))->status,
+              200);
+    ASSERT_EQ(store.OpenCards(lists.upload).size(), 1u);
+    EXPECT_EQ(http->Post(With("/1/cards/", pass), CardForm(lists.play, LevelCode(2)))->status, 401);
+    const auto played = store.OpenCards(lists.play);
+    const std::string victim = played.front().id;
+    EXPECT_EQ(
+        http->Put(With("/1/cards/" + victim, pass) + "&closed=true", "", "text/plain")->status,
+        401);
+    EXPECT_EQ(http->Delete(With("/1/upload-passes/" + pass.key, pass))->status, 401);
+    EXPECT_EQ(store.OpenCards(lists.play).size(), played.size());
+}
+
+TEST_F(UploadPassTest, BadAndRevokedPassesAreRefused) {
+    const UploadPass pass = Mint();
+    const UploadPass other = Mint();
+    const std::string wrongToken(pass.token.size(), '0');
+    for (const UploadPass& bad :
+         {UploadPass{pass.key, wrongToken}, UploadPass{pass.key, other.token},
+          UploadPass{pass.key, ""}, UploadPass{credentials.key, pass.token},
+          UploadPass{pass.token, pass.key}}) {
+        EXPECT_EQ(http->Post(With("/1/cards/", bad), CardForm(lists.upload, LevelCode()))->status,
+                  401)
+            << bad.key << " " << bad.token;
+        EXPECT_EQ(http->Get(With(ListPath(lists.play), bad))->status, 401);
+    }
+    EXPECT_EQ(http->Delete(WithCredentials("/1/upload-passes/" + pass.key))->status, 200);
+    EXPECT_EQ(http->Post(With("/1/cards/", pass), CardForm(lists.upload, LevelCode()))->status,
+              401);
+    EXPECT_EQ(http->Post(With("/1/cards/", other), CardForm(lists.upload, LevelCode()))->status,
+              200);
+    EXPECT_EQ(store.OpenCards(lists.upload).size(), 1u);
+}
+
+// The game counts a list with its credentials: a pass must serve, and the reply that its
+// address names must not be kept by a cache.
+TEST_F(UploadPassTest, ACountWithAPassIsAnsweredAndNotCached) {
+    const auto reply = http->Get(With(ListPath(lists.play), Mint()));
+    ASSERT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->get_header_value("Cache-Control"), "no-store");
+    EXPECT_NE(http->Get(ListPath(lists.play))->get_header_value("Cache-Control"), "no-store");
+}
+
+TEST_F(UploadPassTest, OnlyTheServicesPageAndTheConfiguredOriginGetPasses) {
+    struct Case {
+        std::string origin;
+        int status;
+        std::string allowed;
+    };
+    for (const Case& c :
+         {Case{OwnOrigin(), 200, ""}, Case{kPageOrigin, 200, kPageOrigin},
+          Case{"https://evil.example", 403, ""},
+          Case{"https://levels.example.evil.example", 403, ""}, Case{"null", 403, ""}}) {
+        const auto reply = http->Post("/1/upload-passes", {{"Origin", c.origin}}, "",
+                                      "application/x-www-form-urlencoded");
+        EXPECT_EQ(reply->status, c.status) << c.origin;
+        EXPECT_EQ(reply->get_header_value("Access-Control-Allow-Origin"), c.allowed) << c.origin;
+    }
+    const auto list = http->Get(ListPath(lists.play), {{"Origin", kPageOrigin}});
+    EXPECT_EQ(list->get_header_value("Access-Control-Allow-Origin"), kPageOrigin);
+}
+
+TEST_F(UploadPassTest, PassesAndTheWritesMadeWithThemShareTheAddressLimit) {
+    CardServiceOptions options;
+    options.webRoot = site.path();
+    options.perAddress = {3, 1};
+    Restart(options);
+    const UploadPass pass = Mint();
+    Mint();
+    EXPECT_EQ(http->Post(With("/1/cards/", pass), CardForm(lists.upload, LevelCode()))->status,
+              200);
+    const auto refused = http->Post("/1/upload-passes", {{"Origin", OwnOrigin()}}, "",
+                                    "application/x-www-form-urlencoded");
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_FALSE(refused->get_header_value("Retry-After").empty());
+}
+
+TEST_F(UploadPassTest, NoPassesWithoutAPage) {
+    Restart({});
+    EXPECT_EQ(http->Post("/1/upload-passes", "", "application/x-www-form-urlencoded")->status, 404);
+}
+
+TEST(UploadPasses, APassEndsAfterItsLifetime) {
+    UploadPasses passes;
+    const auto minted = UploadPasses::Clock::now();
+    const UploadPass pass = passes.Mint(minted);
+    EXPECT_TRUE(passes.Accepts(pass.key, pass.token, minted + UploadPasses::kLifetime / 2));
+    EXPECT_FALSE(passes.Accepts(pass.key, pass.token, minted + UploadPasses::kLifetime));
+}
+
+}  // namespace
+}  // namespace glissade::cards::testing
