@@ -8,15 +8,18 @@
 #include <thread>
 
 #include "app/game_scenes.h"
+#include "app/page_address_setting.h"
 #include "app/window_fit.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
+#include "common/share_link.h"
 #include "cosmetics/area_handler.h"
 #include "platform/core/quit_request.h"
 #include "platform/prefs/open_preference_store.h"
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/ad_service.h"
+#include "platform/services/clipboard.h"
 #include "platform/services/haptics.h"
 #include "scenes/shared_store_notice_ui.h"
 
@@ -85,6 +88,8 @@ bool GameApp::Start() {
     OpenServices();
 
     cardService_ = cards::SetUpSharedLevels(options_.dataDir, ProcessEnvironment);
+    SetSharePageAddress(
+        ReadPageAddressSetting(ProcessEnvironment, DefaultSettingsFile(ProcessEnvironment)));
     auto prefs = engine::OpenSharedPreferenceStore(options_.dataDir / "prefs.sqlite3");
     host_ = std::make_unique<engine::Host>(
         engine::HostOptions{.prefs = std::move(prefs.store), .randomSeed = engine::EntropySeed()});
@@ -142,6 +147,7 @@ void GameApp::OpenServices() {
     engine::SetAdService(ads_.get());
     haptics_ = std::make_unique<engine::ControllerHaptics>([this] { return feeder_.controller(); });
     engine::SetHaptics(haptics_.get());
+    engine::SetClipboard(&clipboard_);
 }
 
 int GameApp::Run() {
@@ -242,6 +248,7 @@ void GameApp::Shutdown() {
     host_.reset();
     cardService_.reset();
     engine::SetHaptics(nullptr);
+    engine::SetClipboard(nullptr);
     engine::SetAdService(nullptr);
     engine::SetSoundPlayer(nullptr);
     engine::SetScreenCapturer(nullptr);

@@ -9,6 +9,7 @@
 #include "platform/backends/gl/frame_fence.h"
 #include "platform/backends/gl/frame_renderer.h"
 #include "platform/backends/sdl/controller_haptics.h"
+#include "platform/backends/sdl/sdl_clipboard.h"
 #include "platform/backends/sdl/sdl_input_feeder.h"
 #include "platform/backends/sdl/sdl_sound_player.h"
 #include "platform/backends/sdl/sdl_window.h"
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<engine::SdlSoundPlayer> sound_;
     std::unique_ptr<engine::TestAdService> ads_;
     std::unique_ptr<engine::ControllerHaptics> haptics_;
+    engine::SdlClipboard clipboard_;
     // Outlives the host, so the game's own transfers end before the service stops.
     std::unique_ptr<cards::LocalCardService> cardService_;
     std::unique_ptr<engine::Host> host_;

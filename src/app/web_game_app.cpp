@@ -6,11 +6,11 @@
 
 #include "ads_haptics/test_ad_service.h"
 #include "app/game_scenes.h"
-#include "app/share_link.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
+#include "common/share_link.h"
 #include "platform/backends/web/browser_preference_store.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random_source.h"
@@ -19,10 +19,12 @@
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/ad_service.h"
+#include "platform/services/clipboard.h"
 #include "platform/services/haptics.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 #include "play/player_movement.h"
+#include "shared_levels/level_queue_object.h"
 
 // The page's side lives in glissade-page.js.
 // clang-format off
@@ -38,6 +40,16 @@ EM_JS(char*, glissade_take_fragment, (), {
     const copy = _malloc(size);
     stringToUTF8(fragment, copy, size);
     return copy;
+});
+EM_JS(char*, glissade_page_address, (), {
+    const address = location.origin + location.pathname + location.search;
+    const size = lengthBytesUTF8(address) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(address, copy, size);
+    return copy;
+});
+EM_JS(void, glissade_shared_levels_on, (), {
+    glissade.sharedLevels = true;
 });
 EM_JS(void, glissade_show_message, (const char* text, double seconds), {
     glissadeShowMessage(UTF8ToString(text), seconds);
@@ -60,6 +72,7 @@ WebGameApp::~WebGameApp() {
     feeder_.reset();
     host_.reset();
     engine::SetHaptics(nullptr);
+    engine::SetClipboard(nullptr);
     engine::SetAdService(nullptr);
     engine::SetSoundPlayer(nullptr);
     engine::SetScreenCapturer(nullptr);
@@ -77,6 +90,10 @@ bool WebGameApp::Start() {
         .prefs = engine::OpenBrowserPreferenceStore(), .randomSeed = engine::EntropySeed()});
     RegisterScenes(host_->scenes());
     feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
+    char* address = glissade_page_address();
+    cards_ = std::make_unique<PageCardService>(address);
+    SetSharePageAddress(address);
+    std::free(address);
     const int scene = StartScene();
     if (!host_->scenes().Load(scene)) return false;
     host_->LoadSceneNow(scene);
@@ -111,6 +128,7 @@ void WebGameApp::OpenServices() {
     engine::SetAdService(ads_.get());
     haptics_ = std::make_unique<engine::BrowserHaptics>();
     engine::SetHaptics(haptics_.get());
+    engine::SetClipboard(&clipboard_);
 }
 
 // The main menu, or the level of a share link the page was opened with.
@@ -144,6 +162,13 @@ void WebGameApp::FollowShareLink() {
     host_->scenes().Load(kRandomUserLevel.index);
 }
 
+// Shared levels are off until the card service answers; then the queue gets its client.
+void WebGameApp::JoinCardService() {
+    if (!cards_->Poll(emscripten_get_now() / 1000.0)) return;
+    ConnectLevelQueue();
+    glissade_shared_levels_on();
+}
+
 float WebGameApp::NextFrameDuration() {
     const double now = emscripten_get_now();
     const float elapsed = static_cast<float>((now - lastFrameMs_) / 1000.0);
@@ -156,6 +181,7 @@ void WebGameApp::Frame() {
     canvas_->FollowPageSize();
     engine::SetScreenSize(canvas_->drawableSize());
     FollowShareLink();
+    JoinCardService();
     feeder_->ApplyAxes();
     const float duration = NextFrameDuration();
     host_->RunFrame(duration);

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/backends/gl/frame_renderer.h"
+#include "platform/backends/web/browser_clipboard.h"
 #include "platform/backends/web/browser_haptics.h"
 #include "platform/backends/web/browser_sound_player.h"
 #include "platform/backends/web/web_canvas.h"
 #include "platform/backends/web/web_input_feeder.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
+#include "shared_levels/page_card_service.h"
 
 namespace glissade {}  // namespace glissade
 namespace engine {
@@ -48,6 +50,7 @@ private:
     void OpenServices();
     int StartScene();
     void FollowShareLink();
+    void JoinCardService();
     float NextFrameDuration();
 
     std::vector<engine::Logger::SinkId> logSinks_;
@@ -56,8 +59,10 @@ private:
     std::unique_ptr<engine::BrowserSoundPlayer> sound_;
     std::unique_ptr<engine::TestAdService> ads_;
     std::unique_ptr<engine::BrowserHaptics> haptics_;
+    engine::BrowserClipboard clipboard_;
     std::unique_ptr<engine::Host> host_;
     std::unique_ptr<engine::WebInputFeeder> feeder_;
+    std::unique_ptr<PageCardService> cards_;
     double lastFrameMs_ = 0.0;
 };
 

@@ -1,8 +1,12 @@
 #include "scenes/upload_panel_ui.h"
 
 #include "art/sprite_names.h"
+#include "common/pref_keys.h"
+#include "editor/copy_level_link.h"
 #include "editor/editor_victory_panel.h"
 #include "editor/record_movement.h"
+#include "platform/host/host.h"
+#include "platform/ui/button.h"
 #include "scenes/closed_early_message_ui.h"
 #include "scenes/editor_ui_parts.h"
 #include "scenes/ui_parts.h"
@@ -53,6 +57,17 @@ void AddOffer(engine::GameObject& offer, EditorVictoryPanel& panel) {
                       kVideoColor, "Watch a video", [&panel] { panel.PayAd(); });
 }
 
+// The code is taken now: uploading clears the editor's board, and with it the code.
+void AddCopyLinkButton(engine::GameObject& parent, const engine::UiPlacement& placement) {
+    engine::GameObject& button =
+        AddImageElement(parent, "CopyLinkButton", placement, sprites::kPill, kVideoColor);
+    auto& link = button.AddComponent<CopyLevelLink>();
+    link.levelCode = engine::Prefs().GetString(prefkeys::kSeed);
+    link.label = &AddLabel(button, "Label", engine::FillParent(), CopyLevelLink::kLabel, kLabelSize,
+                           ReadableOn(kVideoColor));
+    button.AddComponent<engine::Button>().AddListener([&link] { link.Copy(); });
+}
+
 engine::GameObject& AddThankYou(engine::GameObject& victoryPanel, EditorVictoryPanel& panel) {
     engine::GameObject& thankYou =
         AddImageElement(victoryPanel, "ThankYou", BelowPanel(), sprites::kPanel, kOfferColor);
@@ -81,6 +96,10 @@ void BuildUploadPanel(engine::GameObject& victoryPanel, RecordMovement& recorder
     AddOffer(offer, panel);
     panel.thankYou = &AddThankYou(victoryPanel, panel);
     panel.otherButton = &AddBackToEditorButton(victoryPanel, panel);
+    // Between the title and the star, and still there over the thank-you once the level is
+    // shared.
+    AddCopyLinkButton(victoryPanel, Anchored(kCentre, {0.0f, 60.0f}, {196.0f, 48.0f}));
+    // Last, so that it shows over the panel's buttons.
     panel.closedEarly = &BuildClosedEarlyMessage(victoryPanel, "Closed early: not shared");
 }
 

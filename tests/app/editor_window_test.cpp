@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
 #include "png_pixels.h"
 #include "scenes/board_scene.h"
@@ -68,6 +69,21 @@ protected:
         code.Put(kRow4 + 6, glissade::testing::kGoal);
         code.Put(kRow4 + 7, glissade::testing::kWall);
         return code.str();
+    }
+
+    static std::string CopiedText() {
+        char* text = SDL_GetClipboardText();
+        std::string copied = text ? text : "";
+        SDL_free(text);
+        return copied;
+    }
+    static std::string LabelOf(const char* button) {
+        return engine::FindObject(button)
+            ->transform()
+            .Find("Label")
+            ->gameObject()
+            .GetComponent<engine::Text>()
+            ->text;
     }
 
     static std::string Report() {
@@ -139,8 +155,17 @@ TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
     SwipeRight();
     ASSERT_TRUE(FramesUntil([] { return engine::FindObject("PayCoinsButton") != nullptr; }));
     Frames(30);
+    Snapshot("test_play_copy_link.png");
+    // With no page address set, "Copy link" copies the level code and says so.
+    Click("CopyLinkButton");
+    EXPECT_EQ(CopiedText(), code);
+    EXPECT_EQ(LabelOf("CopyLinkButton"), "Code copied");
     Click("PayCoinsButton");
     ASSERT_TRUE(FramesUntil([] { return engine::FindObject("ThankYou") != nullptr; }));
+    // The upload cleared the editor's board; the button still copies the level just shared.
+    SDL_SetClipboardText("");
+    Click("CopyLinkButton");
+    EXPECT_EQ(CopiedText(), code);
     Snapshot("test_play_shared.png");
     EXPECT_EQ(app.host().prefs().GetInt("CoinWallet", -1), 0);
     EXPECT_EQ(app.host().prefs().GetString("Seed", "?"), "");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/services/ad_service.h"
+#include "platform/services/clipboard.h"
 #include "platform/services/haptics.h"
 #include "platform/services/sound.h"
 
@@ -49,6 +50,20 @@ public:
     std::vector<std::int64_t> vibrations;
     std::vector<std::vector<std::int64_t>> patterns;
     int cancels = 0;
+};
+
+class RecordingClipboard : public Clipboard {
+public:
+    RecordingClipboard() { SetClipboard(this); }
+    ~RecordingClipboard() override { SetClipboard(nullptr); }
+
+    bool CopyText(const std::string& text) override {
+        copied.push_back(text);
+        return works;
+    }
+
+    bool works = true;
+    std::vector<std::string> copied;
 };
 
 class RecordingSoundPlayer : public SoundPlayer {

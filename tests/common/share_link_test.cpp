@@ -1,6 +1,6 @@
 // Share links: the fragment of the page's address that opens a level, read as a player's
 // browser hands it over, and made for "Copy link".
-#include "app/share_link.h"
+#include "common/share_link.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,21 @@ TEST(ShareLink, ALinkIsThePageAddressWithTheCode) {
     EXPECT_EQ(glissade::ShareLinkFor("https://example.org/play/?x=1#level=123", code),
               "https://example.org/play/?x=1#level=" + code);
     EXPECT_EQ(ReadShareLink(glissade::ShareLinkFor("http://a/", code).substr(9)).levelCode, code);
+}
+
+// Without a page to open it (a desktop with no page address set) the code is all there is to
+// share; with one, the link opens the level.
+TEST(ShareLink, CopyLinkCopiesTheLinkOrTheCodeAndSaysWhich) {
+    const std::string code = PlayableCode();
+    glissade::SetSharePageAddress("");
+    const auto bare = glissade::CopyForLevel(code);
+    EXPECT_EQ(bare.text, code);
+    EXPECT_EQ(bare.message, "Code copied");
+    glissade::SetSharePageAddress("https://example.org/glissade/#level=123");
+    const auto link = glissade::CopyForLevel(code);
+    EXPECT_EQ(link.text, "https://example.org/glissade/#level=" + code);
+    EXPECT_EQ(link.message, "Link copied");
+    glissade::SetSharePageAddress("");
 }
 
 }  // namespace

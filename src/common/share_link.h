@@ -22,4 +22,17 @@ ShareLink ReadShareLink(std::string_view fragment);
 // "#level=" and the code.
 std::string ShareLinkFor(std::string_view pageAddress, std::string_view levelCode);
 
+// The page that share links open: the web page's own address, or the desktop's setting;
+// empty when there is none.
+void SetSharePageAddress(std::string address);
+const std::string& SharePageAddress();
+
+// What "Copy link" puts on the clipboard for a level, and the words that tell the player.
+struct LevelCopy {
+    std::string text;
+    std::string message;
+};
+// The level's link when there is a page to open it; otherwise its code alone.
+LevelCopy CopyForLevel(std::string_view levelCode);
+
 }  // namespace glissade

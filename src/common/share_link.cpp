@@ -1,4 +1,4 @@
-#include "app/share_link.h"
+#include "common/share_link.h"
 
 #include "common/level_code.h"
 
@@ -7,6 +7,11 @@ namespace glissade {
 namespace {
 
 constexpr std::string_view kLevelKey = "level=";
+
+std::string& PageAddress() {
+    static std::string address;
+    return address;
+}
 
 }  // namespace
 
@@ -23,6 +28,19 @@ ShareLink ReadShareLink(std::string_view fragment) {
 std::string ShareLinkFor(std::string_view pageAddress, std::string_view levelCode) {
     const std::string_view page = pageAddress.substr(0, pageAddress.find('#'));
     return std::string(page) + "#" + std::string(kLevelKey) + std::string(levelCode);
+}
+
+void SetSharePageAddress(std::string address) {
+    PageAddress() = std::move(address);
+}
+
+const std::string& SharePageAddress() {
+    return PageAddress();
+}
+
+LevelCopy CopyForLevel(std::string_view levelCode) {
+    if (PageAddress().empty()) return {std::string(levelCode), "Code copied"};
+    return {ShareLinkFor(PageAddress(), levelCode), "Link copied"};
 }
 
 }  // namespace glissade

@@ -1,0 +1,11 @@
+#include "platform/backends/sdl/sdl_clipboard.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+bool SdlClipboard::CopyText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+}  // namespace engine
