@@ -19,20 +19,10 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from game_page import (HEIGHT, LEVEL_EDITOR, RANDOM_USER_LEVEL, TEST_PLAY, WIDTH, Failure,  # noqa: E402
+                       GamePage, check, start_server)
 
-WIDTH, HEIGHT = 540, 960
-MAIN_MENU, LEVEL_EDITOR, TEST_PLAY, RANDOM_USER_LEVEL = 0, 1, 2, 3
-SWIPE = 60
 ROW4 = 48
-
-
-class Failure(AssertionError):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def one_swipe_level():
@@ -51,138 +41,76 @@ def card_names(address, list_id):
         return [card["name"] for card in json.load(reply)]
 
 
-class Game:
-    """One tab of the game, read and driven as its player sees it."""
+def wait_for_shared_levels(game):
+    game.page.wait_for("glissade.sharedLevels === true", timeout=20)
 
-    def __init__(self, page):
-        self.page = page
-        page.set_phone_screen(WIDTH, HEIGHT)
 
-    def open(self, url):
-        self.page.navigate(url)
-        self.page.wait_for("typeof glissade !== 'undefined' && glissade.frames > 30", timeout=60)
+def store(game, strings, ints):
+    """Writes saves as the game does, for the next load of the page to read."""
+    game.evaluate("""new Promise((done) => {
+        const strings = %s, ints = %s;
+        const open = indexedDB.open('glissade');
+        open.onsuccess = () => {
+            const transaction = open.result.transaction('prefs', 'readwrite');
+            const prefs = transaction.objectStore('prefs');
+            const key = (name) => new TextEncoder().encode(name).buffer;
+            for (const [name, text] of Object.entries(strings)) {
+                const body = new TextEncoder().encode(text);
+                const record = new Uint8Array(body.length + 1);
+                record[0] = 115;
+                record.set(body, 1);
+                prefs.put(record.buffer, key(name));
+            }
+            for (const [name, value] of Object.entries(ints)) {
+                const record = new Uint8Array(5);
+                record[0] = 105;
+                new DataView(record.buffer).setInt32(1, value, true);
+                prefs.put(record.buffer, key(name));
+            }
+            transaction.oncomplete = () => { open.result.close(); done(true); };
+        };
+    })""" % (json.dumps(strings), json.dumps(ints)))
 
-    def scene(self):
-        return self.page.evaluate("glissade.scene")
 
-    def wait_for_scene(self, index):
-        self.page.wait_for(f"glissade.scene === {index}", timeout=20)
-
-    def wait_for_shared_levels(self):
-        self.page.wait_for("glissade.sharedLevels === true", timeout=20)
-
-    def centre(self, name):
-        text = self.page.evaluate(
-            f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])")
-        check(text, f"{name} is not on screen")
-        x, y, w, h = (float(v) for v in text.split(","))
-        return x + w / 2, y + h / 2
-
-    def wait_for_object(self, name):
-        self.page.wait_for(
-            f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}]) !== ''",
-            timeout=20)
-
-    def tap(self, name):
-        self.page.tap(self.centre(name))
-
-    def swipe(self, move):
-        dx, dy = {"u": (0, -SWIPE), "d": (0, SWIPE), "l": (-SWIPE, 0), "r": (SWIPE, 0)}[move]
-        start = (WIDTH / 2, HEIGHT / 2)
-        self.page.swipe(start, (start[0] + dx, start[1] + dy))
-
-    def wait_for_rest(self):
-        self.page.wait_for("Module.ccall('glissade_cube_resting', 'number', [], []) === 1",
-                           timeout=20)
-
-    def stored_string(self, key):
-        """The string the game stored under key, read from IndexedDB itself."""
-        return self.page.evaluate("""new Promise((done) => {
-            const open = indexedDB.open('glissade');
-            open.onsuccess = () => {
-                const get = open.result.transaction('prefs').objectStore('prefs')
-                    .get(new TextEncoder().encode(%r).buffer);
-                get.onsuccess = () => {
-                    const bytes = get.result ? new Uint8Array(get.result) : null;
-                    open.result.close();
-                    done(bytes && bytes[0] === 115
-                         ? new TextDecoder().decode(bytes.subarray(1)) : null);
-                };
-            };
-        })""" % key)
-
-    def store(self, strings, ints):
-        """Writes saves as the game does, for the next load of the page to read."""
-        self.page.evaluate("""new Promise((done) => {
-            const strings = %s, ints = %s;
-            const open = indexedDB.open('glissade');
-            open.onsuccess = () => {
-                const transaction = open.result.transaction('prefs', 'readwrite');
-                const prefs = transaction.objectStore('prefs');
-                const key = (name) => new TextEncoder().encode(name).buffer;
-                for (const [name, text] of Object.entries(strings)) {
-                    const body = new TextEncoder().encode(text);
-                    const record = new Uint8Array(body.length + 1);
-                    record[0] = 115;
-                    record.set(body, 1);
-                    prefs.put(record.buffer, key(name));
-                }
-                for (const [name, value] of Object.entries(ints)) {
-                    const record = new Uint8Array(5);
-                    record[0] = 105;
-                    new DataView(record.buffer).setInt32(1, value, true);
-                    prefs.put(record.buffer, key(name));
-                }
-                transaction.oncomplete = () => { open.result.close(); done(true); };
-            };
-        })""" % (json.dumps(strings), json.dumps(ints)))
-
-    def record_clipboard(self):
-        """What the game puts on the clipboard lands in glissadeCopied."""
-        self.page.evaluate("""(() => {
-            window.glissadeCopied = null;
-            const record = (text) => { window.glissadeCopied = text; return Promise.resolve(); };
-            Object.defineProperty(navigator, 'clipboard', {value: {writeText: record},
-                                                           configurable: true});
-            return true;
-        })()""")
+def record_clipboard(game):
+    """What the game puts on the clipboard lands in glissadeCopied."""
+    game.evaluate("""(() => {
+        window.glissadeCopied = null;
+        const record = (text) => { window.glissadeCopied = text; return Promise.resolve(); };
+        Object.defineProperty(navigator, 'clipboard', {value: {writeText: record},
+                                                       configurable: true});
+        return true;
+    })()""")
 
 
 def test_community_opens_a_level_of_the_play_list(game, address, lists, out):
-    game.wait_for_shared_levels()
+    wait_for_shared_levels(game)
     # The queue prepares a level as soon as the service answers.
     deadline = time.monotonic() + 20
-    while not game.stored_string("NextLevel") and time.monotonic() < deadline:
+    while not game.stored("NextLevel") and time.monotonic() < deadline:
         time.sleep(0.1)
-    prepared = game.stored_string("NextLevel")
+    prepared = game.stored("NextLevel")
     check(prepared in card_names(address, lists["play"]),
           "the prepared level is not a card of the play list")
-    time.sleep(3)  # the menu's drop-in animation settles
     game.tap("UserLevelButton")
     game.wait_for_scene(RANDOM_USER_LEVEL)
-    check(game.stored_string("RandomSeed") == prepared, "Community did not open the prepared level")
+    check(game.stored("RandomSeed") == prepared, "Community did not open the prepared level")
     game.wait_for_rest()
     time.sleep(1)
-    game.page.screenshot(os.path.join(out, "web_community_level.png"))
+    game.screenshot(out, "web_community_level.png")
 
 
 def test_an_upload_lands_and_its_link_opens_the_level(chromium, game, address, lists, out):
     code = one_swipe_level()
-    game.store({"Seed": code}, {"CoinWallet": 30})
+    store(game, {"Seed": code}, {"CoinWallet": 30})
     game.open(address)
-    game.wait_for_shared_levels()
-    game.record_clipboard()
-    time.sleep(3)
+    wait_for_shared_levels(game)
+    record_clipboard(game)
     game.tap("EditorButton")
     game.wait_for_scene(LEVEL_EDITOR)
-    time.sleep(2)  # the editor's board drops in
     game.tap("TestPlayButton")
     game.wait_for_scene(TEST_PLAY)
-    game.wait_for_rest()
-    time.sleep(1)
-    game.swipe("r")
-    game.wait_for_object("PayCoinsButton")
-    time.sleep(1.5)  # the victory panel settles
+    game.play("r")
     game.tap("CopyLinkButton")
     game.page.wait_for("window.glissadeCopied !== null", timeout=10)
     link = game.page.evaluate("window.glissadeCopied")
@@ -193,26 +121,15 @@ def test_an_upload_lands_and_its_link_opens_the_level(chromium, game, address, l
         time.sleep(0.2)
     check(code in card_names(address, lists["upload"]), "the upload did not reach the upload list")
     check(code not in card_names(address, lists["play"]), "the upload went to the play list")
-    game.page.screenshot(os.path.join(out, "web_test_play_shared.png"))
+    game.screenshot(out, "web_test_play_shared.png")
 
-    tab = Game(chromium.new_page("about:blank"))
+    tab = GamePage(chromium.new_page("about:blank"))
     tab.open(link)
     tab.wait_for_scene(RANDOM_USER_LEVEL)
-    tab.wait_for_rest()
-    time.sleep(1)
-    tab.swipe("r")
-    tab.page.wait_for("Module.ccall('glissade_page_rect', 'string', ['string'], "
-                      "['VictoryPanel']) !== ''", timeout=20)
-    tab.page.screenshot(os.path.join(out, "web_copied_link_won.png"))
+    tab.play("r")
+    tab.wait_for_object("VictoryPanel")
+    tab.screenshot(out, "web_copied_link_won.png")
     chromium.close_page(tab.page)
-
-
-def start_server(cards_tool, web_dir, data_dir):
-    server = subprocess.Popen([cards_tool, "serve", "--data-dir", data_dir, "--web-root", web_dir],
-                              stdout=subprocess.PIPE, text=True)
-    line = server.stdout.readline().strip()
-    check(line.startswith("listening on http://127.0.0.1:"), f"the server said {line!r}")
-    return server, line.split()[-1] + "/"
 
 
 def read_lists(cards_tool, data_dir):
@@ -235,7 +152,7 @@ def main():
         try:
             lists = read_lists(cards_tool, data_dir)
             with browser.Browser(WIDTH, HEIGHT) as chromium:
-                game = Game(chromium.first_page())
+                game = GamePage(chromium.first_page())
                 game.open(address)
                 steps = [
                     ("Community opens a level of the play list",
