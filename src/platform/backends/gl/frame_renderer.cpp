@@ -66,14 +66,17 @@ void FrameRenderer::Submit() {
     // The game's axes are mirrored against OpenGL's, which turns every winding around.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const auto clear = [] {
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
     verticesSent_ = 3;
     if (camera_) {
-        verticesSent_ += scene_.DrawOpaque(*camera_, [this] { DrawBackground(camera_); });
+        verticesSent_ += scene_.DrawOpaque(*camera_, {clear, [this] { DrawBackground(camera_); }});
         verticesSent_ += scene_.DrawSeeThrough(*camera_);
         verticesSent_ += particleRenderer_.Draw(*camera_, particles_->Sprites());
     } else {
+        clear();
         DrawBackground(nullptr);
     }
     verticesSent_ += ui_.Draw();

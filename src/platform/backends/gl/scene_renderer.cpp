@@ -278,11 +278,10 @@ bool SceneRenderer::Prepare(const Camera& camera) {
     return !SameAsShown(camera.ViewProjection());
 }
 
-std::size_t SceneRenderer::DrawOpaque(const Camera& camera,
-                                      const std::function<void()>& background) {
+std::size_t SceneRenderer::DrawOpaque(const Camera& camera, const ScreenFill& fill) {
     Merge();
-    if (layer_.usable()) return DrawThroughLayer(camera, background);
-    return DrawDirectly(camera, solid_, background);
+    if (layer_.usable()) return DrawThroughLayer(camera, fill);
+    return DrawOnScreen(camera, fill);
 }
 
 void SceneRenderer::BeginSolids() {
@@ -311,11 +310,15 @@ std::size_t SceneRenderer::DrawDirectly(const Camera& camera, const std::vector<
     return vertices;
 }
 
+std::size_t SceneRenderer::DrawOnScreen(const Camera& camera, const ScreenFill& fill) {
+    fill.clear();
+    return DrawDirectly(camera, solid_, fill.background);
+}
+
 // The layer holds the still solids with the background and their shadows; what moves is drawn
 // over it against its depth. A shadow only ever lies on the ground, under what stands on it, so
 // drawing the moving solids after the still shadows rather than before changes no pixel.
-std::size_t SceneRenderer::DrawThroughLayer(const Camera& camera,
-                                            const std::function<void()>& background) {
+std::size_t SceneRenderer::DrawThroughLayer(const Camera& camera, const ScreenFill& fill) {
     still_.clear();
     moving_.clear();
     for (Batch* batch : solid_)
@@ -331,10 +334,10 @@ std::size_t SceneRenderer::DrawThroughLayer(const Camera& camera,
         const bool settled = !still_.empty() && contents == candidate_;
         layerContents_.reset();
         candidate_ = std::move(contents);
-        if (!settled) return DrawDirectly(camera, solid_, background);
+        if (!settled) return DrawOnScreen(camera, fill);
         layer_.BeginRedraw(candidate_->screen);
-        if (!layer_.usable()) return DrawDirectly(camera, solid_, background);
-        vertices += DrawDirectly(camera, still_, background);
+        if (!layer_.usable()) return DrawOnScreen(camera, fill);
+        vertices += DrawDirectly(camera, still_, fill.background);
         layer_.EndRedraw();
         layerContents_ = candidate_;
     }

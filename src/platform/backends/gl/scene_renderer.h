@@ -36,10 +36,16 @@ public:
 
     // Gathers this frame's renderers; true when they show something else than last time.
     bool Prepare(const Camera& camera);
+    // What the frame draws around the scene: clear empties the screen, background paints what
+    // the solids leave free.
+    struct ScreenFill {
+        std::function<void()> clear;
+        std::function<void()> background;
+    };
     // Each draws its share of what Prepare gathered and says how many vertices it sent: the
-    // solid things with their contact shadows, calling background to fill what they leave
-    // free; then the see-through ones.
-    std::size_t DrawOpaque(const Camera& camera, const std::function<void()>& background);
+    // solid things with their contact shadows over the filled screen (not cleared when the
+    // still layer covers it anyway); then the see-through ones.
+    std::size_t DrawOpaque(const Camera& camera, const ScreenFill& fill);
     std::size_t DrawSeeThrough(const Camera& camera);
 
 private:
@@ -93,9 +99,10 @@ private:
     static void BeginBlended();
     std::size_t DrawDirectly(const Camera& camera, const std::vector<Batch*>& batches,
                              const std::function<void()>& background);
+    std::size_t DrawOnScreen(const Camera& camera, const ScreenFill& fill);
     // Draws the solid batches that moved, and those that did not from the still layer,
     // redrawing it when they are not the ones it holds.
-    std::size_t DrawThroughLayer(const Camera& camera, const std::function<void()>& background);
+    std::size_t DrawThroughLayer(const Camera& camera, const ScreenFill& fill);
 
     ShaderProgram lit_;
     ShaderProgram dissolve_;
