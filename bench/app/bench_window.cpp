@@ -68,6 +68,13 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// User plus system CPU seconds of this process, all its threads.
+double AllThreadsCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
@@ -185,11 +192,15 @@ void FullBoardFrame(benchmark::State& state) {
         measuredFrame(opening);
     // The settled board: only the cube and the trail move.
     FrameTimes times;
+    const double processCpuStart = AllThreadsCpuSeconds();
     for (auto _ : state)
         state.SetIterationTime(measuredFrame(times));
+    const double processCpu = AllThreadsCpuSeconds() - processCpuStart;
     state.counters["median_ms"] = Median(times.wall) * 1000.0;
     state.counters["main_cpu_ms"] = Median(times.mainCpu) * 1000.0;
     state.counters["game_cpu_ms"] = Median(times.gameCpu) * 1000.0;
+    state.counters["all_threads_cpu_ms"] =
+        processCpu / static_cast<double>(times.wall.size()) * 1000.0;
     state.counters["opening_median_ms"] = Median(opening.wall) * 1000.0;
     state.counters["opening_main_cpu_ms"] = Median(opening.mainCpu) * 1000.0;
     state.counters["vertices"] = static_cast<double>(renderer.verticesSent());
