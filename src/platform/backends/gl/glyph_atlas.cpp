@@ -34,13 +34,13 @@ const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixels) {
 }
 
 bool GlyphAtlas::Reserve(int width, int height, int& x, int& y) {
-    if (width + kPadding > size_ || height + kPadding > size_) return false;
-    if (shelfX_ + width + kPadding > size_) {
+    if (width + kPadding > size_.x || height + kPadding > size_.y) return false;
+    if (shelfX_ + width + kPadding > size_.x) {
         shelfY_ += shelfHeight_ + kPadding;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + height + kPadding > size_) return false;
+    if (shelfY_ + height + kPadding > size_.y) return false;
     x = shelfX_;
     y = shelfY_;
     shelfX_ += width + kPadding;
@@ -53,7 +53,7 @@ Glyph GlyphAtlas::Rasterise(char32_t codepoint, int pixels) {
     const GlyphCell cell = face_.Render(codepoint, pixels);
     glyph.advance = cell.advance;
     if (cell.coverage.empty()) return glyph;
-    while (!Place(cell, glyph) && size_ < kMaxSize)
+    while (!Place(cell, glyph) && size_ != glm::ivec2(kMaxSize))
         Grow();
     return glyph;
 }
@@ -65,15 +65,20 @@ bool GlyphAtlas::Place(const GlyphCell& cell, Glyph& glyph) {
     QueueUpload(cell, x, y);
     const vec2 corner(static_cast<float>(x), static_cast<float>(y));
     glyph.size = {static_cast<float>(cell.width), static_cast<float>(cell.height)};
-    glyph.uvMin = corner / static_cast<float>(size_);
-    glyph.uvMax = (corner + glyph.size) / static_cast<float>(size_);
+    glyph.uvMin = corner / vec2(size_);
+    glyph.uvMax = (corner + glyph.size) / vec2(size_);
     return true;
 }
 
-// Doubles the texture and packs every glyph into it again. The glyphs are rasterised anew
+// Doubles the texture's height, or its width once it is twice as high, and packs every glyph
+// into it again. The glyphs are rasterised anew
 // rather than copied, since the texture keeps their only copy.
 void GlyphAtlas::Grow() {
-    size_ *= 2;
+    if (size_.y > size_.x) {
+        size_.x *= 2;
+    } else {
+        size_.y *= 2;
+    }
     ++generation_;
     uploads_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
@@ -88,8 +93,8 @@ void GlyphAtlas::Grow() {
 void GlyphAtlas::QueueUpload(const GlyphCell& cell, int x, int y) {
     const int left = std::max(x - kPadding, 0);
     const int top = std::max(y - kPadding, 0);
-    const int right = std::min(x + cell.width + kPadding, size_);
-    const int bottom = std::min(y + cell.height + kPadding, size_);
+    const int right = std::min(x + cell.width + kPadding, size_.x);
+    const int bottom = std::min(y + cell.height + kPadding, size_.y);
     Upload upload{left, top, right - left, bottom - top, {}};
     upload.coverage.assign(static_cast<std::size_t>(upload.width) * upload.height, 0);
     for (int row = 0; row < cell.height; ++row) {
@@ -105,7 +110,8 @@ void GlyphAtlas::Bind() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     if (textureSize_ != size_) {
         // Left unset: every texel a glyph's edge can sample is sent with the glyph.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_.x, size_.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     nullptr);
         textureSize_ = size_;
     }
     if (uploads_.empty()) return;

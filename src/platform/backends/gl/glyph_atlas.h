@@ -23,7 +23,8 @@ struct Glyph {
 
 // Glyphs of one font rasterised at the exact pixel sizes they are drawn at (so text stays
 // crisp), packed into one single-channel texture. The texture starts small, since a screen's
-// text needs a small part of the largest one, and doubles when a glyph no longer fits.
+// text needs a small part of the largest one, and doubles its height, then its width, when a
+// glyph no longer fits.
 class GlyphAtlas {
 public:
     static constexpr int kFirstSize = 512;
@@ -42,8 +43,6 @@ public:
     }
     float LineHeight(int pixels) { return face_.LineHeight(pixels); }
 
-    // The texture's width and height in texels.
-    int size() const { return size_; }
     // Counts the times the texture grew: every glyph then moved, so text laid out before holds
     // stale texture coordinates.
     int generation() const { return generation_; }
@@ -71,8 +70,8 @@ private:
     };
     std::vector<Upload> uploads_;
     GLuint texture_ = 0;
-    int size_ = kFirstSize;
-    int textureSize_ = 0;
+    glm::ivec2 size_{kFirstSize};
+    glm::ivec2 textureSize_{0};
     int generation_ = 0;
     int shelfX_ = 0;
     int shelfY_ = 0;
