@@ -117,6 +117,10 @@ void PageCardService::PassAnswered(const engine::HttpReply& reply) {
 }
 
 void PageCardService::TryAgainLater() {
+    if (retry_ == kFirstRetry) {
+        engine::DebugLog("shared levels are off until the card service answers: " +
+                         (endpoint_.empty() ? pageAddress_ : endpoint_));
+    }
     state_ = State::idle;
     nextTry_ = now_ + retry_;
     retry_ = std::min(retry_ * 2.0, kLongestRetry);
