@@ -13,6 +13,7 @@
 #include "app/game_app.h"
 #include "common/direction.h"
 #include "common/swipe_drag.h"
+#include "common/work_wait.h"
 #include "platform/host/host.h"
 #include "platform/render/screen_capture.h"
 #include "platform/ui/rect_transform.h"
@@ -87,8 +88,6 @@ protected:
 
     // Enough frames for any wait on the game itself: fifty seconds of game time.
     static constexpr int kFrameLimit = 3000;
-    // A wait on work beside the main thread gives up only after this long without a result.
-    static constexpr std::chrono::seconds kWorkLimit{120};
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
@@ -109,7 +108,7 @@ protected:
     // worker that has not answered in kWorkLimit counts as a failure. Each frame gives way to
     // the worker, which may share the processor.
     bool FramesUntilWorkDone(const std::function<bool()>& done) {
-        const auto giveUp = std::chrono::steady_clock::now() + kWorkLimit;
+        const auto giveUp = std::chrono::steady_clock::now() + glissade::testing::kWorkLimit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp || !app.Frame()) return false;
             std::this_thread::yield();
