@@ -4,16 +4,21 @@ Serves the page with glissade-cards serve --web-root (so the page's card service
 origin) and checks: the page joins its service (an upload pass, never the service's key);
 Community opens a level of the service's play list; a level test-played in the editor is
 uploaded to the upload list; its "Copy link" copies the page's address with #level= and the
-code, and that link opens the level, which is then won by touch. Screenshots land in the
-output folder.
+code, and that link opens the level, which is then won by touch; a copy of the page on another
+web server draws levels from the service its glissade-config.json names. Screenshots land in
+the output folder.
 """
 
 import argparse
+import functools
+import http.server
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -132,6 +137,50 @@ def test_an_upload_lands_and_its_link_opens_the_level(chromium, game, address, l
     chromium.close_page(tab.page)
 
 
+def serve_static_copy(web_dir, copy):
+    """A copy of the page on a plain web server of its own; the server and the page's address."""
+    shutil.copytree(web_dir, copy)
+    handler = functools.partial(QuietHandler, directory=copy)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+# The browser, not the service, enforces the cross-origin rules, so only a page from another
+# origin shows that the service's replies let it in.
+def test_a_static_copy_elsewhere_uses_the_service_its_config_names(chromium, s):
+    data_dir = os.path.join(s["folder"], "elsewhere-cards")
+    copy = os.path.join(s["folder"], "static")
+    static, page_address = serve_static_copy(s["web_dir"], copy)
+    service = subprocess.Popen([s["cards_tool"], "serve", "--data-dir", data_dir,
+                                "--page-origin", page_address.rstrip("/")],
+                               stdout=subprocess.PIPE, text=True)
+    try:
+        line = service.stdout.readline().strip()
+        check(line.startswith("listening on http://127.0.0.1:"), f"the service said {line!r}")
+        with open(os.path.join(copy, "glissade-config.json"), "w") as config:
+            json.dump({"cardService": line.split()[-1]}, config)
+        lists = read_lists(s["cards_tool"], data_dir)
+        tab = GamePage(chromium.new_page("about:blank"))
+        tab.open(page_address)
+        wait_for_shared_levels(tab)
+        deadline = time.monotonic() + 20
+        while not tab.stored("NextLevel") and time.monotonic() < deadline:
+            time.sleep(0.1)
+        check(tab.stored("NextLevel") in card_names(line.split()[-1] + "/", lists["play"]),
+              "the page on another origin did not draw a level from the service")
+        chromium.close_page(tab.page)
+    finally:
+        service.terminate()
+        service.wait()
+        static.shutdown()
+
+
 def read_lists(cards_tool, data_dir):
     text = subprocess.run([cards_tool, "lists", "--data-dir", data_dir], capture_output=True,
                           text=True, check=True).stdout
@@ -161,6 +210,10 @@ def main():
                     ("a test play's upload lands in the upload list; its link opens the level",
                      lambda: test_an_upload_lands_and_its_link_opens_the_level(
                          chromium, game, address, lists, args.out)),
+                    ("a static copy on another origin uses the service its config names",
+                     lambda: test_a_static_copy_elsewhere_uses_the_service_its_config_names(
+                         chromium, {"folder": data_dir, "web_dir": args.web_dir,
+                                    "cards_tool": cards_tool})),
                 ]
                 for name, step in steps:
                     started = time.monotonic()
