@@ -19,10 +19,15 @@ const std::vector<MeshRenderer*>& MeshRenderer::existing() {
 
 void MeshRenderer::OnAttached() {
     Renderers().Add(*this);
+    OnActivityChanged();
 }
 
 void MeshRenderer::OnDetached() {
     Renderers().Remove(*this);
+}
+
+void MeshRenderer::OnActivityChanged() {
+    switchedOn_ = enabled() && gameObject().activeInHierarchy();
 }
 
 }  // namespace engine

@@ -23,14 +23,19 @@ public:
 
     // Every renderer that exists, in any world, in the order a scan of the objects meets them.
     static const std::vector<MeshRenderer*>& existing();
+    // isActiveAndEnabled() as of the last switch of the renderer, its object or a parent, read
+    // without walking up the parents (the object's being destroyed is not part of it).
+    bool switchedOn() const { return switchedOn_; }
 
 protected:
     void OnAttached() override;
     void OnDetached() override;
+    void OnActivityChanged() override;
 
 private:
     std::string mesh_;
     MaterialPtr material_;
+    bool switchedOn_ = false;
 };
 
 }  // namespace engine

@@ -105,8 +105,8 @@ void SceneRenderer::Collect(const Camera& camera) {
     const World& world = Host::current();
     for (const MeshRenderer* renderer : MeshRenderer::existing()) {
         GameObject& object = renderer->gameObject();
-        if (&object.world() != &world || !renderer->enabled() || !renderer->sharedMaterial() ||
-            object.destroying() || !object.activeInHierarchy()) {
+        if (!renderer->switchedOn() || !renderer->sharedMaterial() || &object.world() != &world ||
+            object.destroying()) {
             continue;
         }
         const KnownMesh* mesh = MeshNamed(renderer->mesh());
