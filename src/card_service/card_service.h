@@ -74,7 +74,8 @@ private:
     void RevokePass(const httplib::Request& request, httplib::Response& response);
     bool ServeFiles(const std::filesystem::path& folder);
     void ServePasses(const CardServiceOptions& options);
-    // The page's origin, when the request comes from a browser's page that may use passes.
+    // True for the service's own page, the configured page origin, and requests that come from
+    // no browser page at all.
     bool FromOwnPage(const httplib::Request& request) const;
     bool Authorised(const httplib::Request& request) const;
     bool BringsPass(const httplib::Request& request) const;
