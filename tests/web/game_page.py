@@ -70,6 +70,13 @@ class GamePage:
         self.page.navigate(url)
         self.wait_until_drawing()
 
+    def reload(self):
+        """Loads the page again and waits for the new page's game to draw."""
+        self.evaluate("window.glissadeBeforeReload = true")
+        self.page.reload()
+        self.page.wait_for("typeof glissadeBeforeReload === 'undefined'", timeout=30)
+        self.wait_until_drawing()
+
     def wait_until_drawing(self, frames=30):
         self.page.wait_for("typeof glissade !== 'undefined' && glissade.frames > %d" % frames,
                            timeout=60)

@@ -1,9 +1,10 @@
 """The page around the game: a phone's screen filled at its pixel ratio, and a start without
-the network once the page has been loaded."""
+the network once the page has been loaded, shared levels off."""
 
 import time
 
-from game_page import FIRST_LEVEL, HEIGHT, MAIN_MENU, WIDTH, GamePage, check
+from game_page import (FIRST_LEVEL, HEIGHT, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, GamePage,
+                       check)
 
 
 def test_the_page_fills_a_phone_screen_at_its_pixel_ratio(s):
@@ -29,8 +30,7 @@ def test_the_page_fills_a_phone_screen_at_its_pixel_ratio(s):
 def test_the_game_starts_again_without_the_network(s):
     game = s.game
     game.page.wait_for("navigator.serviceWorker.ready.then((r) => !!r.active)", timeout=30)
-    game.page.reload()
-    game.wait_until_drawing()
+    game.reload()
     check(game.evaluate("!!navigator.serviceWorker.controller"),
           "the service worker does not serve the page")
     level = game.stored("Level")
@@ -39,11 +39,22 @@ def test_the_game_starts_again_without_the_network(s):
     check(game.evaluate("fetch('manifest.webmanifest').then((r) => r.ok, () => false)"),
           "the kept files do not answer without the server")
     check(game.evaluate("fetch('cards').then(() => false, () => true)"), "the server still answers")
-    game.page.reload()
-    game.wait_until_drawing()
+    game.reload()
     check(game.scene() == MAIN_MENU, f"offline, the page opened scene {game.scene()}")
     check(game.stored("Level") == level, "offline, the saves are gone")
     game.screenshot(s.out, "web_menu_offline.png")
+    # Shared levels wait for the card service, which is gone. Community may still open the
+    # level it fetched ahead while online, and that must be a board to play.
+    time.sleep(2)
+    check(game.evaluate("glissade.sharedLevels !== true"), "shared levels are on offline")
+    game.tap("UserLevelButton")
+    time.sleep(1)
+    check(game.scene() in (MAIN_MENU, RANDOM_USER_LEVEL),
+          f"offline, Community opened scene {game.scene()}")
+    if game.scene() == RANDOM_USER_LEVEL:
+        game.wait_for_rest()
+        game.screenshot(s.out, "web_community_offline.png")
+        game.reload()
     if level < FIRST_LEVEL + len(s.codes):
         game.tap("PlayButton")
         game.wait_for_scene(level)

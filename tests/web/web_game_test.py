@@ -147,8 +147,7 @@ def test_more_levels_are_won_through_the_victory_panel(s):
 
 def test_a_reload_keeps_the_progress(s):
     level = s.game.stored("Level")
-    s.game.page.reload()
-    s.game.wait_until_drawing()
+    s.game.reload()
     check(s.game.stored("Level") == level, "the reload lost the progress")
     check(s.game.stored("Sound") == 0, "the reload lost the sound setting")
     if level < FIRST_LEVEL + len(s.codes):
@@ -181,8 +180,7 @@ def test_a_share_link_opens_in_a_second_tab(s):
     damaged = tab.evaluate(DAMAGED_RECORDS)
     check(not damaged, f"records no longer read back: {damaged}")
     s.close_tab(tab)
-    s.game.page.reload()
-    s.game.wait_until_drawing()
+    s.game.reload()
     check(s.game.stored("CoinWallet") == wallet + 5, "a reload lost the second tab's coins")
 
 
