@@ -130,9 +130,10 @@ def test_the_pause_menu_switches_sound_off(s):
     s.game.tap("SoundToggleButton")
     check(s.game.stored_soon("Sound", 0) == 0, "the sound switch did not store Sound 0")
     # Paused, a swipe does not move the cube (one below the panel, clear of its buttons).
+    cube = s.game.cube_position()
     s.game.swipe(moves[0], start=(WIDTH / 2, 850))
     time.sleep(0.5)
-    check(s.game.cube_resting(), "the cube moved under the pause menu")
+    check(s.game.cube_position() == cube, "the cube moved under the pause menu")
     s.game.tap("CloseButton")
     sounds = s.game.probe()["sounds"]
     builtin_levels.play_level(s.game, 2, moves)
