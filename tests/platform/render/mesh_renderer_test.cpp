@@ -40,21 +40,22 @@ TEST_P(MeshRendererSwitchTest, FollowsTheSwitchBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, MeshRendererSwitchTest,
-    ::testing::Values(Switch{"renderer", [](MeshRendererTest& t) { t.renderer->setEnabled(false); },
-                             [](MeshRendererTest& t) { t.renderer->setEnabled(true); }},
-                      Switch{"object", [](MeshRendererTest& t) { t.child.SetActive(false); },
-                             [](MeshRendererTest& t) { t.child.SetActive(true); }},
-                      Switch{"parent", [](MeshRendererTest& t) { t.parent.SetActive(false); },
-                             [](MeshRendererTest& t) { t.parent.SetActive(true); }},
-                      Switch{"moved under an object switched off",
-                             [](MeshRendererTest& t) {
-                                 engine::GameObject& off = engine::CreateObject("Off");
-                                 off.SetActive(false);
-                                 t.child.transform().SetParent(&off.transform());
-                             },
-                             [](MeshRendererTest& t) { t.child.transform().SetParent(nullptr); }}),
-    [](const ::testing::TestParamInfo<Switch>& info) {
-        std::string name = info.param.what;
+    ::testing::Values(
+        Switch{"renderer", [](MeshRendererTest& fixture) { fixture.renderer->setEnabled(false); },
+               [](MeshRendererTest& fixture) { fixture.renderer->setEnabled(true); }},
+        Switch{"object", [](MeshRendererTest& fixture) { fixture.child.SetActive(false); },
+               [](MeshRendererTest& fixture) { fixture.child.SetActive(true); }},
+        Switch{"parent", [](MeshRendererTest& fixture) { fixture.parent.SetActive(false); },
+               [](MeshRendererTest& fixture) { fixture.parent.SetActive(true); }},
+        Switch{"moved under an object switched off",
+               [](MeshRendererTest& fixture) {
+                   engine::GameObject& off = engine::CreateObject("Off");
+                   off.SetActive(false);
+                   fixture.child.transform().SetParent(&off.transform());
+               },
+               [](MeshRendererTest& fixture) { fixture.child.transform().SetParent(nullptr); }}),
+    [](const ::testing::TestParamInfo<Switch>& switchInfo) {
+        std::string name = switchInfo.param.what;
         std::erase(name, ' ');
         return name;
     });
