@@ -33,17 +33,18 @@ void PinchZoomMove::Update() {
 void PinchZoomMove::Zoom(engine::vec2 p0, engine::vec2 d0, engine::vec2 p1, engine::vec2 d1) {
     const float previous = glm::length((p0 - d0) - (p1 - d1));
     const float current = glm::length(p0 - p1);
-    engine::vec3 position = transform().position();
-    position.y = Bound(position.y + (previous - current) / kPinchPixelsPerUnit, minY, maxY);
-    transform().setPosition(position);
+    MoveWithin({0.0f, (previous - current) / kPinchPixelsPerUnit, 0.0f});
 }
 
 void PinchZoomMove::Pan(engine::vec2 d0, engine::vec2 d1) {
     const engine::vec2 mean = d0 + (d1 - d0) / 2.0f;
-    engine::vec3 position = transform().position();
-    position.x = Bound(position.x + mean.x / kPanPixelsPerUnit, minX, maxX);
-    position.z = Bound(position.z + mean.y / kPanPixelsPerUnit, minZ, MaxZ);
-    transform().setPosition(position);
+    MoveWithin({mean.x / kPanPixelsPerUnit, 0.0f, mean.y / kPanPixelsPerUnit});
+}
+
+void PinchZoomMove::MoveWithin(engine::vec3 offset) {
+    const engine::vec3 moved = transform().position() + offset;
+    transform().setPosition(
+        {Bound(moved.x, minX, maxX), Bound(moved.y, minY, maxY), Bound(moved.z, minZ, MaxZ)});
 }
 
 }  // namespace glissade

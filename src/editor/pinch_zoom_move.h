@@ -17,6 +17,9 @@ public:
     float MaxZ = 0.0f;
 
     void Update() override;
+    // Moves the camera by the offset and keeps it within the bounds; the mouse and the keys
+    // move it through here too.
+    void MoveWithin(engine::vec3 offset);
 
 private:
     void Zoom(engine::vec2 p0, engine::vec2 d0, engine::vec2 p1, engine::vec2 d1);

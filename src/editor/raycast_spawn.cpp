@@ -61,7 +61,8 @@ void RaycastSpawn::MouseInput() {
     // The left button works the active tool, as a finger does; the right one always removes.
     if (input.GetMouseButton(kPrimaryButton) && pointerFree) RunTool();
     if (input.GetMouseButton(kSecondaryButton) && pointerFree) Remove();
-    if (input.GetAxisRaw("Mouse ScrollWheel") != 0.0f) {
+    // With Ctrl the wheel zooms the camera instead.
+    if (input.GetAxisRaw("Mouse ScrollWheel") != 0.0f && !input.ControlHeld()) {
         Rotate();
         oneClick = true;
     }

@@ -5,6 +5,7 @@
 #include "art/sprite_names.h"
 #include "editor/button_links.h"
 #include "editor/custom_button.h"
+#include "editor/desk_camera_move.h"
 #include "editor/level_editor_mode_buttons.h"
 #include "editor/pinch_zoom_move.h"
 #include "editor/play_editor_level.h"
@@ -32,8 +33,8 @@ constexpr float kActionRowBottom = 14.0f;
 constexpr float kActionHeight = 64.0f;
 constexpr float kToolRowBottom = 92.0f;
 constexpr float kBlockRowBottom = 165.0f;
-// Above the board, shifted so that the whole board shows above the menu.
-constexpr engine::vec3 kCameraStart{0.0f, 23.0f, 3.6f};
+// Above the board, shifted so that the whole board shows between the Menu button and the menu.
+constexpr engine::vec3 kCameraStart{0.0f, 23.0f, 3.0f};
 
 // The camera stays above the board: zoomed from a few rows to the whole board and a margin,
 // its centre over the board.
@@ -47,6 +48,7 @@ void AddEditorCamera() {
     pinch.maxY = 28.0f;
     pinch.minZ = -6.0f;
     pinch.MaxZ = 10.0f;
+    camera.AddComponent<DeskCameraMove>();
 }
 
 engine::GameObject& AddMenuArea(engine::GameObject& canvas, RaycastSpawn& spawn) {
@@ -83,7 +85,7 @@ void AddActionRow(engine::GameObject& menu, LevelEditorModeButtons& reset,
 // Top left, above the board: the way back to the main menu, which keeps the board.
 void AddMenuButton(engine::GameObject& canvas, PlayEditorLevel& playLevel, RaycastSpawn& spawn) {
     CustomButton& look = AddPressableButton(canvas, "EditorMenuButton",
-                                            Anchored({0.0f, 1.0f}, {8.0f, -3.0f}, {120.0f, 38.0f}),
+                                            Anchored({0.0f, 1.0f}, {8.0f, -8.0f}, {120.0f, 38.0f}),
                                             "Menu", editor_colors::kButton, spawn);
     look.GetComponent<engine::Button>()->AddListener([&playLevel] { playLevel.BackToMenu(); });
     engine::CreateObject("EscapeKey").AddComponent<EscapeKey>().onEscape = [&playLevel] {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "editor/block_selection.h"
 #include "editor/custom_button.h"
 #include "editor/level_editor_mode_buttons.h"
@@ -24,6 +27,42 @@ protected:
         input().AddScroll(1.0f);
         Frame();
     }
+
+    // The desktop camera controls, as the window feeds them: wheel notches of a tenth.
+    void CtrlWheel(int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            input().AddScroll(notches > 0 ? 0.1f : -0.1f);
+            input().SetControlHeld(true);
+            Frame();
+        }
+        input().SetControlHeld(false);
+    }
+    void Press(engine::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            input().PressKey(key);
+            Frame();
+        }
+    }
+    // Middle button held from one point to the other over a few frames, then let go.
+    void MiddleDrag(engine::vec2 from, engine::vec2 to) {
+        MouseDown(from, kMiddle);
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) {
+            input().SetMousePosition(from + (to - from) * (static_cast<float>(i) / kSteps));
+            Frame();
+        }
+        MouseUp(kMiddle);
+    }
+    void HoldArrows(float right, float up, float seconds) {
+        input().SetAxis("Horizontal", right);
+        input().SetAxis("Vertical", up);
+        RunFor(seconds);
+        input().SetAxis("Horizontal", 0.0f);
+        input().SetAxis("Vertical", 0.0f);
+    }
+    static engine::vec3 CameraAt() { return engine::Camera::main()->transform().position(); }
+
+    static constexpr int kMiddle = 2;
 };
 
 TEST_F(PlacementToolsTest, AFingerDraggedInPlaceModeFillsEverySlotItCrossesFromItsFirstMove) {
@@ -97,25 +136,47 @@ TEST_F(PlacementToolsTest, EachFrameOfTheWheelTurnsATurnableBlockWhateverTheTool
 }
 
 // A click on the centre of a tile, as the player sees it, acts on that tile wherever the
-// camera is; the old pointer targets stood 1.4 tall, so the top rows filled the row below.
+// camera is, whether put there or brought there by the mouse and keys; the old pointer
+// targets stood 1.4 tall, so the top rows filled the row below.
 TEST_F(PlacementToolsTest, AClickOnATilesCentreActsOnThatTileAtEveryCameraPosition) {
-    const engine::vec3 cameras[] = {
-        {0.0f, 23.0f, 3.6f},    // the start
-        {0.0f, 8.0f, -6.0f},    // low over the top rows
-        {-6.0f, 12.0f, 10.0f},  // low over the bottom right corner
-        {6.0f, 28.0f, -6.0f},   // high, panned the other way
+    const auto put = [](engine::vec3 camera) {
+        return [camera] { engine::Camera::main()->transform().setPosition(camera); };
+    };
+    const struct {
+        const char* camera;
+        std::function<void()> reach;
+    } cases[] = {
+        {"the start", [] {}},
+        {"low over the top rows", put({0.0f, 8.0f, -6.0f})},
+        {"low over the bottom right corner", put({-6.0f, 12.0f, 10.0f})},
+        {"high, panned the other way", put({6.0f, 28.0f, -6.0f})},
+        {"Ctrl and the wheel in, dragged by the middle button",
+         [this] {
+             CtrlWheel(3);
+             MiddleDrag({200.0f, 500.0f}, {290.0f, 420.0f});
+         }},
+        {"+ pressed, arrows held up and left",
+         [this] {
+             Press(engine::Key::plus, 3);
+             HoldArrows(-1.0f, 1.0f, 0.4f);
+         }},
+        {"- pressed, arrows held down and right",
+         [this] {
+             Press(engine::Key::minus, 2);
+             HoldArrows(1.0f, -1.0f, 0.5f);
+         }},
     };
     const int tiles[] = {0, 5, 11, 12, 17, 24, 30, 35, 96, 100, 154, 166, 178, 180, 190, 191, 203};
-    for (const engine::vec3 camera : cameras) {
+    for (const auto& c : cases) {
         OpenEditor(std::string(kLevelCodeLength, '0'));
-        engine::Camera::main()->transform().setPosition(camera);
+        c.reach();
         Choose("Block Wall");
         int clicked = 0;
         for (int tile : tiles) {
             const engine::vec2 at = PixelOf(tile);
             // Only tiles on screen and above the editor's menu can be clicked.
             if (at.x < 0.0f || at.x > 540.0f || at.y < 280.0f || at.y > 880.0f) continue;
-            SCOPED_TRACE(::testing::Message() << "camera " << camera.y << " tile " << tile);
+            SCOPED_TRACE(::testing::Message() << c.camera << ", tile " << tile);
             MouseDown(at);
             MouseUp();
             EXPECT_EQ(Kind(tile), kWall);
@@ -127,8 +188,77 @@ TEST_F(PlacementToolsTest, AClickOnATilesCentreActsOnThatTileAtEveryCameraPositi
             Slot(tile).ClearSlot();
             ++clicked;
         }
-        EXPECT_GE(clicked, 3) << camera.y;
+        EXPECT_GE(clicked, 3) << c.camera;
     }
+}
+
+// The mouse and the keys move the camera as far as two fingers may and no further: from a few
+// rows to the whole board, its centre over the board.
+TEST_F(PlacementToolsTest, TheMouseAndKeysMoveTheCameraWithinTheTouchCamerasBounds) {
+    const struct {
+        const char* what;
+        std::function<void()> move;
+        int axis;
+        float expected;
+    } cases[] = {
+        {"Ctrl and the wheel forward zoom in to the lowest height", [this] { CtrlWheel(40); }, 1,
+         8.0f},
+        {"Ctrl and the wheel back zoom out to the highest", [this] { CtrlWheel(-40); }, 1, 28.0f},
+        {"+ zooms in", [this] { Press(engine::Key::plus, 30); }, 1, 8.0f},
+        {"- zooms out", [this] { Press(engine::Key::minus, 30); }, 1, 28.0f},
+        {"a middle drag to the right brings the left edge in",
+         [this] {
+             for (int i = 0; i < 6; ++i)
+                 MiddleDrag({60.0f, 500.0f}, {480.0f, 500.0f});
+         },
+         0, 6.0f},
+        {"a middle drag up brings the bottom in",
+         [this] {
+             for (int i = 0; i < 6; ++i)
+                 MiddleDrag({270.0f, 300.0f}, {270.0f, 700.0f});
+         },
+         2, 10.0f},
+        {"the right arrow held pans to the right edge", [this] { HoldArrows(1, 0, 3); }, 0, -6.0f},
+        {"the up arrow held pans to the top", [this] { HoldArrows(0, 1, 3); }, 2, -6.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenEditor();
+        const engine::vec3 start = CameraAt();
+        c.move();
+        const engine::vec3 end = CameraAt();
+        EXPECT_FLOAT_EQ(end[c.axis], c.expected);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (axis != c.axis) {
+                EXPECT_FLOAT_EQ(end[axis], start[axis]) << axis;
+            }
+        }
+    }
+}
+
+// A middle drag keeps the tile under the pointer: the board follows the hand.
+TEST_F(PlacementToolsTest, AMiddleDragKeepsTheGrabbedTileUnderThePointer) {
+    OpenEditor();
+    const int tile = kRow5 + 3;
+    const engine::vec2 from = PixelOf(tile);
+    const engine::vec2 to = from + engine::vec2(-70.0f, 90.0f);
+    MiddleDrag(from, to);
+    EXPECT_NEAR(PixelOf(tile).x, to.x, 1.0f);
+    EXPECT_NEAR(PixelOf(tile).y, to.y, 1.0f);
+    EXPECT_EQ(Kind(tile), kEmpty) << "the middle button runs no tool";
+}
+
+// Ctrl turns the wheel into a zoom; without it the wheel turns blocks and leaves the camera.
+TEST_F(PlacementToolsTest, TheWheelZoomsOnlyWithCtrlAndTurnsOnlyWithout) {
+    OpenEditor(CodeWith({{kRow5, kOneWay}}));
+    const engine::vec3 start = CameraAt();
+    Scroll(kRow5);
+    EXPECT_EQ(Slot(kRow5).rotation, 1);
+    EXPECT_EQ(CameraAt(), start);
+    input().SetMousePosition(PixelOf(kRow5));
+    CtrlWheel(2);
+    EXPECT_EQ(Slot(kRow5).rotation, 1);
+    EXPECT_LT(CameraAt().y, start.y);
 }
 
 // The pointer targets must not stand in the way of a pass's look at its neighbour: the

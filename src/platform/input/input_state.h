@@ -33,6 +33,8 @@ enum class Key {
     f11,
     backspace,
     z,
+    plus,
+    minus,
     count
 };
 
@@ -56,6 +58,8 @@ public:
     float GetAxisRaw(std::string_view axis) const;
     float GetAxis(std::string_view axis) const { return GetAxisRaw(axis); }
     bool GetKeyDown(Key key) const { return keysDown_.at(static_cast<int>(key)); }
+    // Whether a Ctrl key was down at the last wheel motion, which it turns into a zoom.
+    bool ControlHeld() const { return controlHeld_; }
 
     // Feeding.
     void SetMousePosition(vec2 position) { mousePosition_ = position; }
@@ -65,6 +69,7 @@ public:
     void SetAxis(std::string_view axis, float value);
     void AddScroll(float amount) { scroll_ += amount; }
     void PressKey(Key key) { keysDown_.at(static_cast<int>(key)) = true; }
+    void SetControlHeld(bool held) { controlHeld_ = held; }
 
     // Clears what lasts one frame: button edges, the wheel, key presses, ended touches.
     void EndFrame();
@@ -81,6 +86,7 @@ private:
     float horizontal_ = 0.0f;
     float vertical_ = 0.0f;
     float scroll_ = 0.0f;
+    bool controlHeld_ = false;
     std::array<bool, static_cast<int>(Key::count)> keysDown_{};
 };
 

@@ -47,6 +47,13 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
             return Key::backspace;
         case SDLK_z:
             return Key::z;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:  // the unshifted "+" key
+        case SDLK_KP_PLUS:
+            return Key::plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Key::minus;
         default:
             return std::nullopt;
     }
@@ -97,6 +104,7 @@ void SdlInputFeeder::Handle(const SDL_Event& event, InputState& input) {
             const float notches = static_cast<float>(event.wheel.y) *
                                   (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
             input.AddScroll(notches * kScrollPerNotch);
+            input.SetControlHeld((SDL_GetModState() & KMOD_CTRL) != 0);
             break;
         }
         case SDL_KEYDOWN:

@@ -26,6 +26,8 @@ std::optional<Key> KeyFor(std::string_view key) {
     if (key == "s" || key == "S") return Key::s;
     if (key == "d" || key == "D") return Key::d;
     if (key == "F11") return Key::f11;
+    if (key == "+" || key == "=") return Key::plus;
+    if (key == "-") return Key::minus;
     return std::nullopt;
 }
 
@@ -89,6 +91,7 @@ EM_BOOL WebInputFeeder::OnWheel(int, const EmscriptenWheelEvent* event, void* se
     const double notches =
         event->deltaMode == DOM_DELTA_PIXEL ? -event->deltaY / kPixelsPerNotch : -event->deltaY;
     feeder->input_.AddScroll(static_cast<float>(notches) * kScrollPerNotch);
+    feeder->input_.SetControlHeld(event->mouse.ctrlKey != 0);
     return EM_TRUE;
 }
 
