@@ -21,6 +21,9 @@ constexpr vec2 kColorPaletteAway{-1600.0f, -200.0f};
 constexpr vec2 kTrailsAway{1600.0f, -200.0f};
 constexpr vec2 kTabsShown{0.0f, -134.0f};
 constexpr vec2 kTabsAway{0.0f, 80.0f};
+// The shop's vibration toggle comes in from the left to the screen's bottom left corner.
+constexpr vec2 kToggleShown{16.0f, 16.0f};
+constexpr vec2 kToggleAway{-200.0f, 16.0f};
 
 void Tween(engine::RectTransform* panel, vec2 target, float duration, Ease ease = Ease::standard) {
     if (panel) engine::TweenAnchoredPosition(*panel, target, duration, ease);
@@ -67,7 +70,7 @@ engine::Task MenuTransitions::ToSkins() {
     Tween(colorPalette, kShopPanelShown, 0.4f, Ease::quadOut);
     Tween(trails, kShopPanelShown, 0.4f, Ease::quadOut);
     Tween(coinWallet, {40.0f, -8.0f}, 0.4f);
-    Tween(vibrateToggle, {214.0f, 41.0f}, 0.5f);
+    Tween(vibrateToggle, kToggleShown, 0.5f);
     co_await engine::WaitForSeconds{kLastPanelDelay};
     Tween(backButton, {195.0f, 197.0f}, 1.0f, Ease::bounceOut);
 }
@@ -78,7 +81,7 @@ engine::Task MenuTransitions::ToMenu() {
     Tween(trails, kTrailsAway, 0.5f);
     Tween(colorPalette, kColorPaletteAway, 0.5f);
     Tween(coinWallet, {16.0f, -8.0f}, 0.5f);
-    Tween(vibrateToggle, {-139.0f, 41.0f}, 0.5f);
+    Tween(vibrateToggle, kToggleAway, 0.5f);
     co_await engine::WaitForSeconds{kLastPanelDelay};
     Tween(mainButtons, kMainButtonsShown, 1.0f, Ease::bounceOut);
 }

@@ -26,7 +26,7 @@ using engine::vec2;
 
 // Where the parts wait while the main screen shows; the switcher slides them in.
 constexpr vec2 kWalletParked{16.0f, -8.0f};
-constexpr vec2 kToggleParked{-139.0f, 41.0f};
+constexpr vec2 kToggleParked{-200.0f, 16.0f};
 constexpr vec2 kBackParked{195.0f, 470.0f};
 constexpr vec2 kTabsParked{0.0f, 80.0f};
 constexpr vec2 kTabsSize{510.0f, 56.0f};
@@ -77,10 +77,9 @@ engine::RectTransform& AddCoinWallet(engine::GameObject& canvas,
     return *wallet.GetComponent<engine::RectTransform>();
 }
 
-// Bottom right, beside the preview board; shown only with the shop.
+// In the bottom left corner, clear of the preview board; shown only with the shop.
 engine::RectTransform& AddVibrateToggle(engine::GameObject& canvas) {
-    engine::UiPlacement placement = Anchored({0.5f, 0.0f}, kToggleParked, {72.0f, 72.0f});
-    placement.pivot = {1.0f, 0.0f};
+    engine::UiPlacement placement = Anchored({0.0f, 0.0f}, kToggleParked, {64.0f, 64.0f});
     return *BuildVibrationToggle(canvas, "VibrateToggle", placement)
                 .GetComponent<engine::RectTransform>();
 }

@@ -136,8 +136,9 @@ MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& ti
     MenuTransitions& transitions = BuildCosmeticsScreen(
         canvas, {.mainButtons = mainButtons.GetComponent<engine::RectTransform>()});
     transitions.hiddenWithShop = {&title, &mainButtons};
-    // The preview board then shows below the shop's panels.
-    transitions.previewShift = {0.0f, 0.0f, -12.7f};
+    // The preview board then shows larger, below the tallest of the shop's panels and above
+    // its vibration toggle.
+    transitions.previewShift = {0.0f, -5.0f, -8.4f};
     engine::Button& shop = AddButton(mainButtons, "ShopButton", sprites::kPill, kSecondaryColor,
                                      Centred({0.0f, -290.0f}, {220.0f, 72.0f}),
                                      [&transitions] { transitions.TransitionSkins(); });

@@ -31,7 +31,7 @@ protected:
         switcher_->tabs = panel("Tabs", {0, 80});
         switcher_->backButton = panel("BackButton", {195, 470});
         switcher_->coinWallet = panel("CoinWallet", {16, -8});
-        switcher_->vibrateToggle = panel("VibrateToggle", {-139, 41});
+        switcher_->vibrateToggle = panel("VibrateToggle", {-200, 16});
         driver_.Frame(kFrame);
     }
 
@@ -56,7 +56,7 @@ protected:
         ExpectNear(p.tabs, {0, -134}, "tabs");
         ExpectNear(p.backButton, {195, 197}, "back button");
         ExpectNear(p.coinWallet, {40, -8}, "coin wallet");
-        ExpectNear(p.vibrateToggle, {214, 41}, "vibrate toggle");
+        ExpectNear(p.vibrateToggle, {16, 16}, "vibrate toggle");
     }
     static void ExpectMainScreen(const Panels& p) {
         ExpectNear(p.mainButtons, {0, -33}, "main buttons");
@@ -65,7 +65,7 @@ protected:
         ExpectNear(p.tabs, {0, 80}, "tabs");
         ExpectNear(p.backButton, {195, 470}, "back button");
         ExpectNear(p.coinWallet, {16, -8}, "coin wallet");
-        ExpectNear(p.vibrateToggle, {-139, 41}, "vibrate toggle");
+        ExpectNear(p.vibrateToggle, {-200, 16}, "vibrate toggle");
     }
 
     engine::Host host_;
@@ -86,7 +86,7 @@ TEST_F(MenuTransitionsTest, TheCosmeticsScreenSlidesInWithTheBackButtonLast) {
     const Panels moving = Positions();
     ExpectNear(moving.colorPalette, {0, -200}, "colour palette after 0.4 s");
     ExpectNear(moving.tabs, {0, -134}, "tabs after 0.4 s");
-    ExpectNear(moving.vibrateToggle, {214, 41}, "vibrate toggle after 0.5 s");
+    ExpectNear(moving.vibrateToggle, {16, 16}, "vibrate toggle after 0.5 s");
     EXPECT_GT(moving.backButton.y, 197.0f) << "still bouncing in";
     driver_.RunFor(0.79f, kFrame);
     EXPECT_GT(Positions().backButton.y, 197.0f + 0.001f);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibrate_toggle.h"
 #include "cosmetics/palettes.h"
@@ -9,7 +12,12 @@
 #include "cosmetics/selected_colors.h"
 #include "cosmetics/shared_materials.h"
 #include "menus/finger_follow_particles.h"
+#include "menus/random_drop.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layout.h"
 #include "play/swipe_events.h"
 #include "scene_flow_fixture.h"
 #include "shared_levels/next_level_queue.h"
@@ -28,6 +36,71 @@ protected:
         return count;
     }
 };
+
+// Where the preview board shows: every tile and block, a unit tall at most.
+template <class Objects>
+engine::ScreenRect BoardOnScreen(const Objects& objects) {
+    const engine::Camera& camera = *engine::Camera::main();
+    engine::ScreenRect rect{engine::vec2(1e9f), engine::vec2(-1e9f)};
+    for (const auto& object : objects) {
+        if (object->destroying() || !object->template GetComponent<RandomDrop>()) continue;
+        const engine::vec3 centre = object->transform().position();
+        for (const float dx : {-0.5f, 0.5f}) {
+            for (const float dz : {-0.5f, 0.5f}) {
+                for (const float height : {0.0f, 1.0f}) {
+                    const engine::vec2 at(
+                        camera.WorldToScreenPoint(centre + engine::vec3(dx, height, dz)));
+                    rect.min = glm::min(rect.min, at);
+                    rect.max = glm::max(rect.max, at);
+                }
+            }
+        }
+    }
+    return rect;
+}
+
+bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The preview board shows whole, under the tab's panel and clear of every part of the shop
+// (the trail ring, the vibration toggle), at the window's usual size, on a 1366x768 screen and
+// in a wide window.
+TEST_F(MainMenuSceneTest, TheShopsPreviewBoardShowsWholeAndClearOfTheShopUnderEveryTab) {
+    for (const glm::ivec2 size :
+         {glm::ivec2{540, 960}, glm::ivec2{432, 768}, glm::ivec2{1280, 720}}) {
+        engine::SetScreenSize(size);
+        Open(0);
+        Click("ShopButton");
+        driver_.RunFor(1.5f, kFrame);
+        for (const char* tab : {"PalettesTab", "ColoursTab", "TrailsTab"}) {
+            SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y << " " << tab);
+            const engine::vec2 tabAt =
+                engine::ScreenRectOf(*Find(tab).GetComponent<engine::RectTransform>()).centre();
+            driver_.Drag(tabAt, {0.0f, 0.0f});
+            driver_.Frames(2, kFrame);
+            ASSERT_TRUE(Find(tab).GetComponent<engine::Image>()->color.r > 0.9f)
+                << "tab not chosen";
+            const engine::ScreenRect board = BoardOnScreen(host_.objects());
+            ASSERT_GT(board.size().x, 0.3f * static_cast<float>(std::min(size.x, size.y)));
+            EXPECT_GE(board.min.x, 0.0f);
+            EXPECT_GE(board.min.y, 0.0f);
+            EXPECT_LE(board.max.x, static_cast<float>(size.x));
+            EXPECT_LE(board.max.y, static_cast<float>(size.y));
+            for (const auto& object : host_.objects()) {
+                const engine::GameObject& part = *object;
+                if (part.destroying() || !part.activeInHierarchy() ||
+                    !part.GetComponent<engine::Image>()) {
+                    continue;
+                }
+                const engine::ScreenRect rect =
+                    engine::ScreenRectOf(*part.GetComponent<engine::RectTransform>());
+                EXPECT_FALSE(Overlap(board, rect)) << part.name();
+            }
+        }
+    }
+    engine::SetScreenSize({540, 960});
+}
 
 TEST_F(MainMenuSceneTest, OnAFirstStartThePlayButtonOpensTheFirstLevel) {
     Open(0);
