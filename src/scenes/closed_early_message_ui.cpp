@@ -12,8 +12,13 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
 engine::GameObject& BuildClosedEarlyMessage(engine::GameObject& parent, std::string text) {
+    return BuildMomentaryMessage(parent, "VideoClosedEarly", std::move(text));
+}
+
+engine::GameObject& BuildMomentaryMessage(engine::GameObject& parent, std::string name,
+                                          std::string text) {
     engine::GameObject& message = AddImageElement(
-        parent, "VideoClosedEarly", Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 110.0f}),
+        parent, std::move(name), Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 110.0f}),
         sprites::kPanel, kMessageColor);
     AddLabel(message, "Text", engine::FillParent(), std::move(text), 30.0f, kWhite);
     message.AddComponent<ErrorFrame>();

@@ -10,4 +10,8 @@ namespace glissade {
 // before its end and paid nothing; hidden until then.
 engine::GameObject& BuildClosedEarlyMessage(engine::GameObject& parent, std::string text);
 
+// A message of that kind under its own name, hidden until shown.
+engine::GameObject& BuildMomentaryMessage(engine::GameObject& parent, std::string name,
+                                          std::string text);
+
 }  // namespace glissade

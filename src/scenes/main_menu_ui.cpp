@@ -17,6 +17,7 @@
 #include "platform/ui/ui_builder.h"
 #include "scenes/cosmetics_screen.h"
 #include "scenes/level_grid_ui.h"
+#include "scenes/no_shared_level_ui.h"
 #include "scenes/reset_progress_ui.h"
 #include "scenes/vibration_toggle_ui.h"
 #include "shared_levels/next_random_level.h"
@@ -116,6 +117,7 @@ void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSet
         "UserLevelButton", canvas, Centred({kModeOffset, -210.0f}, kModeSize));
     userLevels.AddComponent<engine::Image>(sprites::kPill, kSecondaryColor);
     auto& start = userLevels.AddComponent<NextRandomLevel>();
+    start.notReady = &BuildNoSharedLevelMessage(canvas);
     userLevels.AddComponent<engine::Button>().AddListener([&start] { start.ClickFromMenu(); });
     AddLabel(userLevels, "Community", kModeLabelSize, kTextColor);
     userLevels.SetActive(settings.userLevelButton);

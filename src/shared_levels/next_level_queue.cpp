@@ -28,14 +28,15 @@ void NextLevelQueue::Start() {
         PrepareNextRandomLevel(engine::Scenes().activeIndex());
 }
 
-void NextLevelQueue::StartNextRandomLevel() {
+bool NextLevelQueue::StartNextRandomLevel() {
     const std::string next = engine::Prefs().GetString(prefkeys::kNextLevel);
     if (next.empty()) {
         if (!Preparing()) TryRandom();
-        return;
+        return false;
     }
     engine::Prefs().SetString(prefkeys::kRandomSeed, next);
     engine::Scenes().Load(kRandomUserLevelScene);
+    return true;
 }
 
 bool NextLevelQueue::Preparing() const {

@@ -34,8 +34,9 @@ public:
 
     void Start() override;
 
-    // Plays the prepared level, or prepares one and stays in the current scene.
-    void StartNextRandomLevel();
+    // Plays the prepared level, or prepares one and stays in the current scene; true when a
+    // level starts.
+    bool StartNextRandomLevel();
     void PrepareNextRandomLevel(int scene);
     void SetAmount(int amount);
     void TryRandom();

@@ -48,7 +48,9 @@ void NextRandomLevel::ClickFromSkip() {
 }
 
 void NextRandomLevel::StartLevel() {
-    if (NextLevelQueue* queue = NextLevelQueue::instance.get().get()) queue->StartNextRandomLevel();
+    NextLevelQueue* queue = NextLevelQueue::instance.get().get();
+    const bool started = queue && queue->StartNextRandomLevel();
+    if (!started && notReady) notReady->SetActive(true);
 }
 
 }  // namespace glissade

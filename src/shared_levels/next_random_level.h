@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 
 namespace glissade {
 
 // The three ways into the next random level. Each updates the session counters, restarts
 // the skip timer, then asks the queue to start its prepared level; the counters change even
-// when no level is prepared and the player stays where they are.
+// when no level is prepared and the player stays where they are, told so by `notReady`.
 class NextRandomLevel : public engine::Behaviour {
 public:
+    // Shown when no level is ready to start (none fetched yet, or the service out of reach).
+    engine::GameObject* notReady = nullptr;
+
     // Begins a session.
     void ClickFromMenu();
     // Counts a completed level.
@@ -17,7 +21,7 @@ public:
     void ClickFromSkip();
 
 private:
-    static void StartLevel();
+    void StartLevel();
 };
 
 }  // namespace glissade

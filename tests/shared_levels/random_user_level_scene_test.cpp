@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "common/pause_state.h"
 #include "platform/host/host.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layout.h"
 #include "scenes/board_scene.h"
 #include "scenes/scene_flow_fixture.h"
 #include "shared_levels/next_level_queue.h"
@@ -20,6 +25,17 @@ protected:
         Open(3);
         engine::CreateObject("NextLevelQueue").AddComponent<NextLevelQueue>();
         driver_.Frame(kFrame);
+    }
+
+    // A click by the pointer at the centre of an element, where the player sees it.
+    void ClickOn(const char* name) {
+        driver_.Drag(
+            engine::ScreenRectOf(*Find(name).GetComponent<engine::RectTransform>()).centre(),
+            {0.0f, 0.0f});
+    }
+    bool Shown(const char* name) {
+        engine::GameObject* object = engine::FindObject(name);
+        return object && object->activeInHierarchy();
     }
 
     bool SkipShown() {
@@ -93,6 +109,56 @@ TEST_F(RandomUserLevelSceneTest, TheMenuButtonStartsASession) {
     EXPECT_EQ(host_.prefs().GetInt("CurrentResets", -1), 0);
     EXPECT_TRUE(host_.prefs().HasKey("HighestStreak"));
     EXPECT_EQ(host_.prefs().GetString("RandomSeed"), levels[1].code);
+}
+
+// A fresh install started in a community level has none to decode: the player is told so and
+// led back to the menu instead of being left on an empty board.
+TEST_F(RandomUserLevelSceneTest, WithoutALevelToPlayTheSceneSaysSoAndLeadsBackToTheMenu) {
+    const struct {
+        const char* stored;
+        std::optional<std::string> randomSeed;
+        bool told;
+    } cases[] = {
+        {"nothing (a fresh install)", std::nullopt, true},
+        {"a cut code", levels[0].code.substr(0, 100), true},
+        {"a code with a letter", "x" + levels[0].code.substr(1), true},
+        {"a level", levels[0].code, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        host_.prefs().DeleteAll();
+        if (c.randomSeed) host_.prefs().SetString("RandomSeed", *c.randomSeed);
+        Open(3);
+        driver_.Frames(2, kFrame);
+        EXPECT_EQ(Shown("NoSharedLevel"), c.told);
+        if (!c.told) continue;
+        EXPECT_EQ(Text("NoSharedLevel/Panel/Title"), "No shared level yet");
+        ClickOn("PauseButton");
+        driver_.Frame(kFrame);
+        EXPECT_FALSE(pausePanelOpen.get()) << "the message covers the level's buttons";
+        ClickOn("NoSharedLevelMenuButton");
+        EXPECT_EQ(AfterLoad(), 0);
+    }
+}
+
+// With no level prepared (none fetched yet, or the service out of reach) Community and the
+// level's own buttons leave the player where they are, and say why.
+TEST_F(RandomUserLevelSceneTest, ButtonsThatFindNoLevelReadySaySo) {
+    Open(0);
+    ClickOn("UserLevelButton");
+    driver_.Frames(2, kFrame);
+    EXPECT_EQ(host_.scenes().activeIndex(), 0);
+    EXPECT_TRUE(Shown("NoSharedLevelMessage"));
+
+    host_.prefs().SetString("RandomSeed", levels[0].code);
+    Open(3);
+    driver_.RunFor(62.0f, kFrame);
+    ASSERT_TRUE(SkipShown());
+    EXPECT_FALSE(Shown("NoSharedLevelMessage"));
+    ClickOn("SkipButton");
+    driver_.Frames(2, kFrame);
+    EXPECT_EQ(host_.scenes().activeIndex(), 3);
+    EXPECT_TRUE(Shown("NoSharedLevelMessage"));
 }
 
 }  // namespace
