@@ -119,7 +119,7 @@ protected:
     // A player's swipe across the middle of the screen: down, moved 60 pixels, up.
     void Swipe(glissade::Direction direction) {
         const engine::vec2 from{270.0f, 480.0f};
-        const engine::vec2 delta = glissade::testing::SwipeDrag(direction);
+        const engine::vec2 delta = glissade::SwipeDrag(direction);
         Mouse(SDL_MOUSEBUTTONDOWN, from);
         Mouse(SDL_MOUSEMOTION, from + delta);
         Mouse(SDL_MOUSEBUTTONUP, from + delta);

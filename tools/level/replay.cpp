@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/scene_ids.h"
+#include "common/swipe_drag.h"
 #include "platform/host/headless_driver.h"
 #include "play/game_manager.h"
 #include "play/goal.h"
@@ -21,22 +22,6 @@ constexpr float kSettleSeconds = 1.0f;
 constexpr float kLongestWait = 30.0f;
 constexpr float kSwipePixels = 50.0f;
 constexpr engine::vec2 kSwipeStart{270.0f, 480.0f};
-
-engine::vec2 SwipeDelta(Direction direction) {
-    switch (direction) {
-        case Direction::up:
-            return {0.0f, kSwipePixels};
-        case Direction::down:
-            return {0.0f, -kSwipePixels};
-        case Direction::left:
-            return {-kSwipePixels, 0.0f};
-        case Direction::right:
-            return {kSwipePixels, 0.0f};
-        case Direction::none:
-            break;
-    }
-    return engine::vec2(0.0f);
-}
 
 class ReplaySession {
 public:
@@ -57,7 +42,7 @@ public:
         ReplayOutcome outcome = Settle();
         for (Direction swipe : swipes) {
             if (outcome != ReplayOutcome::rest) break;
-            driver_.Drag(kSwipeStart, SwipeDelta(swipe), 1, kFrame);
+            driver_.Drag(kSwipeStart, SwipeDrag(swipe, kSwipePixels), 1, kFrame);
             ++result.swipes;
             outcome = Settle();
         }
