@@ -9,6 +9,7 @@
 
 #include "app/game_scenes.h"
 #include "app/page_address_setting.h"
+#include "app/platform_hookup.h"
 #include "app/window_fit.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
@@ -118,13 +119,8 @@ bool GameApp::OpenWindow() {
     }
     FitWindowToScreen();
     engine::SetScreenSize(window_->drawableSize());
-    try {
-        renderer_ = std::make_unique<engine::FrameRenderer>();
-    } catch (const std::exception& failure) {
-        engine::DebugLog(std::string("cannot draw: ") + failure.what());
-        return false;
-    }
-    engine::SetScreenCapturer([this] { return renderer_->Capture(); });
+    renderer_ = StartFrameRenderer();
+    if (!renderer_) return false;
     // The offscreen display presents without waiting, and its software renderer would queue
     // frames (and their memory) without end.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
@@ -247,11 +243,7 @@ bool GameApp::WriteScreenshot() {
 void GameApp::Shutdown() {
     host_.reset();
     cardService_.reset();
-    engine::SetHaptics(nullptr);
-    engine::SetClipboard(nullptr);
-    engine::SetAdService(nullptr);
-    engine::SetSoundPlayer(nullptr);
-    engine::SetScreenCapturer(nullptr);
+    ReleasePlatformServices();
     haptics_.reset();
     ads_.reset();
     sound_.reset();

@@ -6,6 +6,7 @@
 
 #include "ads_haptics/test_ad_service.h"
 #include "app/game_scenes.h"
+#include "app/platform_hookup.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
 #include "common/pref_keys.h"
@@ -17,7 +18,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/render/screen_capture.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/clipboard.h"
 #include "platform/services/haptics.h"
@@ -71,11 +71,7 @@ WebGameApp::WebGameApp() = default;
 WebGameApp::~WebGameApp() {
     feeder_.reset();
     host_.reset();
-    engine::SetHaptics(nullptr);
-    engine::SetClipboard(nullptr);
-    engine::SetAdService(nullptr);
-    engine::SetSoundPlayer(nullptr);
-    engine::SetScreenCapturer(nullptr);
+    ReleasePlatformServices();
     for (engine::Logger::SinkId id : logSinks_)
         engine::Logger::Global().RemoveSink(id);
 }
@@ -111,13 +107,8 @@ bool WebGameApp::OpenCanvas() {
         return false;
     }
     engine::SetScreenSize(canvas_->drawableSize());
-    try {
-        renderer_ = std::make_unique<engine::FrameRenderer>();
-    } catch (const std::exception& failure) {
-        engine::DebugLog(std::string("cannot draw: ") + failure.what());
-        return false;
-    }
-    engine::SetScreenCapturer([this] { return renderer_->Capture(); });
+    renderer_ = StartFrameRenderer();
+    if (!renderer_) return false;
     return true;
 }
 
