@@ -95,6 +95,22 @@ double OwnPeakMegabytes() {
     return 0.0;
 }
 
+// Starts the test play on a full board with a rainbow trail; the trail's object, to move it,
+// or none when the game did not start.
+engine::GameObject* StartFullBoardWithTrail(glissade::GameApp& app) {
+    if (!app.Start()) return nullptr;
+    engine::Prefs().SetString("Seed", FullBoard());
+    app.host().LoadSceneNow(glissade::kTestPlayScene);
+    engine::GameObject& trail = engine::CreateObject("BenchTrail");
+    trail.AddComponent<engine::ParticleEffect>(glissade::particles::kRainbow).Play();
+    return &trail;
+}
+
+// The trail circles over the board, so every frame has moving particles to draw.
+void CircleTrail(engine::GameObject& trail, float angle) {
+    trail.transform().setPosition({4.0f * std::cos(angle), 0.5f, 6.0f * std::sin(angle)});
+}
+
 // Offscreen frames of a full board with a trail, each handed to the renderer without
 // waiting for the picture: the peak memory after 100 frames and after 2,000, which stays
 // within a tenth of it when the frames in flight are bounded. First of the benchmarks, so
@@ -105,20 +121,16 @@ void OffscreenFramesMemory(benchmark::State& state) {
     options.dataDir = TempDataDir("offscreen-memory");
     options.scene = glissade::kTestPlayScene;
     glissade::GameApp app(options);
-    if (!app.Start()) {
+    engine::GameObject* trail = StartFullBoardWithTrail(app);
+    if (!trail) {
         state.SkipWithError("the game did not start");
         return;
     }
-    engine::Prefs().SetString("Seed", FullBoard());
-    app.host().LoadSceneNow(glissade::kTestPlayScene);
-    engine::GameObject& trail = engine::CreateObject("BenchTrail");
-    trail.AddComponent<engine::ParticleEffect>(glissade::particles::kRainbow).Play();
     double after100 = 0.0;
     double after2000 = 0.0;
     for (auto _ : state) {
         for (int frame = 1; frame <= 2000; ++frame) {
-            const float angle = 0.05f * static_cast<float>(frame);
-            trail.transform().setPosition({4.0f * std::cos(angle), 0.5f, 6.0f * std::sin(angle)});
+            CircleTrail(*trail, 0.05f * static_cast<float>(frame));
             app.Frame();
             if (frame == 100) after100 = OwnPeakMegabytes();
         }
@@ -151,14 +163,11 @@ void FullBoardFrame(benchmark::State& state) {
     // The figures are for this size even where the display is smaller.
     options.sizeGiven = true;
     glissade::GameApp app(options);
-    if (!app.Start()) {
+    engine::GameObject* trail = StartFullBoardWithTrail(app);
+    if (!trail) {
         state.SkipWithError("the game did not start");
         return;
     }
-    engine::Prefs().SetString("Seed", FullBoard());
-    app.host().LoadSceneNow(glissade::kTestPlayScene);
-    engine::GameObject& trail = engine::CreateObject("BenchTrail");
-    trail.AddComponent<engine::ParticleEffect>(glissade::particles::kRainbow).Play();
     using Finish = void (*)();
     const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
     engine::FrameRenderer& renderer = app.renderer();
@@ -174,7 +183,7 @@ void FullBoardFrame(benchmark::State& state) {
     float angle = 0.0f;
     const auto measuredFrame = [&](FrameTimes& times) {
         angle += 0.05f;
-        trail.transform().setPosition({4.0f * std::cos(angle), 0.5f, 6.0f * std::sin(angle)});
+        CircleTrail(*trail, angle);
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
         app.Frame();
