@@ -11,7 +11,6 @@ namespace glissade {
 
 namespace {
 
-constexpr int kMiddleButton = 2;
 // Height per unit of wheel motion (a notch is a tenth), and per press of + or -.
 constexpr float kWheelZoomUnits = 15.0f;
 constexpr float kKeyZoomUnits = 2.0f;
@@ -51,7 +50,8 @@ void DeskCameraMove::DragPan(PinchZoomMove& camera) {
     const engine::InputState& input = engine::Input();
     const engine::vec2 pointer = input.mousePosition();
     const auto* view = GetComponent<engine::Camera>();
-    if (view && input.GetMouseButton(kMiddleButton) && !input.GetMouseButtonDown(kMiddleButton)) {
+    if (view && input.GetMouseButton(engine::InputState::kMiddleButton) &&
+        !input.GetMouseButtonDown(engine::InputState::kMiddleButton)) {
         const engine::vec2 moved = (pointer - lastPointer_) * UnitsPerPixel(*view);
         camera.MoveWithin({moved.x, 0.0f, moved.y});
     }

@@ -19,8 +19,6 @@ namespace {
 constexpr float kPointerRayLength = 1000.0f;
 // Edits resume this long after the last finger of a gesture was lifted.
 constexpr float kTwoTouchRelease = 0.3f;
-constexpr int kPrimaryButton = 0;
-constexpr int kSecondaryButton = 1;
 
 bool IsGroundName(const engine::GameObject& object) {
     return object.name().find("Ground") != std::string::npos;
@@ -56,11 +54,11 @@ void RaycastSpawn::TouchInput() {
 
 void RaycastSpawn::MouseInput() {
     const engine::InputState& input = engine::Input();
-    if (input.GetMouseButtonUp(kPrimaryButton)) oneClick = true;
+    if (input.GetMouseButtonUp(engine::InputState::kPrimaryButton)) oneClick = true;
     const bool pointerFree = input.touchCount() == 0 && !twoTouch;
     // The left button works the active tool, as a finger does; the right one always removes.
-    if (input.GetMouseButton(kPrimaryButton) && pointerFree) RunTool();
-    if (input.GetMouseButton(kSecondaryButton) && pointerFree) Remove();
+    if (input.GetMouseButton(engine::InputState::kPrimaryButton) && pointerFree) RunTool();
+    if (input.GetMouseButton(engine::InputState::kSecondaryButton) && pointerFree) Remove();
     // With Ctrl the wheel zooms the camera instead.
     if (input.GetAxisRaw("Mouse ScrollWheel") != 0.0f && !input.ControlHeld()) {
         Rotate();

@@ -92,11 +92,11 @@ void LevelGrid::Update() {
     if (wheel > 0.0f) Scroll(-1);
     if (wheel < 0.0f) Scroll(1);
     const float y = input.mousePosition().y;
-    if (input.GetMouseButtonDown(0)) {
+    if (input.GetMouseButtonDown(engine::InputState::kPrimaryButton)) {
         dragging_ = true;
         dragStartY_ = y;
     }
-    if (!input.GetMouseButton(0)) dragging_ = false;
+    if (!input.GetMouseButton(engine::InputState::kPrimaryButton)) dragging_ = false;
     if (!dragging_) return;
     // Dragging up (y grows upwards) brings later rows into view.
     const int rows = static_cast<int>((y - dragStartY_) / kDragPerRow);

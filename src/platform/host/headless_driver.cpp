@@ -29,14 +29,14 @@ bool HeadlessDriver::RunUntil(const std::function<bool()>& done, float maxSecond
 void HeadlessDriver::Drag(vec2 from, vec2 delta, int moveFrames, float duration) {
     InputState& in = input();
     in.SetMousePosition(from);
-    in.PressMouseButton(0);
+    in.PressMouseButton(InputState::kPrimaryButton);
     Frame(duration);
     for (int i = 1; i <= moveFrames; ++i) {
         in.SetMousePosition(from + delta * (static_cast<float>(i) / moveFrames));
-        in.PressMouseButton(0);
+        in.PressMouseButton(InputState::kPrimaryButton);
         Frame(duration);
     }
-    in.ReleaseMouseButton(0);
+    in.ReleaseMouseButton(InputState::kPrimaryButton);
     Frame(duration);
 }
 

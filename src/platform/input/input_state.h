@@ -42,10 +42,13 @@ enum class Key {
 // and calls EndFrame after it.
 class InputState {
 public:
+    // Mouse buttons as the feeders number them: the primary pointer (also the first finger on
+    // a touch screen), the secondary button and the middle one.
+    static constexpr int kPrimaryButton = 0;
+    static constexpr int kSecondaryButton = 1;
+    static constexpr int kMiddleButton = 2;
     static constexpr int kMouseButtons = 3;
 
-    // Mouse buttons: 0 is the primary pointer (the first finger on a touch screen), 1 the
-    // secondary button.
     bool GetMouseButtonDown(int button) const { return buttons_.at(button).down; }
     bool GetMouseButton(int button) const { return buttons_.at(button).held; }
     bool GetMouseButtonUp(int button) const { return buttons_.at(button).up; }

@@ -37,15 +37,17 @@ void UiEventSystem::Process(const InputState& input) {
     const vec2 position = input.mousePosition();
     // A pointer at rest with no button held or changing has nothing new to say; headless runs
     // and idle frames skip finding what lies under it.
-    const bool buttonActive =
-        input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0);
+    const bool buttonActive = input.GetMouseButton(InputState::kPrimaryButton) ||
+                              input.GetMouseButtonDown(InputState::kPrimaryButton) ||
+                              input.GetMouseButtonUp(InputState::kPrimaryButton);
     if (!buttonActive && lastPosition_ && *lastPosition_ == position) return;
     lastPosition_ = position;
     GameObject* hit = ElementAt(BuildUiDrawList(nullptr), position);
     UpdateHover(hit);
-    if (input.GetMouseButtonDown(0)) Press(hit, position);
-    if (input.GetMouseButton(0) && dragging_) DragSlider(*dragging_, position);
-    if (input.GetMouseButtonUp(0)) Release(hit);
+    if (input.GetMouseButtonDown(InputState::kPrimaryButton)) Press(hit, position);
+    if (input.GetMouseButton(InputState::kPrimaryButton) && dragging_)
+        DragSlider(*dragging_, position);
+    if (input.GetMouseButtonUp(InputState::kPrimaryButton)) Release(hit);
 }
 
 void UiEventSystem::UpdateHover(GameObject* hit) {

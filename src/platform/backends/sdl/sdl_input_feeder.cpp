@@ -60,9 +60,9 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 }
 
 int MouseButtonFor(Uint8 sdlButton) {
-    if (sdlButton == SDL_BUTTON_LEFT) return 0;
-    if (sdlButton == SDL_BUTTON_RIGHT) return 1;
-    if (sdlButton == SDL_BUTTON_MIDDLE) return 2;
+    if (sdlButton == SDL_BUTTON_LEFT) return InputState::kPrimaryButton;
+    if (sdlButton == SDL_BUTTON_RIGHT) return InputState::kSecondaryButton;
+    if (sdlButton == SDL_BUTTON_MIDDLE) return InputState::kMiddleButton;
     return -1;
 }
 
@@ -160,9 +160,9 @@ void SdlInputFeeder::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 typ
     if (type == SDL_FINGERDOWN && !primaryFinger_) primaryFinger_ = finger.fingerId;
     if (primaryFinger_ != finger.fingerId) return;
     input.SetMousePosition(position);
-    if (type == SDL_FINGERDOWN) input.PressMouseButton(0);
+    if (type == SDL_FINGERDOWN) input.PressMouseButton(InputState::kPrimaryButton);
     if (type == SDL_FINGERUP) {
-        input.ReleaseMouseButton(0);
+        input.ReleaseMouseButton(InputState::kPrimaryButton);
         primaryFinger_.reset();
     }
 }

@@ -33,9 +33,9 @@ std::optional<Key> KeyFor(std::string_view key) {
 
 // The page's buttons (0 left, 1 middle, 2 right) as the game numbers them.
 int MouseButtonFor(unsigned short button) {
-    if (button == 0) return 0;
-    if (button == 2) return 1;
-    if (button == 1) return 2;
+    if (button == 0) return InputState::kPrimaryButton;
+    if (button == 2) return InputState::kSecondaryButton;
+    if (button == 1) return InputState::kMiddleButton;
     return -1;
 }
 
@@ -116,9 +116,9 @@ void WebInputFeeder::HandleTouch(int type, const EmscriptenTouchEvent& event) {
         if (change == FingerChange::down && !primaryFinger_) primaryFinger_ = id;
         if (primaryFinger_ != id) continue;
         input_.SetMousePosition(position);
-        if (change == FingerChange::down) input_.PressMouseButton(0);
+        if (change == FingerChange::down) input_.PressMouseButton(InputState::kPrimaryButton);
         if (change == FingerChange::up || change == FingerChange::canceled) {
-            input_.ReleaseMouseButton(0);
+            input_.ReleaseMouseButton(InputState::kPrimaryButton);
             primaryFinger_.reset();
         }
     }
