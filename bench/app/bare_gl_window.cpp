@@ -1,11 +1,14 @@
 // The least a program can hold to draw with this machine's OpenGL driver the way the game does:
 // an SDL2 window of the game's size with a GL 3.3 core context, a depth buffer and vertical sync,
-// one shader program and one triangle drawn each frame. bench_window measures its peak memory
-// beside the game's, so that the game's own share can be told from the driver's.
+// one shader program and one triangle drawn each frame, beside the libraries it starts
+// (window_libraries.h). bench_window measures its peak memory beside the game's, so that the
+// game's own share can be told from the driver's and the libraries'.
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+
+#include "window_libraries.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ GLuint Triangle() {
 int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : -1;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    const auto libraries = StartLibraries();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

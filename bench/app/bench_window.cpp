@@ -2,8 +2,8 @@
 // its opening has ended (and, apart, during the opening), the main thread's CPU time per frame
 // (what the frame costs this process, whatever the renderer's own threads do), the game's own
 // share of it and the vertices a frame sends; the CPU the whole game uses while it rests on a
-// screen; peak memory per scene beside a bare GL window's, and how it holds over 2,000
-// offscreen frames; and the time to the first drawn frame.
+// screen; peak memory per scene beside a bare GL window's, alone and with the game's libraries
+// started, and how it holds over 2,000 offscreen frames; and the time to the first drawn frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -276,26 +276,24 @@ double RollupMegabytes(pid_t pid, const std::string& field) {
     return 0.0;
 }
 
-// The peak memory of the bare GL window (bench_bare_gl_window): what a program of the
-// game's size holds on this machine's driver before it draws anything of its own. Measured
-// once, after as long a rest as the game's.
-double DriverPeakMegabytes(std::chrono::seconds rest) {
-    static const double peak = [rest] {
-        const auto program =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_bare_gl_window";
-        const pid_t child = StartProgram(program, {});
-        std::this_thread::sleep_for(rest);
-        const double megabytes = PeakMegabytesOf(child);
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        return megabytes;
-    }();
-    return peak;
+// The peak memory of a bare GL window program (bench_bare_gl_window, or
+// bench_libraries_gl_window with the game's libraries started): what a program of the game's
+// size holds on this machine's driver before it draws anything of its own. Measured after as
+// long a rest as the game's.
+double WindowPeakMegabytes(const char* name, std::chrono::seconds rest) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+    const pid_t child = StartProgram(program, {});
+    std::this_thread::sleep_for(rest);
+    const double megabytes = PeakMegabytesOf(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return megabytes;
 }
 
 // The game left alone on a scene, as a player would leave it: after its opening animations
 // have ended, the share of one core it uses over ten seconds, every thread counted, and the
-// peak memory it reached, beside the bare GL window's: the difference is the game's own.
+// peak memory it reached, beside the bare GL window's (own_MB is the difference) and beside
+// that window with the game's libraries started (content_MB: what the game's screens hold).
 void RestingScene(benchmark::State& state) {
     SetUpDrivers();
     constexpr auto kSettle = std::chrono::seconds(6);
@@ -324,11 +322,15 @@ void RestingScene(benchmark::State& state) {
         cores.push_back(used / std::chrono::duration<double>(kMeasured).count());
         state.SetIterationTime(used);
     }
-    const double driver = DriverPeakMegabytes(kSettle + kMeasured);
+    static const double driver = WindowPeakMegabytes("bench_bare_gl_window", kSettle + kMeasured);
+    static const double libraries =
+        WindowPeakMegabytes("bench_libraries_gl_window", kSettle + kMeasured);
     state.counters["core_percent"] = Median(cores) * 100.0;
     state.counters["peak_MB"] = peak;
     state.counters["bare_gl_MB"] = driver;
     state.counters["own_MB"] = peak - driver;
+    state.counters["libraries_gl_MB"] = libraries;
+    state.counters["content_MB"] = peak - libraries;
     state.counters["shared_clean_MB"] = sharedClean;
     state.counters["private_MB"] = privateDirty;
 }

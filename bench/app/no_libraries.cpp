@@ -1,0 +1,5 @@
+#include "window_libraries.h"
+
+std::shared_ptr<void> StartLibraries() {
+    return nullptr;
+}
