@@ -8,6 +8,10 @@ void SelfHidingPanel::OnEnable() {
     StartTask(HideLater());
 }
 
+void SelfHidingPanel::OnDisable() {
+    gameObject().SetActive(false);
+}
+
 engine::Task SelfHidingPanel::HideLater() {
     co_await engine::WaitForSeconds{shownFor_};
     gameObject().SetActive(false);

@@ -17,6 +17,7 @@
 #include "platform/ui/ui_builder.h"
 #include "scenes/cosmetics_screen.h"
 #include "scenes/level_grid_ui.h"
+#include "scenes/menu_notice_ui.h"
 #include "scenes/no_shared_level_ui.h"
 #include "scenes/reset_progress_ui.h"
 #include "scenes/vibration_toggle_ui.h"
@@ -117,10 +118,10 @@ void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSet
         "UserLevelButton", canvas, Centred({kModeOffset, -210.0f}, kModeSize));
     userLevels.AddComponent<engine::Image>(sprites::kPill, kSecondaryColor);
     auto& start = userLevels.AddComponent<NextRandomLevel>();
-    start.notReady = &BuildNoSharedLevelMessage(canvas);
     userLevels.AddComponent<engine::Button>().AddListener([&start] { start.ClickFromMenu(); });
     AddLabel(userLevels, "Community", kModeLabelSize, kTextColor);
     userLevels.SetActive(settings.userLevelButton);
+    start.notReady = &BuildNoSharedLevelMessage(userLevels);
 }
 
 void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
@@ -189,6 +190,7 @@ engine::GameObject& BuildMainMenuScreen(MenuPlay& menu, const MainMenuSettings& 
     BuildVibrationToggle(mainButtons, "VibrateButton", AtBottom({-200.0f, 52.0f}, {88.0f, 88.0f}));
     AddResetProgress(mainButtons, menu);
     AddEscapeKey(canvas, AddCosmetics(canvas, title, mainButtons));
+    BuildMenuNotice(mainButtons);
     return canvas;
 }
 

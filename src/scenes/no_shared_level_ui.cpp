@@ -25,8 +25,8 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
-engine::GameObject& BuildNoSharedLevelMessage(engine::GameObject& parent) {
-    return BuildMomentaryMessage(parent, "NoSharedLevelMessage", "No shared level yet");
+engine::GameObject& BuildNoSharedLevelMessage(engine::GameObject& button) {
+    return BuildMessageOverButton(button, "NoSharedLevelMessage", "No shared level yet");
 }
 
 bool HasSharedLevelToPlay() {

@@ -22,7 +22,6 @@ namespace {
 
 // Below the pause menu, which must cover the skip button when it opens.
 constexpr int kSessionCanvasOrder = 4;
-constexpr int kMessageOrder = 40;
 constexpr engine::Color kLight{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kStripColor{0.12f, 0.14f, 0.18f, 0.7f};
 constexpr engine::Color kNextColor{0.35f, 0.78f, 0.45f, 1.0f};
@@ -32,17 +31,17 @@ constexpr float kRowHeight = 76.0f;
 constexpr float kButtonLabelSize = 30.0f;
 constexpr float kStreakLabelSize = 13.0f;
 
-void AddContinueButtons(engine::GameObject& victoryPanel, engine::GameObject& notReady) {
+void AddContinueButtons(engine::GameObject& victoryPanel) {
     auto& menu = victoryPanel.AddComponent<MenuVictoryButtons>();
     AddButton(victoryPanel, "VictoryMenuButton",
               Anchored(kBottom, {-150.0f, 22.0f}, {kRowHeight, kRowHeight}), sprites::kHome, kLight,
               [&menu] { menu.BackToMenu(); });
     auto& next = victoryPanel.AddComponent<NextRandomLevel>();
-    next.notReady = &notReady;
     engine::GameObject& button = AddButton(victoryPanel, "NextLevelButton",
                                            Anchored(kBottom, {50.0f, 22.0f}, {250.0f, kRowHeight}),
                                            sprites::kPill, kNextColor, [&next] { next.Click(); });
     AddLabel(button, "Label", engine::FillParent(), "Next level", kButtonLabelSize, kLight);
+    next.notReady = &BuildNoSharedLevelMessage(button);
 }
 
 void AddStreakLabel(engine::GameObject& canvas) {
@@ -53,16 +52,16 @@ void AddStreakLabel(engine::GameObject& canvas) {
         .AddComponent<StreakDisplay>();
 }
 
-void AddSkipButton(engine::GameObject& canvas, engine::GameObject& notReady) {
+void AddSkipButton(engine::GameObject& canvas) {
     engine::GameObject& holder = engine::CreateObject("SkipButtonHolder");
     auto& skip = holder.AddComponent<NextRandomLevel>();
-    skip.notReady = &notReady;
     engine::GameObject& button =
         AddButton(canvas, "SkipButton", Anchored(kBottom, {0.0f, 60.0f}, {220.0f, 66.0f}),
                   sprites::kPill, kSkipColor, [&skip] { skip.ClickFromSkip(); });
     AddLabel(button, "Label", engine::FillParent(), "Skip level", kButtonLabelSize, kLight);
     button.SetActive(false);
     holder.AddComponent<SkipButtonHolder>().skipButton = &button;
+    skip.notReady = &BuildNoSharedLevelMessage(button);
 }
 
 }  // namespace
@@ -72,16 +71,13 @@ void BuildRandomUserLevelScene() {
     // The buttons play through the queue, whatever scene the game started in.
     CreateLevelQueueObject();
     auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
-    // Over the victory panel, which holds one of the buttons that may find no level ready.
-    engine::GameObject& messages = engine::CreateCanvas("SharedLevelMessages", kMessageOrder);
-    engine::GameObject& notReady = BuildNoSharedLevelMessage(messages);
     if (manager->victoryPanel) {
-        AddContinueButtons(*manager->victoryPanel, notReady);
+        AddContinueButtons(*manager->victoryPanel);
         AddCoinsWon(*manager->victoryPanel);
     }
     engine::GameObject& canvas = engine::CreateCanvas("SessionCanvas", kSessionCanvasOrder);
     AddStreakLabel(canvas);
-    AddSkipButton(canvas, notReady);
+    AddSkipButton(canvas);
     if (!HasSharedLevelToPlay()) BuildNoSharedLevelScreen();
 }
 
