@@ -1,5 +1,5 @@
-// The page around the game: the canvas, saves kept in IndexedDB, messages for the player,
-// share links, and the service worker that lets the game start again without the network.
+// The page around the game: the canvas, saves kept in IndexedDB, share links, and the service
+// worker that lets the game start again without the network.
 'use strict';
 
 // Saves: one IndexedDB record per preference key, keys and values as bytes. Each change made
@@ -81,15 +81,6 @@ addEventListener('pagehide', () => glissadePrefs.flush());
 document.addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'hidden') glissadePrefs.flush();
 });
-
-// A short message over the game, gone after a few seconds.
-function glissadeShowMessage(text, seconds) {
-  const box = document.getElementById('message');
-  box.textContent = text;
-  box.classList.add('shown');
-  clearTimeout(glissadeShowMessage.timer);
-  glissadeShowMessage.timer = setTimeout(() => box.classList.remove('shown'), seconds * 1000);
-}
 
 // Puts text on the clipboard; the game calls it from a tap, which browsers require.
 function glissadeCopyText(text) {

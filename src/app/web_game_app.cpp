@@ -24,6 +24,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_layout.h"
 #include "play/player_movement.h"
+#include "scenes/menu_notice_ui.h"
 #include "shared_levels/level_queue_object.h"
 
 // The page's side lives in glissade-page.js.
@@ -51,9 +52,6 @@ EM_JS(char*, glissade_page_address, (), {
 EM_JS(void, glissade_shared_levels_on, (), {
     glissade.sharedLevels = true;
 });
-EM_JS(void, glissade_show_message, (const char* text, double seconds), {
-    glissadeShowMessage(UTF8ToString(text), seconds);
-});
 // clang-format on
 
 namespace glissade {
@@ -62,7 +60,6 @@ namespace {
 
 // A long stall (a hidden tab, a debugger) must not become one huge game step.
 constexpr float kLongestFrame = 0.1f;
-constexpr double kMessageSeconds = 5.0;
 
 }  // namespace
 
@@ -130,7 +127,7 @@ int WebGameApp::StartScene() {
     std::free(fragment);
     if (!link.problem.empty()) {
         engine::DebugLog(link.problem);
-        glissade_show_message(link.problem.c_str(), kMessageSeconds);
+        NoticeOnNextMenu(link.problem);
     }
     if (!link.levelCode) return kMainMenuScene;
     host_->prefs().SetString(prefkeys::kRandomSeed, *link.levelCode);
@@ -145,7 +142,7 @@ void WebGameApp::FollowShareLink() {
     std::free(fragment);
     if (!link.problem.empty()) {
         engine::DebugLog(link.problem);
-        glissade_show_message(link.problem.c_str(), kMessageSeconds);
+        NoticeOnNextMenu(link.problem);
         host_->scenes().Load(kMainMenuScene);
     }
     if (!link.levelCode) return;

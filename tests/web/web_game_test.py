@@ -210,11 +210,21 @@ def test_a_bad_share_link_says_why(s):
     s.game.wait_for_scene(LEVEL_EDITOR)
     page = s.game.page
     page.navigate(page.evaluate("location.href.split('#')[0]") + "#level=123")
-    page.wait_for("document.getElementById('message').classList.contains('shown')", timeout=10)
-    message = page.evaluate("document.getElementById('message').textContent")
-    check("cannot be played" in message and "408" in message, f"the message was {message!r}")
     s.game.wait_for_scene(MAIN_MENU)
+    s.game.wait_for_object("MenuNotice", timeout=10)
+    said = [line for line in page.console if "cannot be played" in line and "408" in line]
+    check(said, "the game did not say why: " + " | ".join(page.console[-5:]))
     s.game.screenshot(s.out, "web_bad_link.png")
+    # The message belongs to the menu: the shop opened over it does not show it.
+    s.game.tap("ShopButton")
+    s.game.wait_for_object("BackButton")
+    time.sleep(1.5)  # the shop's panels slide in
+    check(s.game.rect("MenuNotice") is None, "the link's message shows over the shop")
+    s.game.screenshot(s.out, "web_bad_link_shop.png")
+    s.game.tap("BackButton")
+    s.game.wait_for_object("ShopButton")
+    time.sleep(1)  # the shop slides away
+    check(s.game.rect("MenuNotice") is None, "the link's message came back with the menu")
 
 
 # Each group of steps beyond the first lives in a module of its own with a STEPS list of
