@@ -6,6 +6,7 @@
 
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_layout.h"
 #include "scene_flow_fixture.h"
 #include "scenes/menu_notice_ui.h"
@@ -15,6 +16,28 @@ namespace {
 
 bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Within(const engine::GameObject* object, const engine::GameObject& root) {
+    for (const engine::Transform* at = object ? &object->transform() : nullptr; at;
+         at = at->parent()) {
+        if (&at->gameObject() == &root) return true;
+    }
+    return false;
+}
+
+// Whether anything of the message is drawn after (so above) a part of the panel it overlaps.
+bool DrawnOver(const engine::GameObject& message, const engine::GameObject& panel) {
+    const std::vector<engine::UiDrawItem> items = engine::BuildUiDrawList(nullptr);
+    std::vector<engine::ScreenRect> panelSoFar;
+    for (const engine::UiDrawItem& item : items) {
+        if (Within(item.object, panel)) panelSoFar.push_back(item.rect);
+        if (!Within(item.object, message)) continue;
+        for (const engine::ScreenRect& below : panelSoFar) {
+            if (Overlap(item.rect, below)) return true;
+        }
+    }
+    return false;
 }
 
 class MomentaryMessageTest : public SceneFlowTest {
@@ -48,6 +71,46 @@ protected:
         return under;
     }
 
+    // Where a message is shown from: a button that finds no shared level ready, or the menu
+    // opened with a notice waiting.
+    enum class Source { community, nextLevel, skip, notice };
+    static const char* ButtonOf(Source source) {
+        switch (source) {
+            case Source::community:
+                return "UserLevelButton";
+            case Source::nextLevel:
+                return "NextLevelButton";
+            case Source::skip:
+                return "SkipButton";
+            case Source::notice:
+                break;
+        }
+        return "a notice";
+    }
+
+    // Opens the scene, shows the message as the player would and returns its name.
+    const char* ShowMessage(Source source) {
+        host_.prefs().DeleteAll();
+        if (source == Source::notice) {
+            NoticeOnNextMenu("This link's level cannot be played");
+            Open(0);
+            return "MenuNotice";
+        }
+        if (source == Source::community) {
+            Open(0);
+        } else {
+            host_.prefs().SetString("RandomSeed", levels[0].code);
+            Open(3);
+        }
+        if (source == Source::nextLevel) {
+            EXPECT_TRUE(WinLevel());
+        } else if (source == Source::skip) {
+            EXPECT_TRUE(driver_.RunUntil([this] { return Shown("SkipButton"); }, 63.0f, kFrame));
+        }
+        Press(ButtonOf(source));
+        return "NoSharedLevelMessage";
+    }
+
     const std::vector<BuiltinLevelEntry> levels = OneSwipeLevels();
 };
 
@@ -55,43 +118,23 @@ protected:
 // shared level ready: the message is on the button pressed, on screen, and hides no other
 // button, on a phone-shaped window, a small one and a wide one.
 TEST_F(MomentaryMessageTest, NoSharedLevelShowsOnTheButtonPressedAndCoversNoOther) {
-    enum class Where { community, nextLevel, skip };
-    const struct {
-        Where where;
-        const char* button;
-    } places[] = {{Where::community, "UserLevelButton"},
-                  {Where::nextLevel, "NextLevelButton"},
-                  {Where::skip, "SkipButton"}};
     for (const glm::ivec2 size :
          {glm::ivec2{540, 960}, glm::ivec2{432, 768}, glm::ivec2{1280, 720}}) {
         engine::SetScreenSize(size);
-        for (const auto& place : places) {
-            SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y << " " << place.button);
-            host_.prefs().DeleteAll();
-            if (place.where == Where::community) {
-                Open(0);
-            } else {
-                host_.prefs().SetString("RandomSeed", levels[0].code);
-                Open(3);
-            }
-            if (place.where == Where::nextLevel) {
-                ASSERT_TRUE(WinLevel());
-            }
-            if (place.where == Where::skip) {
-                ASSERT_TRUE(
-                    driver_.RunUntil([this] { return Shown("SkipButton"); }, 63.0f, kFrame));
-            }
-            const engine::ScreenRect button = RectOf(place.button);
-            Press(place.button);
-            ASSERT_TRUE(Shown("NoSharedLevelMessage")) << "no message";
+        for (const Source source : {Source::community, Source::nextLevel, Source::skip}) {
+            const char* pressed = ButtonOf(source);
+            SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y << " " << pressed);
+            const char* name = ShowMessage(source);
+            ASSERT_TRUE(Shown(name)) << "no message";
             EXPECT_EQ(Text("NoSharedLevelMessage/Text"), "No shared level yet");
-            const engine::ScreenRect message = RectOf("NoSharedLevelMessage");
-            EXPECT_TRUE(message.Contains(button.centre())) << "the message is away from the button";
+            const engine::ScreenRect message = RectOf(name);
+            EXPECT_TRUE(message.Contains(RectOf(pressed).centre()))
+                << "the message is away from the button";
             EXPECT_GE(message.min.x, 0.0f);
             EXPECT_GE(message.min.y, 0.0f);
             EXPECT_LE(message.max.x, static_cast<float>(size.x));
             EXPECT_LE(message.max.y, static_cast<float>(size.y));
-            EXPECT_EQ(OtherButtonsUnder(message, place.button), std::vector<std::string>{});
+            EXPECT_EQ(OtherButtonsUnder(message, pressed), std::vector<std::string>{});
         }
     }
 }
@@ -99,25 +142,42 @@ TEST_F(MomentaryMessageTest, NoSharedLevelShowsOnTheButtonPressedAndCoversNoOthe
 // Opening the shop while a message shows on the menu takes the message with the menu's
 // screen; it is not back when the player returns before its time would have run out.
 TEST_F(MomentaryMessageTest, AMessageOnTheMenuGoesWhenTheShopOpensAndStaysGone) {
-    const struct {
-        const char* message;
-        bool fromCommunity;
-    } cases[] = {{"NoSharedLevelMessage", true}, {"MenuNotice", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        if (!c.fromCommunity) NoticeOnNextMenu("This link's level cannot be played");
-        Open(0);
-        if (c.fromCommunity) Press("UserLevelButton");
-        ASSERT_TRUE(Shown(c.message));
-        EXPECT_EQ(OtherButtonsUnder(RectOf(c.message), "UserLevelButton"),
-                  std::vector<std::string>{});
+    for (const Source source : {Source::community, Source::notice}) {
+        SCOPED_TRACE(ButtonOf(source));
+        const char* message = ShowMessage(source);
+        ASSERT_TRUE(Shown(message));
+        EXPECT_EQ(OtherButtonsUnder(RectOf(message), ButtonOf(source)), std::vector<std::string>{});
         Press("ShopButton");
         driver_.RunFor(0.6f, kFrame);
-        EXPECT_FALSE(Shown(c.message)) << "the message is over the shop";
+        EXPECT_FALSE(Shown(message)) << "the message is over the shop";
         Press("BackButton");
         driver_.RunFor(0.6f, kFrame);
         ASSERT_TRUE(Shown("ShopButton")) << "not back on the menu";
-        EXPECT_FALSE(Shown(c.message)) << "the message came back with the menu";
+        EXPECT_FALSE(Shown(message)) << "the message came back with the menu";
+    }
+}
+
+// The level grid, a confirmation and the pause menu opened while a message shows are drawn
+// over it, whole.
+TEST_F(MomentaryMessageTest, PanelsOpenedOverAMessageAreDrawnOverIt) {
+    const struct {
+        Source source;
+        const char* opener;
+        const char* panel;
+    } cases[] = {{Source::community, "LevelsButton", "LevelGrid"},
+                 {Source::community, "ResetProgressButton", "ResetConfirmation"},
+                 {Source::notice, "LevelsButton", "LevelGrid"},
+                 {Source::notice, "ResetProgressButton", "ResetConfirmation"},
+                 {Source::skip, "PauseButton", "PauseMenu"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << ButtonOf(c.source) << ", then " << c.opener);
+        const char* shown = ShowMessage(c.source);
+        ASSERT_TRUE(Shown(shown));
+        engine::GameObject& message = Find(shown);
+        Press(c.opener);
+        ASSERT_TRUE(Shown(c.panel));
+        EXPECT_FALSE(Shown(shown) && DrawnOver(message, Find(c.panel)))
+            << "the message shows over " << c.panel;
     }
 }
 
