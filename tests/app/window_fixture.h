@@ -79,6 +79,18 @@ inline bool PushMouseAndFrame(glissade::GameApp& app, Uint32 type, engine::vec2 
     return app.Frame();
 }
 
+// Pushes an SDL key event for the game's window, as the system sends it: a press, one of the
+// repeats that follow while the key stays down, or the release.
+inline void PushKey(glissade::GameApp& app, Uint32 type, SDL_Keycode key, bool repeat = false) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = app.window().id();
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
 // The game in a real window, with the ways the tests drive it.
 class GameWindowTest : public WindowTest {
 protected:

@@ -47,12 +47,7 @@ TEST_F(WindowInputTest, AClickOnThePauseButtonOpensThePauseMenu) {
 }
 
 TEST_F(WindowInputTest, KeysAndTheWheelReachTheInputModel) {
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.windowID = app.window().id();
-    key.key.state = SDL_PRESSED;
-    key.key.keysym.sym = SDLK_a;
-    SDL_PushEvent(&key);
+    PushKey(app, SDL_KEYDOWN, SDLK_a);
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.windowID = app.window().id();

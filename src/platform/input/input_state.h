@@ -61,6 +61,9 @@ public:
     float GetAxisRaw(std::string_view axis) const;
     float GetAxis(std::string_view axis) const { return GetAxisRaw(axis); }
     bool GetKeyDown(Key key) const { return keysDown_.at(static_cast<int>(key)); }
+    // Whether the key is down now, for as long as it is held; feeders that report no
+    // releases leave it false.
+    bool GetKey(Key key) const { return keysHeld_.at(static_cast<int>(key)); }
     // Whether a Ctrl key was down at the last wheel motion, which it turns into a zoom.
     bool ControlHeld() const { return controlHeld_; }
 
@@ -72,6 +75,7 @@ public:
     void SetAxis(std::string_view axis, float value);
     void AddScroll(float amount) { scroll_ += amount; }
     void PressKey(Key key) { keysDown_.at(static_cast<int>(key)) = true; }
+    void SetKeyHeld(Key key, bool held) { keysHeld_.at(static_cast<int>(key)) = held; }
     void SetControlHeld(bool held) { controlHeld_ = held; }
 
     // Clears what lasts one frame: button edges, the wheel, key presses, ended touches.
@@ -91,6 +95,7 @@ private:
     float scroll_ = 0.0f;
     bool controlHeld_ = false;
     std::array<bool, static_cast<int>(Key::count)> keysDown_{};
+    std::array<bool, static_cast<int>(Key::count)> keysHeld_{};
 };
 
 // The input of the running host.

@@ -143,8 +143,11 @@ void SdlInputFeeder::HandleKey(const SDL_KeyboardEvent& key, InputState& input) 
         default:
             break;
     }
-    if (!down || key.repeat) return;
-    if (const auto mapped = KeyFor(key.keysym.sym)) input.PressKey(*mapped);
+    const auto mapped = KeyFor(key.keysym.sym);
+    if (!mapped) return;
+    input.SetKeyHeld(*mapped, down);
+    // A press is the first event of a hold; the system's repeats would make more.
+    if (down && !key.repeat) input.PressKey(*mapped);
 }
 
 void SdlInputFeeder::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type,

@@ -13,7 +13,8 @@ namespace engine {
 // Fills the input model from SDL events. The mouse is the primary pointer; fingers are
 // touches, and the first finger down also drives the primary pointer (mouse button 0). The
 // arrow keys, WASD, a controller's d-pad and its left stick make "Horizontal" and
-// "Vertical". Positions are drawable pixels with y up, so high-DPI windows line up.
+// "Vertical". A key counts as pressed once per press, whatever the system's repeats, and as
+// held until it is let go. Positions are drawable pixels with y up, so high-DPI windows line up.
 class SdlInputFeeder {
 public:
     // The drawable size in pixels and how many pixels one window point holds.
