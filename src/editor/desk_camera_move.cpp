@@ -11,10 +11,20 @@ namespace glissade {
 
 namespace {
 
-// Height per unit of wheel motion (a notch is a tenth), and per press of + or -.
+// Height per unit of wheel motion (a notch is a tenth), per press of + or -, and per second
+// while one stays held: the whole range in about a second and a half, as fast as the pan keys.
 constexpr float kWheelZoomUnits = 15.0f;
 constexpr float kKeyZoomUnits = 2.0f;
+constexpr float kKeyZoomUnitsPerSecond = 13.0f;
 constexpr float kKeyPanUnitsPerSecond = 10.0f;
+
+// How far a zoom key lowers the camera this frame: a whole step on the press, so that a tap
+// counts, then a steady rate for as long as the key is held.
+float KeyZoom(const engine::InputState& input, engine::Key key) {
+    if (input.GetKeyDown(key)) return kKeyZoomUnits;
+    if (input.GetKey(key)) return kKeyZoomUnitsPerSecond * engine::Time().deltaTime();
+    return 0.0f;
+}
 
 // World units on the board per screen pixel, so that a drag keeps the board under the pointer.
 float UnitsPerPixel(const engine::Camera& camera) {
@@ -39,8 +49,7 @@ void DeskCameraMove::Zoom(PinchZoomMove& camera) const {
     const engine::InputState& input = engine::Input();
     float lower = 0.0f;
     if (input.ControlHeld()) lower += input.GetAxisRaw("Mouse ScrollWheel") * kWheelZoomUnits;
-    if (input.GetKeyDown(engine::Key::plus)) lower += kKeyZoomUnits;
-    if (input.GetKeyDown(engine::Key::minus)) lower -= kKeyZoomUnits;
+    lower += KeyZoom(input, engine::Key::plus) - KeyZoom(input, engine::Key::minus);
     if (lower != 0.0f) camera.MoveWithin({0.0f, -lower, 0.0f});
 }
 

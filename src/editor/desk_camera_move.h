@@ -8,8 +8,8 @@ namespace glissade {
 class PinchZoomMove;
 
 // The editor camera for a mouse and a keyboard, within the bounds of the touch camera beside
-// it: Ctrl and the wheel or the + and - keys zoom, a drag with the middle button or the arrow
-// keys (WASD) pan. The plain wheel is left to turning blocks.
+// it: Ctrl and the wheel or the + and - keys (tapped or held) zoom, a drag with the middle
+// button or the arrow keys (WASD) pan. The plain wheel is left to turning blocks.
 class DeskCameraMove : public engine::Behaviour {
 public:
     void Update() override;
