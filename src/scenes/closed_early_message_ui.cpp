@@ -2,6 +2,7 @@
 
 #include "art/sprite_names.h"
 #include "menus/error_frame.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/ui_parts.h"
 
@@ -46,8 +47,11 @@ engine::GameObject& BuildMessageOverButton(engine::GameObject& button, std::stri
     engine::GameObject& message =
         BuildMessage(button.transform().parent()->gameObject(), std::move(name), std::move(text),
                      placement, kOverButtonTextSize);
-    // Opaque, so that the button's own label does not show through.
-    message.GetComponent<engine::Image>()->color.a = 1.0f;
+    // Opaque, so that the button's own label does not show through, and in the button's shape.
+    auto& image = *message.GetComponent<engine::Image>();
+    image.color.a = 1.0f;
+    if (const auto* buttonImage = button.GetComponent<engine::Image>())
+        image.sprite = buttonImage->sprite;
     return message;
 }
 
