@@ -111,6 +111,11 @@ class Page:
         time.sleep(0.05)
         self.touch("touchEnd", [])
 
+    def key(self, kind, key, repeat=False):
+        """One key event ("keyDown" or "keyUp") for a key that types itself, such as "="."""
+        text = key if kind == "keyDown" else ""
+        self.call("Input.dispatchKeyEvent", type=kind, key=key, text=text, autoRepeat=repeat)
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as out:

@@ -1,5 +1,6 @@
-"""The editor by touch: two fingers spread to zoom the camera in and moved together to pan it,
-and the conditions window judging the board."""
+"""The editor by touch: two fingers spread to zoom the camera in and moved together to pan it;
+by keyboard: a held + zooms on until it is let go, or until the page loses the focus; and the
+conditions window judging the board."""
 
 import time
 
@@ -7,6 +8,7 @@ from game_page import LEVEL_EDITOR, MAIN_MENU, check
 
 PIXELS_PER_HEIGHT = 20.0  # finger spread per unit of camera height
 PIXELS_PER_PAN = 60.0  # finger movement per unit of camera travel
+ZOOM_STEP = 2.0  # camera height a tap of + or - moves
 
 
 def camera(game):
@@ -26,6 +28,40 @@ def two_finger_gesture(page, starts, ends, steps=8, step_seconds=0.02):
         time.sleep(step_seconds)
     page.touch("touchEnd", [])
     time.sleep(0.1)
+
+
+def hold_key(page, key, seconds, repeat_seconds=0.05):
+    """A key pressed and held, with the system's repeats, but not yet released."""
+    page.key("keyDown", key)
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        time.sleep(repeat_seconds)
+        page.key("keyDown", key, repeat=True)
+
+
+def settled_height(game):
+    """The camera's height once it has stopped moving; fails when it does not stop."""
+    first = camera(game)[1]
+    time.sleep(0.3)
+    second = camera(game)[1]
+    check(first == second, f"the camera went on moving from {first:.2f} to {second:.2f}")
+    return second
+
+
+def test_held_keys_zoom_until_released(game):
+    start = settled_height(game)
+    # A tap zooms one step of 2 units; held for 0.6 s it goes on well past that.
+    hold_key(game.page, "-", 0.6)
+    game.page.key("keyUp", "-")
+    zoomed_out = settled_height(game)
+    check(zoomed_out > start + ZOOM_STEP,
+          f"held - only zoomed from {start:.2f} to {zoomed_out:.2f}")
+    # The page losing the focus hears no release: the hold must end there.
+    hold_key(game.page, "=", 0.3)
+    game.evaluate("window.dispatchEvent(new FocusEvent('blur')), true")
+    zoomed_in = settled_height(game)
+    check(zoomed_in < zoomed_out - ZOOM_STEP, f"held + only zoomed to {zoomed_in:.2f}")
+    game.page.key("keyUp", "=")
 
 
 def close_to(value, expected, what):
@@ -54,6 +90,7 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
     # One finger alone draws, it does not move the camera.
     game.page.swipe((270, 300), (300, 300))
     check(camera(game) == panned, "one finger moved the camera")
+    test_held_keys_zoom_until_released(game)
     # The conditions window judges the board with the solver: in the page it has no thread of
     # its own to run on, and must still answer.
     game.tap("ConditionsButton")

@@ -54,6 +54,7 @@ WebInputFeeder::WebInputFeeder(const WebCanvas& canvas, InputState& input)
     emscripten_set_wheel_callback(target, this, EM_TRUE, &OnWheel);
     emscripten_set_keydown_callback(kWindow, this, EM_TRUE, &OnKey);
     emscripten_set_keyup_callback(kWindow, this, EM_TRUE, &OnKey);
+    emscripten_set_blur_callback(kWindow, this, EM_TRUE, &OnBlur);
 }
 
 WebInputFeeder::~WebInputFeeder() {
@@ -68,6 +69,7 @@ WebInputFeeder::~WebInputFeeder() {
     emscripten_set_wheel_callback(target, nullptr, EM_TRUE, nullptr);
     emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
+    emscripten_set_blur_callback(kWindow, nullptr, EM_TRUE, nullptr);
 }
 
 vec2 WebInputFeeder::FromPage(double x, double y) const {
@@ -140,7 +142,20 @@ void WebInputFeeder::HandleKey(int type, const EmscriptenKeyboardEvent& event) {
     if (*key == Key::right || *key == Key::d) right_ = down;
     if (*key == Key::up || *key == Key::w) up_ = down;
     if (*key == Key::down || *key == Key::s) down_ = down;
+    input_.SetKeyHeld(*key, down);
     if (down && !event.repeat) input_.PressKey(*key);
+}
+
+// A page that loses the focus hears no more key releases, so what was held is let go.
+EM_BOOL WebInputFeeder::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
+    static_cast<WebInputFeeder*>(self)->ReleaseKeys();
+    return EM_FALSE;
+}
+
+void WebInputFeeder::ReleaseKeys() {
+    left_ = right_ = up_ = down_ = false;
+    for (int key = 0; key < static_cast<int>(Key::count); ++key)
+        input_.SetKeyHeld(static_cast<Key>(key), false);
 }
 
 void WebInputFeeder::ApplyAxes() const {

@@ -29,9 +29,11 @@ private:
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnWheel(int type, const EmscriptenWheelEvent* event, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
     void HandleTouch(int type, const EmscriptenTouchEvent& event);
     void HandleMouse(int type, const EmscriptenMouseEvent& event);
     void HandleKey(int type, const EmscriptenKeyboardEvent& event);
+    void ReleaseKeys();
     vec2 FromPage(double x, double y) const;
 
     const WebCanvas& canvas_;
