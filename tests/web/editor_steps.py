@@ -1,5 +1,5 @@
 """The editor by touch: two fingers spread to zoom the camera in and moved together to pan it;
-by keyboard: a held + zooms on until it is let go, or until the page loses the focus; and the
+by keyboard: a held + or D moves it on until let go, or until the page loses the focus; and the
 conditions window judging the board."""
 
 import time
@@ -39,29 +39,40 @@ def hold_key(page, key, seconds, repeat_seconds=0.05):
         page.key("keyDown", key, repeat=True)
 
 
-def settled_height(game):
-    """The camera's height once it has stopped moving; fails when it does not stop."""
-    first = camera(game)[1]
+def settled(game):
+    """The camera's position once it has stopped moving; fails when it does not stop."""
+    first = camera(game)
     time.sleep(0.3)
-    second = camera(game)[1]
-    check(first == second, f"the camera went on moving from {first:.2f} to {second:.2f}")
+    second = camera(game)
+    check(first == second, f"the camera went on moving from {first} to {second}")
     return second
 
 
-def test_held_keys_zoom_until_released(game):
-    start = settled_height(game)
+def blur(game):
+    game.evaluate("window.dispatchEvent(new FocusEvent('blur')), true")
+
+
+def test_held_keys_move_the_camera_until_released(game):
+    start = settled(game)[1]
     # A tap zooms one step of 2 units; held for 0.6 s it goes on well past that.
     hold_key(game.page, "-", 0.6)
     game.page.key("keyUp", "-")
-    zoomed_out = settled_height(game)
+    zoomed_out = settled(game)[1]
     check(zoomed_out > start + ZOOM_STEP,
           f"held - only zoomed from {start:.2f} to {zoomed_out:.2f}")
     # The page losing the focus hears no release: the hold must end there.
     hold_key(game.page, "=", 0.3)
-    game.evaluate("window.dispatchEvent(new FocusEvent('blur')), true")
-    zoomed_in = settled_height(game)
+    blur(game)
+    zoomed_in = settled(game)[1]
     check(zoomed_in < zoomed_out - ZOOM_STEP, f"held + only zoomed to {zoomed_in:.2f}")
     game.page.key("keyUp", "=")
+    # A pan key is held the same way, and let go the same way.
+    x = camera(game)[0]
+    hold_key(game.page, "d", 0.3)
+    blur(game)
+    panned = settled(game)[0]
+    check(abs(panned - x) > 1.0, f"held D only panned from {x:.2f} to {panned:.2f}")
+    game.page.key("keyUp", "d")
 
 
 def close_to(value, expected, what):
@@ -90,7 +101,7 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
     # One finger alone draws, it does not move the camera.
     game.page.swipe((270, 300), (300, 300))
     check(camera(game) == panned, "one finger moved the camera")
-    test_held_keys_zoom_until_released(game)
+    test_held_keys_move_the_camera_until_released(game)
     # The conditions window judges the board with the solver: in the page it has no thread of
     # its own to run on, and must still answer.
     game.tap("ConditionsButton")

@@ -138,10 +138,6 @@ void WebInputFeeder::HandleKey(int type, const EmscriptenKeyboardEvent& event) {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     const std::optional<Key> key = KeyFor(event.key);
     if (!key) return;
-    if (*key == Key::left || *key == Key::a) left_ = down;
-    if (*key == Key::right || *key == Key::d) right_ = down;
-    if (*key == Key::up || *key == Key::w) up_ = down;
-    if (*key == Key::down || *key == Key::s) down_ = down;
     input_.SetKeyHeld(*key, down);
     if (down && !event.repeat) input_.PressKey(*key);
 }
@@ -153,14 +149,16 @@ EM_BOOL WebInputFeeder::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
 }
 
 void WebInputFeeder::ReleaseKeys() {
-    left_ = right_ = up_ = down_ = false;
     for (int key = 0; key < static_cast<int>(Key::count); ++key)
         input_.SetKeyHeld(static_cast<Key>(key), false);
 }
 
 void WebInputFeeder::ApplyAxes() const {
-    input_.SetAxis("Horizontal", static_cast<float>(right_) - static_cast<float>(left_));
-    input_.SetAxis("Vertical", static_cast<float>(up_) - static_cast<float>(down_));
+    const auto held = [this](Key arrow, Key letter) {
+        return static_cast<float>(input_.GetKey(arrow) || input_.GetKey(letter));
+    };
+    input_.SetAxis("Horizontal", held(Key::right, Key::d) - held(Key::left, Key::a));
+    input_.SetAxis("Vertical", held(Key::up, Key::w) - held(Key::down, Key::s));
 }
 
 }  // namespace engine

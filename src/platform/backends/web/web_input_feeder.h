@@ -39,7 +39,6 @@ private:
     const WebCanvas& canvas_;
     InputState& input_;
     std::optional<int> primaryFinger_;
-    bool left_ = false, right_ = false, up_ = false, down_ = false;
 };
 
 }  // namespace engine
