@@ -11,7 +11,7 @@
 #include "platform/ui/widget_sprites.h"
 #include "play/hint_arrow.h"
 #include "scenes/builtin_level_scene.h"
-#include "scenes/closed_early_message_ui.h"
+#include "scenes/momentary_message_ui.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {

@@ -2,7 +2,7 @@
 
 #include "menus/self_hiding_panel.h"
 #include "platform/core/run_static.h"
-#include "scenes/closed_early_message_ui.h"
+#include "scenes/momentary_message_ui.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {

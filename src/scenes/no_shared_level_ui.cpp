@@ -8,7 +8,7 @@
 #include "common/pref_keys.h"
 #include "menus/menu_victory_buttons.h"
 #include "platform/host/host.h"
-#include "scenes/closed_early_message_ui.h"
+#include "scenes/momentary_message_ui.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {

@@ -7,8 +7,8 @@
 #include "editor/record_movement.h"
 #include "platform/host/host.h"
 #include "platform/ui/button.h"
-#include "scenes/closed_early_message_ui.h"
 #include "scenes/editor_ui_parts.h"
+#include "scenes/momentary_message_ui.h"
 #include "scenes/ui_parts.h"
 
 namespace glissade {

@@ -11,7 +11,8 @@ namespace glissade {
 // before its end and paid nothing; hidden until then.
 engine::GameObject& BuildClosedEarlyMessage(engine::GameObject& parent, std::string text);
 
-// A message of that kind under its own name and placement in the parent, hidden until shown.
+// A message shown for a moment, under its own name and placement in the parent, hidden until
+// shown.
 engine::GameObject& BuildMomentaryMessage(engine::GameObject& parent, std::string name,
                                           std::string text, const engine::UiPlacement& placement);
 

@@ -1,4 +1,4 @@
-#include "scenes/closed_early_message_ui.h"
+#include "scenes/momentary_message_ui.h"
 
 #include "art/sprite_names.h"
 #include "menus/error_frame.h"
