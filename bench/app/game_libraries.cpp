@@ -8,14 +8,13 @@
 
 #include "card_service/local_card_service.h"
 #include "platform/backends/gl/font_face.h"
+#include "platform/backends/gl/ui_renderer.h"
 #include "platform/backends/sdl/sdl_sound_player.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/open_preference_store.h"
 #include "window_libraries.h"
 
 namespace {
-
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct GameLibraries {
     std::filesystem::path dataDir =
@@ -25,7 +24,7 @@ struct GameLibraries {
         engine::OpenPreferenceStore(dataDir / "prefs.sqlite3");
     std::unique_ptr<glissade::cards::LocalCardService> cards =
         glissade::cards::LocalCardService::Start(dataDir);
-    engine::FontFace font{kFontFile};
+    engine::FontFace font{engine::UiRenderer::kFontFile};
 
     GameLibraries() {
         prefs->SetString("Bench", "window");

@@ -14,7 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr float kGlyph = -1.0f;
 
 float Luminance(Color c) {

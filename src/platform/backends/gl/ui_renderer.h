@@ -15,6 +15,9 @@ namespace engine {
 // text from the glyph atlas, in list order.
 class UiRenderer {
 public:
+    // The font every text of the UI is drawn in.
+    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
     UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
