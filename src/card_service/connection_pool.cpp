@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <boost/beast/http/status.hpp>
 #include <stdexcept>
 
-#include "card_service/connection_stream.h"
-#include "card_service/request_head.h"
 #include "card_service/socket_address.h"
 
 namespace glissade::cards {
@@ -19,19 +18,27 @@ namespace {
 
 constexpr std::uint64_t kWakeId = 0;
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
+constexpr std::size_t kReceiveChunk = 64 * 1024;
 
 // A short reply to a connection that is about to close; a client that does not read it
 // loses nothing it could use.
-void Tell(int fd, const char* statusLine) {
-    const std::string reply = std::string("HTTP/1.1 ") + statusLine +
+void Tell(int fd, int status) {
+    const auto reason = http::obsolete_reason(static_cast<http::status>(status));
+    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + std::string(AsStd(reason)) +
                               "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     [[maybe_unused]] const auto sent = ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 
+bool ExpectsContinue(const HttpRequest& head) {
+    const auto expect = head[http::field::expect];
+    return expect.size() == 12 && std::equal(expect.begin(), expect.end(), "100-continue",
+                                             [](char a, char b) { return std::tolower(a) == b; });
+}
+
 }  // namespace
 
-ConnectionPool::ConnectionPool(ConnectionLimits limits, Serve serve)
-    : limits_(limits), serve_(std::move(serve)) {
+ConnectionPool::ConnectionPool(ConnectionLimits limits, Screen screen, Serve serve)
+    : limits_(limits), screen_(std::move(screen)), serve_(std::move(serve)) {
     epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (epoll_ < 0 || wake_ < 0) throw std::runtime_error("cannot watch connections");
@@ -72,22 +79,21 @@ void ConnectionPool::Stop() {
 
 void ConnectionPool::Adopt(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    auto connection = std::make_shared<Connection>();
+    auto connection = std::make_shared<Connection>(limits_);
     connection->fd = fd;
     const auto peer = PeerAddress(fd);
-    connection->address = peer.address;
-    connection->port = peer.port;
+    connection->client = {peer.address, peer.port};
     connection->opened = Clock::now();
     connection->deadline = connection->opened + limits_.idle;
     std::lock_guard lock(mutex_);
-    if (stopping_ || !MakeRoom(connection->address)) {
-        Tell(fd, "503 Service Unavailable");
+    if (stopping_ || !MakeRoom(connection->client.address)) {
+        Tell(fd, 503);
         ::close(fd);
         return;
     }
     connection->id = nextId_++;
     connections_[connection->id] = connection;
-    ++perAddress_[connection->address];
+    ++perAddress_[connection->client.address];
     epoll_event event{EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, {.u64 = connection->id}};
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
 }
@@ -100,7 +106,8 @@ bool ConnectionPool::MakeRoom(const std::string& address) {
     if (!addressFull && !poolFull) return true;
     ConnectionPtr oldest;
     for (const auto& [id, connection] : connections_) {
-        if (connection->working || (addressFull && connection->address != address)) continue;
+        if (connection->working || (addressFull && connection->client.address != address))
+            continue;
         if (!oldest || connection->opened < oldest->opened) oldest = connection;
     }
     if (!oldest) return false;
@@ -110,7 +117,9 @@ bool ConnectionPool::MakeRoom(const std::string& address) {
 
 void ConnectionPool::CloseLocked(const ConnectionPtr& connection) {
     if (!connections_.erase(connection->id)) return;
-    if (--perAddress_[connection->address] == 0) perAddress_.erase(connection->address);
+    const auto& address = connection->client.address;
+    if (--perAddress_[address] == 0) perAddress_.erase(address);
+    Release(*connection, 0);
     ::close(connection->fd);
 }
 
@@ -144,38 +153,91 @@ void ConnectionPool::Watch() {
     }
 }
 
+// Reads a chunk at a time and parses it at once, so a connection never holds more unparsed
+// bytes than one chunk beside the head it is waiting for.
 void ConnectionPool::Receive(const ConnectionPtr& connection) {
-    const bool wasWaiting = connection->received.empty();
-    char buffer[16 * 1024];
+    std::string chunk(kReceiveChunk, '\0');
     for (;;) {
-        const ssize_t got = ::recv(connection->fd, buffer, sizeof buffer, 0);
-        if (got > 0) {
-            connection->received.append(buffer, static_cast<std::size_t>(got));
-            if (connection->received.size() > kLongestHead + limits_.largestBody) break;
-            continue;
+        const ssize_t got = ::recv(connection->fd, chunk.data(), chunk.size(), 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return Close(connection);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return Rearm(connection);
+        connection->received.append(chunk.data(), static_cast<std::size_t>(got));
+        if (!connection->started) {
+            connection->started = true;
+            connection->deadline = Clock::now() + limits_.request;
         }
-        if (got < 0 && (errno == EAGAIN || errno == EINTR)) break;
-        return Close(connection);
+        const Step step = Advance(connection);
+        if (step == Step::closed) return;
+        if (step == Step::ready) return Dispatch(connection);
     }
-    if (wasWaiting && !connection->received.empty()) {
-        connection->deadline = Clock::now() + limits_.request;
-    }
-    const auto progress = FindRequestProgress(connection->received, limits_.largestBody);
-    if (progress == RequestProgress::partial) return Rearm(connection);
-    if (Refused(connection, progress)) return;
-    Dispatch(connection);
 }
 
-bool ConnectionPool::Refused(const ConnectionPtr& connection, RequestProgress progress) {
-    if (progress == RequestProgress::headTooLong) {
-        Tell(connection->fd, "431 Request Header Fields Too Large");
-    } else if (progress == RequestProgress::bodyTooLong) {
-        Tell(connection->fd, "413 Payload Too Large");
-    } else {
+ConnectionPool::Step ConnectionPool::Advance(const ConnectionPtr& connection) {
+    for (;;) {
+        const auto progress = connection->reading.Feed(connection->received);
+        if (progress == RequestProgress::refused) {
+            Refuse(connection, connection->reading.refusal());
+            return Step::closed;
+        }
+        if (progress == RequestProgress::headReady) {
+            const auto& head = connection->reading.head();
+            const bool body = connection->reading.announcesBody();
+            if (const int refusal = screen_(head, body)) {
+                Refuse(connection, refusal);
+                return Step::closed;
+            }
+            if (!Reserve(connection)) {
+                Refuse(connection, 503);
+                return Step::closed;
+            }
+            if (body && ExpectsContinue(head)) {
+                ConnectionStream(connection->fd, Clock::now() + limits_.request)
+                    .Write("HTTP/1.1 100 Continue\r\n\r\n");
+            }
+            continue;
+        }
+        if (!Reserve(connection)) {
+            Refuse(connection, 503);
+            return Step::closed;
+        }
+        return progress == RequestProgress::whole ? Step::ready : Step::needMore;
+    }
+}
+
+// Counts the body this connection holds, or has announced, against the bounds.
+bool ConnectionPool::Reserve(const ConnectionPtr& connection) {
+    std::size_t wanted = connection->reading.bodyHeld() + connection->received.size();
+    if (connection->reading.announcesBody()) {
+        const auto declared = connection->reading.head().payload_size();
+        wanted = std::max(wanted, std::min<std::size_t>(declared.value_or(0), limits_.largestBody));
+    }
+    std::lock_guard lock(mutex_);
+    if (wanted <= connection->reserved) return true;
+    const std::size_t more = wanted - connection->reserved;
+    auto& fromAddress = bodiesPerAddress_[connection->client.address];
+    if (bodiesInAll_ + more > limits_.bodiesInAll ||
+        fromAddress + more > limits_.bodiesPerAddress) {
         return false;
     }
-    Close(connection);
+    bodiesInAll_ += more;
+    fromAddress += more;
+    connection->reserved = wanted;
     return true;
+}
+
+void ConnectionPool::Release(Connection& connection, std::size_t keep) {
+    if (connection.reserved <= keep) return;
+    const std::size_t freed = connection.reserved - keep;
+    bodiesInAll_ -= freed;
+    const auto it = bodiesPerAddress_.find(connection.client.address);
+    if (it != bodiesPerAddress_.end() && (it->second -= freed) == 0) bodiesPerAddress_.erase(it);
+    connection.reserved = keep;
+}
+
+void ConnectionPool::Refuse(const ConnectionPtr& connection, int status) {
+    Tell(connection->fd, status);
+    Close(connection);
 }
 
 void ConnectionPool::Dispatch(const ConnectionPtr& connection) {
@@ -204,7 +266,7 @@ void ConnectionPool::CloseExpired() {
         if (!connection->working && connection->deadline < now) expired.push_back(connection);
     }
     for (const auto& connection : expired) {
-        if (!connection->received.empty()) Tell(connection->fd, "408 Request Timeout");
+        if (connection->started) Tell(connection->fd, 408);
         CloseLocked(connection);
     }
 }
@@ -219,28 +281,28 @@ void ConnectionPool::Work() {
             connection = queue_.front();
             queue_.pop_front();
         }
-        ServeWhileWhole(connection);
+        ServeWhileReady(connection);
     }
 }
 
 // Answers the requests the connection holds whole, one after another as a client that sends
 // several at once expects, then hands it back or closes it.
-void ConnectionPool::ServeWhileWhole(const ConnectionPtr& connection) {
-    RequestProgress progress = RequestProgress::whole;
-    while (progress == RequestProgress::whole || progress == RequestProgress::headOnly) {
-        const bool last = ++connection->served >= limits_.requestsPerConnection;
-        bool open = false;
-        {
-            ConnectionStream stream(connection->fd, connection->received, connection->address,
-                                    connection->port, Clock::now() + limits_.request);
-            open = serve_(stream, last) && !stream.failed() && !last;
-        }
+void ConnectionPool::ServeWhileReady(const ConnectionPtr& connection) {
+    Step step = Step::ready;
+    while (step == Step::ready) {
+        HttpRequest request = connection->reading.Take();
+        ConnectionStream stream(connection->fd, Clock::now() + limits_.request);
+        const bool open = serve_(request, connection->client, stream) && !stream.failed();
         if (!open) return Close(connection);
-        progress = FindRequestProgress(connection->received, limits_.largestBody);
+        {
+            std::lock_guard lock(mutex_);
+            Release(*connection, 0);
+        }
+        connection->started = !connection->received.empty();
+        step = Advance(connection);
     }
-    if (Refused(connection, progress)) return;
-    connection->deadline =
-        Clock::now() + (connection->received.empty() ? limits_.idle : limits_.request);
+    if (step == Step::closed) return;
+    connection->deadline = Clock::now() + (connection->started ? limits_.request : limits_.idle);
     Rearm(connection);
 }
 

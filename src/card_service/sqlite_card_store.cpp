@@ -150,7 +150,8 @@ StoredCard SqliteCardStore::Create(const NewCard& card) {
         Execute("COMMIT");
         return stored;
     } catch (...) {
-        Execute("ROLLBACK");
+        // SQLite ends the transaction itself on some failures (a full disk among them).
+        if (!sqlite3_get_autocommit(db_)) Execute("ROLLBACK");
         throw;
     }
 }

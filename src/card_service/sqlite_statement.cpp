@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "card_service/store_errors.h"
+
 namespace glissade::cards {
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
@@ -41,6 +43,7 @@ bool SqliteStatement::Step() {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_FULL) throw StoreFull(std::string("card store: ") + sqlite3_errmsg(db_));
     throw std::runtime_error(std::string("card store: ") + sqlite3_errmsg(db_));
 }
 

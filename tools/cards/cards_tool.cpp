@@ -148,7 +148,7 @@ std::unique_ptr<CardStore> OpenStore(const Command& command, const std::filesyst
 
 // Blocks the stop signals first, so the server's threads never take them, then waits.
 int Serve(const Command& command, std::ostream& out) {
-    Expect(command, 0, {"--address", "--port", "--web-root", "--page-origin"});
+    Expect(command, 0, {"--address", "--port", "--web-root", "--page-origin", "--trusted-proxy"});
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -172,6 +172,9 @@ int Serve(const Command& command, std::ostream& out) {
     }
     if (auto it = command.options.find("--page-origin"); it != command.options.end()) {
         options.pageOrigin = ParsePageOrigin(it->second);
+    }
+    if (auto it = command.options.find("--trusted-proxy"); it != command.options.end()) {
+        options.trustedProxy = it->second;
     }
     options.connections = ServeConnections();
     AllowManyDescriptors();
