@@ -50,6 +50,12 @@ RequestProgress IncomingRequest::Feed(std::string& received) {
     if (!parser_->is_header_done()) return RequestProgress::partial;
     if (!headReported_) {
         headReported_ = true;
+        // A coding other than chunked last leaves the length to the closing of the
+        // connection, which a request cannot use: read as no body, it would hide a request.
+        if (parser_->get().count(http::field::transfer_encoding) && !parser_->chunked()) {
+            refusal_ = 400;
+            return RequestProgress::refused;
+        }
         return RequestProgress::headReady;
     }
     return parser_->is_done() ? RequestProgress::whole : RequestProgress::partial;
