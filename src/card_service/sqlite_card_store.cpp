@@ -84,10 +84,10 @@ SqliteCardStore::~SqliteCardStore() {
 
 void SqliteCardStore::Execute(const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         const std::string why = error ? error : "unknown error";
         sqlite3_free(error);
-        throw std::runtime_error("card store: " + why);
+        ThrowStoreError(db_, rc, why);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "card_service/open_card_store.h"
 #include "card_service/service_credentials.h"
 #include "moderation.h"
+#include "platform/core/log.h"
 #include "shared_levels/card_addresses.h"
 
 namespace glissade::cards {
@@ -177,6 +178,8 @@ int Serve(const Command& command, std::ostream& out) {
         options.trustedProxy = it->second;
     }
     options.connections = ServeConnections();
+    // What went wrong inside a request goes to the operator, never into a reply.
+    engine::Logger::Global().AddStandardError();
     AllowManyDescriptors();
     if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
     out << "listening on http://" << service.address() << ":" << service.port() << std::endl;
