@@ -29,8 +29,8 @@ std::string DecodedPath(std::string_view target) {
 void Fail(httplib::Response& response, int status) {
     response = {};
     response.status = status;
-    response.set_content(std::string(AsStd(http::obsolete_reason(static_cast<http::status>(status)))),
-                         "text/plain");
+    response.set_content(
+        std::string(AsStd(http::obsolete_reason(static_cast<http::status>(status)))), "text/plain");
 }
 
 int StatusOf(DecodeResult result) {
@@ -45,7 +45,8 @@ int StatusOf(DecodeResult result) {
 }
 
 bool IsFormEncoded(const httplib::Request& request) {
-    return request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
+    return request.get_header_value("Content-Type")
+        .starts_with("application/x-www-form-urlencoded");
 }
 
 bool Writes(const httplib::Response& response, const std::string& method) {
@@ -53,9 +54,10 @@ bool Writes(const httplib::Response& response, const std::string& method) {
 }
 
 std::string ReplyHead(const httplib::Response& response, std::size_t length, bool keepOpen) {
-    std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " +
-                       std::string(AsStd(http::obsolete_reason(static_cast<http::status>(response.status)))) +
-                       "\r\n";
+    std::string head =
+        "HTTP/1.1 " + std::to_string(response.status) + " " +
+        std::string(AsStd(http::obsolete_reason(static_cast<http::status>(response.status)))) +
+        "\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
     if (response.status != 304 && response.status != 204)
@@ -138,7 +140,8 @@ const CardHttpServer::Route* CardHttpServer::FindRoute(std::string_view method,
                                                        std::smatch* matches) const {
     std::smatch ignored;
     for (const auto& route : routes_) {
-        if (route.method == method && std::regex_match(path, matches ? *matches : ignored, route.pattern))
+        if (route.method == method &&
+            std::regex_match(path, matches ? *matches : ignored, route.pattern))
             return &route;
     }
     return nullptr;
@@ -237,7 +240,8 @@ void CardHttpServer::RunRoute(const Route& route, HttpRequest& message, httplib:
             const auto body = decode();
             return body && receiver(body->data(), body->size());
         },
-        [&](const httplib::MultipartContentHeader& header, const httplib::ContentReceiver& receiver) {
+        [&](const httplib::MultipartContentHeader& header,
+            const httplib::ContentReceiver& receiver) {
             const auto body = decode();
             if (!body) return false;
             auto parts = ParseMultipart(request.get_header_value("Content-Type"), *body);

@@ -65,7 +65,7 @@ private:
     httplib::Request Describe(const HttpRequest& message, const ClientAddress& client) const;
     void Answer(HttpRequest& message, httplib::Request& request, httplib::Response& response);
     void RunRoute(const Route& route, HttpRequest& message, httplib::Request& request,
-               httplib::Response& response);
+                  httplib::Response& response);
     void Accept();
 
     ConnectionLimits limits_;

@@ -24,7 +24,8 @@ constexpr std::size_t kReceiveChunk = 64 * 1024;
 // loses nothing it could use.
 void Tell(int fd, int status) {
     const auto reason = http::obsolete_reason(static_cast<http::status>(status));
-    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + std::string(AsStd(reason)) +
+    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " +
+                              std::string(AsStd(reason)) +
                               "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     [[maybe_unused]] const auto sent = ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
@@ -106,8 +107,7 @@ bool ConnectionPool::MakeRoom(const std::string& address) {
     if (!addressFull && !poolFull) return true;
     ConnectionPtr oldest;
     for (const auto& [id, connection] : connections_) {
-        if (connection->working || (addressFull && connection->client.address != address))
-            continue;
+        if (connection->working || (addressFull && connection->client.address != address)) continue;
         if (!oldest || connection->opened < oldest->opened) oldest = connection;
     }
     if (!oldest) return false;

@@ -52,7 +52,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     struct Connection {
-        Connection(const ConnectionLimits& limits) : reading(limits.longestHead, limits.largestBody) {}
+        Connection(const ConnectionLimits& limits)
+            : reading(limits.longestHead, limits.largestBody) {}
         std::uint64_t id = 0;
         int fd = -1;
         ClientAddress client;

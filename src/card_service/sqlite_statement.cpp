@@ -12,8 +12,7 @@ namespace glissade::cards {
     // SQLite names a full disk; a full quota may come as an I/O error with the system's
     // reason.
     const bool outOfRoom = (rc & 0xff) == SQLITE_FULL ||
-                           ((rc & 0xff) == SQLITE_IOERR &&
-                            (system == ENOSPC || system == EDQUOT));
+                           ((rc & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT));
     if (outOfRoom) throw StoreFull("card store: " + why);
     throw std::runtime_error("card store: " + why);
 }

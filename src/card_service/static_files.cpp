@@ -71,7 +71,8 @@ std::optional<std::time_t> ParseHttpDate(const std::string& text) {
 }
 
 bool Inside(const fs::path& file, const fs::path& root) {
-    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    const auto [rootEnd, fileAt] =
+        std::mismatch(root.begin(), root.end(), file.begin(), file.end());
     return rootEnd == root.end() && fileAt != file.end();
 }
 
@@ -140,7 +141,8 @@ bool StaticFiles::Serve(const httplib::Request& request, httplib::Response& resp
     response.set_header("Vary", "Accept-Encoding");
     const std::string ifNoneMatch = request.get_header_value("If-None-Match");
     const auto since = ParseHttpDate(request.get_header_value("If-Modified-Since"));
-    if (ifNoneMatch.empty() ? since && *since >= info.st_mtim.tv_sec : NamesTag(ifNoneMatch, etag)) {
+    if (ifNoneMatch.empty() ? since && *since >= info.st_mtim.tv_sec
+                            : NamesTag(ifNoneMatch, etag)) {
         response.status = 304;
         return true;
     }

@@ -73,7 +73,8 @@ TEST_P(CompressedBodiesTest, AreInflatedWithinTheLimitAndOnlyWhereRead) {
         {"DELETE", "/1/upload-passes/0123", "gzip", Bomb(), "HTTP/1.1 404"},
         {"POST", WithCredentials("/1/cards/"), "br", Gzip(CardForm(LevelCode(2))), "HTTP/1.1 415"},
         {"POST", WithCredentials("/1/cards/"), "gzip", "not gzip at all", "HTTP/1.1 400"},
-        {"POST", WithCredentials("/1/cards/"), "gzip", Gzip(CardForm(LevelCode(3))), "HTTP/1.1 200"},
+        {"POST", WithCredentials("/1/cards/"), "gzip", Gzip(CardForm(LevelCode(3))),
+         "HTTP/1.1 200"},
     };
     const long before = PeakMemoryKiB();
     for (const auto& sent : cases) {

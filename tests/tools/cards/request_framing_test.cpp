@@ -61,7 +61,8 @@ const FramingCase kFramingCases[] = {
      400, 1},
     {"a coding that does not end in chunked",
      [](const std::string&, const std::string& hidden) {
-         return "POST /1/cards/ HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked, identity\r\n\r\n" +
+         return "POST /1/cards/ HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked, "
+                "identity\r\n\r\n" +
                 hidden;
      },
      400, 1},

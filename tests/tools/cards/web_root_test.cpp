@@ -82,9 +82,10 @@ TEST_F(WebRootTest, OnlyRegularFilesInsideTheFolderAreServed) {
         int status;
     };
     const std::vector<Case> cases{
-        {"/out.txt", 404},           {"/index.html%00.png", 404}, {"/.env", 404},
-        {"/.git/config", 404},       {"/%2egit/config", 404},     {"/home.html", 200},
-        {"/index.html", 200},        {"/", 200},
+        {"/out.txt", 404},       {"/index.html%00.png", 404},
+        {"/.env", 404},          {"/.git/config", 404},
+        {"/%2egit/config", 404}, {"/home.html", 200},
+        {"/index.html", 200},    {"/", 200},
     };
     for (const auto& asked : cases) {
         const auto reply = http->Get(asked.path);
@@ -137,7 +138,7 @@ TEST_F(WebRootTest, PrecompressedTwinsGoToClientsThatTakeThem) {
         EXPECT_EQ(reply->get_header_value("Content-Encoding"), asked.coding) << asked.accepts;
         EXPECT_EQ(reply->body, asked.body) << asked.accepts;
         EXPECT_EQ(reply->get_header_value("Content-Type"),
-                  asked.path.ends_with(".wasm") ? "application/wasm"
+                  asked.path.ends_with(".wasm")   ? "application/wasm"
                   : asked.path.ends_with(".data") ? "application/octet-stream"
                                                   : "text/html; charset=utf-8");
         EXPECT_EQ(reply->get_header_value("Vary"), "Accept-Encoding");
