@@ -59,7 +59,7 @@ std::string ReplyHead(const httplib::Response& response, std::size_t length, boo
         std::string(AsStd(http::obsolete_reason(static_cast<http::status>(response.status)))) +
         "\r\n";
     for (const auto& [name, value] : response.headers)
-        head += name + ": " + value + "\r\n";
+        head.append(name).append(": ").append(value).append("\r\n");
     if (response.status != 304 && response.status != 204)
         head += "Content-Length: " + std::to_string(length) + "\r\n";
     if (!keepOpen) head += "Connection: close\r\n";
@@ -219,6 +219,11 @@ void CardHttpServer::Answer(HttpRequest& message, httplib::Request& request,
 void CardHttpServer::RunRoute(const Route& route, HttpRequest& message, httplib::Request& request,
                               httplib::Response& response) {
     const std::string coding = request.get_header_value("Content-Encoding");
+    const bool compressed = !coding.empty() && !message.body().empty();
+    if (compressed) inflating_.acquire();
+    const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> slot(
+        compressed ? &inflating_ : nullptr,
+        [](std::counting_semaphore<>* held) { held->release(); });
     if (route.handler) {
         const auto decoded = DecodeBody(coding, message.body(), limits_.largestBody, request.body);
         message.body().clear();

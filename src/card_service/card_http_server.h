@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <regex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +74,8 @@ private:
     Handler afterRouting_;
     std::optional<StaticFiles> files_;
     std::optional<std::string> trustedProxy_;
+    // Compressed bodies being inflated at once: each may take the body limit again.
+    std::counting_semaphore<> inflating_{4};
     ConnectionPool pool_;
     int listening_ = -1;
     std::atomic<bool> stopping_ = false;

@@ -33,6 +33,8 @@ constexpr const char* kUsage =
     "                                  serving the files of DIR at / beside it; ORIGIN\n"
     "                                  (https://host[:port]) is a copy of the page served\n"
     "                                  elsewhere that may use the service\n"
+    "        [--trusted-proxy ADDRESS] a proxy in front at ADDRESS: its requests come from the\n"
+    "                                  last address of their X-Forwarded-For\n"
     "  lists                           print the upload and play list identifiers\n"
     "  credentials                     print the key and token that writes need\n"
     "  pending                         list the upload list's cards with their verdicts\n"

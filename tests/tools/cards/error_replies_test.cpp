@@ -58,18 +58,13 @@ public:
         std::filesystem::create_directory(disk);
         const std::string program =
             std::string(std::getenv("GLISSADE_BIN_DIR")) + "/glissade-cards";
-        std::vector<std::string> args{"unshare",
-                                      "-rm",
-                                      "sh",
-                                      "-c",
-                                      "mount -t tmpfs -o size=2m tmpfs \"$0\" && "
-                                      "cp -a \"$1\"/. \"$0\" && "
-                                      "exec \"$2\" serve --data-dir \"$0\" 2>\"$3\"",
-                                      disk.string(),
-                                      data.string(),
-                                      program,
-                                      log_.string()};
+        const std::string script =
+            "mount -t tmpfs -o size=2m tmpfs \"$0\" && cp -a \"$1\"/. \"$0\" && "
+            "exec \"$2\" serve --data-dir \"$0\" 2>\"$3\"";
+        std::vector<std::string> args{"unshare",     "-rm",         "sh",    "-c",         script,
+                                      disk.string(), data.string(), program, log_.string()};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
