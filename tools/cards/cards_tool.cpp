@@ -1,5 +1,6 @@
 #include "cards_tool.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -54,6 +55,15 @@ ConnectionLimits ServeConnections() {
     limits.perAddress = 256;
     limits.total = 4096;
     return limits;
+}
+
+// Request bodies are large buffers made on many worker threads. With glibc's default, once one
+// is freed such buffers come from each thread's heap, which keeps the memory after the request:
+// under a burst of large bodies the process would hold the peak of every worker at once. A
+// fixed threshold maps each one of its own and gives it back when freed.
+void ReturnLargeBuffers() {
+    constexpr int kLargeBuffer = 256 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
 }
 
 // Each connection is a descriptor; the usual soft limit of 1,024 would refuse clients long
@@ -183,6 +193,7 @@ int Serve(const Command& command, std::ostream& out) {
     // What went wrong inside a request goes to the operator, never into a reply.
     engine::Logger::Global().AddStandardError();
     AllowManyDescriptors();
+    ReturnLargeBuffers();
     if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
     out << "listening on http://" << service.address() << ":" << service.port() << std::endl;
     int received = 0;
