@@ -73,8 +73,8 @@ bool SendReply(httplib::Response& response, const std::string& method, bool keep
     const bool provided = static_cast<bool>(response.content_provider_);
     const std::size_t length = provided ? response.content_length_ : response.body.size();
     const bool withBody = Writes(response, method) && length > 0;
-    stream.Write(ReplyHead(response, length, keepOpen), withBody);
-    if (!withBody) return keepOpen && !stream.failed();
+    stream.Hold(ReplyHead(response, length, keepOpen));
+    if (!withBody) return stream.Write({}) && keepOpen;
     if (!provided) return stream.Write(response.body) && keepOpen;
     std::size_t offset = 0;
     httplib::DataSink sink;

@@ -45,9 +45,8 @@ ConnectionPool::ConnectionPool(ConnectionLimits limits, Screen screen, Serve ser
     if (epoll_ < 0 || wake_ < 0) throw std::runtime_error("cannot watch connections");
     epoll_event event{EPOLLIN, {.u64 = kWakeId}};
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
-    watcher_ = std::thread([this] { Watch(); });
     for (int i = 0; i < std::max(1, limits_.workers); ++i)
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this] { Watch(); });
 }
 
 ConnectionPool::~ConnectionPool() {
@@ -65,10 +64,9 @@ void ConnectionPool::Stop() {
         for (const auto& [id, connection] : connections_)
             ::shutdown(connection->fd, SHUT_RDWR);
     }
+    // Never read, so it wakes every worker's wait.
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto woke = ::write(wake_, &one, sizeof one);
-    ready_.notify_all();
-    watcher_.join();
     for (auto& worker : workers_)
         worker.join();
     std::lock_guard lock(mutex_);
@@ -128,12 +126,14 @@ void ConnectionPool::Close(const ConnectionPtr& connection) {
     CloseLocked(connection);
 }
 
+// Every worker waits here; the one woken for a connection reads it and, once a request is
+// whole, answers it at once, so a request costs one wake-up and no hand-over. A connection is
+// armed for one event at a time, so only one worker ever holds it.
 void ConnectionPool::Watch() {
-    epoll_event events[64];
-    auto swept = Clock::now();
+    epoll_event events[16];
     for (;;) {
         const int count =
-            ::epoll_wait(epoll_, events, 64, static_cast<int>(kSweepInterval.count()));
+            ::epoll_wait(epoll_, events, 16, static_cast<int>(kSweepInterval.count()));
         for (int i = 0; i < count; ++i) {
             if (events[i].data.u64 == kWakeId) return;
             ConnectionPtr connection;
@@ -146,17 +146,23 @@ void ConnectionPool::Watch() {
             }
             Receive(connection);
         }
-        if (Clock::now() - swept >= kSweepInterval) {
-            CloseExpired();
-            swept = Clock::now();
-        }
+        SweepWhenDue();
     }
+}
+
+void ConnectionPool::SweepWhenDue() {
+    {
+        std::lock_guard lock(mutex_);
+        if (Clock::now() - swept_ < kSweepInterval) return;
+        swept_ = Clock::now();
+    }
+    CloseExpired();
 }
 
 // Reads a chunk at a time and parses it at once, so a connection never holds more unparsed
 // bytes than one chunk beside the head it is waiting for.
 void ConnectionPool::Receive(const ConnectionPtr& connection) {
-    std::string chunk(kReceiveChunk, '\0');
+    thread_local std::vector<char> chunk(kReceiveChunk);
     for (;;) {
         const ssize_t got = ::recv(connection->fd, chunk.data(), chunk.size(), 0);
         if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return Close(connection);
@@ -169,7 +175,7 @@ void ConnectionPool::Receive(const ConnectionPtr& connection) {
         }
         const Step step = Advance(connection);
         if (step == Step::closed) return;
-        if (step == Step::ready) return Dispatch(connection);
+        if (step == Step::ready) return ServeWhileReady(connection);
     }
 }
 
@@ -240,14 +246,6 @@ void ConnectionPool::Refuse(const ConnectionPtr& connection, int status) {
     Close(connection);
 }
 
-void ConnectionPool::Dispatch(const ConnectionPtr& connection) {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(connection);
-    }
-    ready_.notify_one();
-}
-
 // Hands the connection back to the watcher, which waits for its next request.
 void ConnectionPool::Rearm(const ConnectionPtr& connection) {
     {
@@ -268,20 +266,6 @@ void ConnectionPool::CloseExpired() {
     for (const auto& connection : expired) {
         if (connection->started) Tell(connection->fd, 408);
         CloseLocked(connection);
-    }
-}
-
-void ConnectionPool::Work() {
-    for (;;) {
-        ConnectionPtr connection;
-        {
-            std::unique_lock lock(mutex_);
-            ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            connection = queue_.front();
-            queue_.pop_front();
-        }
-        ServeWhileReady(connection);
     }
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,11 +23,11 @@ struct ClientAddress {
     int port = 0;
 };
 
-// The open connections of a server. A connection waits for its requests on one watching
-// thread, costing no worker; only a request that has arrived whole goes to a worker. So
-// clients that send slowly or sit idle never keep a worker from others, and they are closed
-// when they pass the limits. When an address, or the whole pool, is at its bound, a new
-// connection takes the place of the one that has waited longest.
+// The open connections of a server. Connections wait for their requests in one epoll set that
+// every worker watches; a worker reads what has arrived without waiting and answers a request
+// only once it is whole. So clients that send slowly or sit idle never keep a worker from
+// others, and they are closed when they pass the limits. When an address, or the whole pool, is at
+// its bound, a new connection takes the place of the one that has waited longest.
 class ConnectionPool {
 public:
     // Looks at a request's head before its body is read: 0 to go on, or the status that
@@ -70,13 +68,12 @@ private:
     enum class Step { needMore, ready, closed };
 
     void Watch();
-    void Work();
+    void SweepWhenDue();
     void Receive(const ConnectionPtr& connection);
     Step Advance(const ConnectionPtr& connection);
     bool Reserve(const ConnectionPtr& connection);
     void Release(Connection& connection, std::size_t keep);
     void Refuse(const ConnectionPtr& connection, int status);
-    void Dispatch(const ConnectionPtr& connection);
     void ServeWhileReady(const ConnectionPtr& connection);
     void Rearm(const ConnectionPtr& connection);
     void CloseExpired();
@@ -90,15 +87,13 @@ private:
     int epoll_ = -1;
     int wake_ = -1;
     std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<ConnectionPtr> queue_;
     std::unordered_map<std::uint64_t, ConnectionPtr> connections_;
     std::map<std::string, int> perAddress_;
     std::map<std::string, std::size_t> bodiesPerAddress_;
     std::size_t bodiesInAll_ = 0;
     std::uint64_t nextId_ = 1;
     bool stopping_ = false;
-    std::thread watcher_;
+    Clock::time_point swept_{};
     std::vector<std::thread> workers_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace glissade::cards {
@@ -19,12 +21,25 @@ bool ConnectionStream::WaitUntilWritable() {
     }
 }
 
-bool ConnectionStream::Write(std::string_view bytes, bool more) {
-    const int flags = MSG_NOSIGNAL | (more ? MSG_MORE : 0);
-    while (!failed_ && !bytes.empty()) {
-        const ssize_t wrote = ::send(fd_, bytes.data(), bytes.size(), flags);
+bool ConnectionStream::Write(std::string_view bytes) {
+    const std::string held = std::move(held_);
+    held_.clear();
+    return Send(held, bytes);
+}
+
+bool ConnectionStream::Send(std::string_view first, std::string_view second) {
+    while (!failed_ && (!first.empty() || !second.empty())) {
+        iovec parts[2] = {{const_cast<char*>(first.data()), first.size()},
+                          {const_cast<char*>(second.data()), second.size()}};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = 2;
+        const ssize_t wrote = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
         if (wrote > 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(wrote));
+            auto sent = static_cast<std::size_t>(wrote);
+            const std::size_t fromFirst = std::min(sent, first.size());
+            first.remove_prefix(fromFirst);
+            second.remove_prefix(sent - fromFirst);
         } else if (wrote < 0 && errno == EINTR) {
             continue;
         } else if (!(wrote < 0 && errno == EAGAIN && WaitUntilWritable())) {

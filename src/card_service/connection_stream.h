@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace glissade::cards {
@@ -13,16 +14,20 @@ public:
 
     ConnectionStream(int fd, Clock::time_point deadline) : fd_(fd), deadline_(deadline) {}
 
-    // `more` says that more of the reply follows at once, so the bytes may wait for it.
-    bool Write(std::string_view bytes, bool more = false);
+    // Keeps the bytes to go out with the next write, in one call: a reply's head and body.
+    void Hold(std::string bytes) { held_ = std::move(bytes); }
+    // Writes what is held, then the bytes.
+    bool Write(std::string_view bytes);
     // A write failed or ran past the deadline: the connection must close.
     bool failed() const { return failed_; }
 
 private:
     bool WaitUntilWritable();
+    bool Send(std::string_view first, std::string_view second);
 
     int fd_;
     Clock::time_point deadline_;
+    std::string held_;
     bool failed_ = false;
 };
 

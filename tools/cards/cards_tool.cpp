@@ -51,7 +51,7 @@ constexpr const char* kUsage =
 // of it brings many clients from one address. Workers only ever answer whole requests.
 ConnectionLimits ServeConnections() {
     ConnectionLimits limits;
-    limits.workers = 32;
+    limits.workers = 4;
     limits.perAddress = 256;
     limits.total = 4096;
     return limits;
