@@ -296,10 +296,11 @@ private:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
-        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+        const bool found =
+            ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
         ::close(probe);
-        return ntohs(address.sin_port);
+        return found ? ntohs(address.sin_port) : 0;
     }
     bool Answers() const {
         httplib::Client client("127.0.0.1", port_);
