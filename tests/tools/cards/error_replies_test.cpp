@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "card_service_fixture.h"
+#include "cards_program.h"
 #include "platform/core/log.h"
 
 namespace glissade::cards::testing {
@@ -61,20 +62,16 @@ public:
         const std::string script =
             "mount -t tmpfs -o size=2m tmpfs \"$0\" && cp -a \"$1\"/. \"$0\" && "
             "exec \"$2\" serve --data-dir \"$0\" 2>\"$3\"";
-        std::vector<std::string> args{"unshare",     "-rm",         "sh",    "-c",         script,
-                                      disk.string(), data.string(), program, log_.string()};
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
         int ends[2];
         if (::pipe(ends) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, ends[0]);
-        if (posix_spawnp(&pid_, "unshare", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        pid_ = SpawnProgram(
+            "unshare",
+            {"-rm", "sh", "-c", script, disk.string(), data.string(), program, log_.string()},
+            &actions);
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
         std::string line;
