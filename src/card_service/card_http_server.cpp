@@ -139,8 +139,10 @@ const CardHttpServer::Route* CardHttpServer::FindRoute(std::string_view method,
                                                        const std::string& path,
                                                        std::smatch* matches) const {
     std::smatch ignored;
+    // HEAD is answered as GET, without the body.
+    const std::string_view asked = method == "HEAD" ? "GET" : method;
     for (const auto& route : routes_) {
-        if (route.method == method &&
+        if (route.method == asked &&
             std::regex_match(path, matches ? *matches : ignored, route.pattern))
             return &route;
     }
