@@ -389,8 +389,11 @@ def main():
         load.stop()
         started.remove(load.stop)
 
-        _, uploads = read_list(instances[1].port, ids["upload"])
+        listed, uploads = read_list(instances[1].port, ids["upload"])
         missing = [name for name in set(load.acknowledged) if f'"name":"{name}"' not in uploads]
+        if listed != 200:
+            failures.append(f"the upload list could not be read at the end ({listed})")
+            missing = []
         peaks = [peak_memory_mb(instance.process.pid) for instance in instances]
 
         print("deployment: reads per phase (ok / failed)")
@@ -408,8 +411,10 @@ def main():
 
         if load.read_failures.get("one instance killed", 0):
             failures.append("reads failed while one instance was down")
-        if load.lost_writes or missing:
-            failures.append("writes were lost")
+        if load.lost_writes:
+            failures.append("writes failed after every retry")
+        if missing:
+            failures.append("acknowledged writes are missing")
         if recovery > RECOVERY_BOUND_S:
             failures.append(f"not back within {RECOVERY_BOUND_S} s of PostgreSQL")
         if max(peaks) >= MEMORY_BOUND_MB:
