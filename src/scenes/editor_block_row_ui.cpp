@@ -1,6 +1,5 @@
 #include "scenes/editor_block_row_ui.h"
 
-#include <array>
 #include <glm/geometric.hpp>
 #include <string>
 
@@ -29,35 +28,16 @@ constexpr float kNameSize = 13.0f;
 constexpr float kNameHeight = 24.0f;
 constexpr float kLeastIconContrast = 0.3f;
 
-struct BlockLook {
-    const char* name;
-    const char* sprite;
-    // Which palette colour the block is drawn in: the cube's, the blocks' or none.
-    enum class Paint { empty, cube, block, border } paint;
-};
-
-constexpr std::array<BlockLook, kBlockKindCount> kLooks{{
-    {"Empty", sprites::kClose, BlockLook::Paint::empty},
-    {"Cube", sprites::kPanel, BlockLook::Paint::cube},
-    {"Goal", sprites::kStar, BlockLook::Paint::border},
-    {"Coin", sprites::kCoin, BlockLook::Paint::cube},
-    {"Wall", sprites::kPanel, BlockLook::Paint::block},
-    {"Stop", sprites::kCircleOutline, BlockLook::Paint::block},
-    {"Turn", sprites::kArrowLeft, BlockLook::Paint::block},
-    {"Once", sprites::kLock, BlockLook::Paint::block},
-    {"One way", sprites::kPlay, BlockLook::Paint::border},
-}};
-
-engine::Color PaintOf(BlockLook::Paint paint) {
+engine::Color PaintOf(IconPaint paint) {
     const ScriptableColorPalette& palette = CurrentPalette();
     switch (paint) {
-        case BlockLook::Paint::cube:
+        case IconPaint::cube:
             return palette.playerMain;
-        case BlockLook::Paint::block:
+        case IconPaint::block:
             return palette.cubeMain;
-        case BlockLook::Paint::border:
+        case IconPaint::border:
             return palette.cubeBorder;
-        case BlockLook::Paint::empty:
+        case IconPaint::empty:
             break;
     }
     return kEmptyIcon;
@@ -70,26 +50,26 @@ engine::Color VisibleOn(engine::Color paint, engine::Color tile) {
 }
 
 // The block on a tile of the ground's colour, as it stands on the board.
-void AddIcon(engine::GameObject& button, const BlockLook& look) {
+void AddIcon(engine::GameObject& button, const BlockKindInfo& look) {
     const engine::Color ground = CurrentPalette().groundMain;
     engine::GameObject& tile =
         AddImageElement(button, "Tile", Anchored({0.5f, 1.0f}, {}, {kTileSize, kTileSize}),
                         sprites::kPanel, ground);
-    AddImageElement(tile, "Icon", Anchored({0.5f, 0.5f}, {}, {kIconSize, kIconSize}), look.sprite,
-                    VisibleOn(PaintOf(look.paint), ground));
+    AddImageElement(tile, "Icon", Anchored({0.5f, 0.5f}, {}, {kIconSize, kIconSize}),
+                    look.icon.data(), VisibleOn(PaintOf(look.paint), ground));
 }
 
 engine::Text& AddBlockButton(engine::GameObject& menu, engine::vec2 position, int kind,
                              ButtonLinks& links, RaycastSpawn& spawn) {
-    const BlockLook& look = kLooks[kind];
+    const BlockKindInfo& look = kBlockKinds[static_cast<std::size_t>(kind)];
     // Invisible, but it catches the pointer over the whole button.
     engine::GameObject& button =
-        AddImageElement(menu, std::string("Block ") + look.name,
+        AddImageElement(menu, "Block " + std::string(look.label),
                         Anchored({0.5f, 0.0f}, position, kButtonSize), "", engine::Color{0.0f});
     AddIcon(button, look);
     engine::Text& name =
         AddLabel(button, "Label", Anchored({0.5f, 0.0f}, {}, {kButtonSize.x, kNameHeight}),
-                 look.name, kNameSize, editor_colors::kLabel);
+                 std::string(look.label), kNameSize, editor_colors::kLabel);
     auto& selection = name.gameObject().AddComponent<BlockSelection>();
     selection.selected = kSelectedLabel;
     selection.mySelection = static_cast<BlockSelection::blockSelected>(kind);

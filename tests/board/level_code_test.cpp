@@ -108,8 +108,8 @@ TEST_F(LevelCodeTest, ABadCharacterEndsTheDecodingAtItsSlot) {
         {10, 'a', 9, "could not decode the level code: character 10 is 'a', not a decimal digit"},
         {214, '-', 9, "could not decode the level code: character 214 is '-', not a decimal digit"},
         {10, '9', 9,
-         "could not decode the level code: slot 10 asks for block kind 9, which the block "
-         "catalogue does not hold"},
+         "could not decode the level code: character 10 is '9', an unknown block kind for slot "
+         "10"},
     };
     for (const Case& c : cases) {
         CodeBuilder code;
@@ -151,11 +151,15 @@ TEST_F(LevelCodeTest, RegisteringEventsAgainMakesEverySlotAnswerTwice) {
         if (object->GetComponent<GroundSlot>()) generator->slots.emplace_back(object.get());
     }
     generator->RegisterEvents();
-    SlotCallbacks::Call();
-    EXPECT_EQ(prefs().GetString("Seed").size(), 2u * kLevelCodeLength);
+    SlotCallbacks::seed = "";
+    SlotCallbacks::CallSlot.Raise(5);
+    EXPECT_EQ(SlotCallbacks::seed.get(), "00");
     generator->ClearEvents();
+    SlotCallbacks::CallSlot.Raise(5);
+    EXPECT_EQ(SlotCallbacks::seed.get(), "00");
+    // Storing reads the board itself, whatever the events hold.
     SlotCallbacks::Call();
-    EXPECT_EQ(prefs().GetString("Seed"), "");
+    EXPECT_EQ(prefs().GetString("Seed"), std::string(kLevelCodeLength, '0'));
 }
 
 TEST(LevelCodeProblem, NamesTheLengthOrThePositionAndCharacter) {
@@ -165,6 +169,19 @@ TEST(LevelCodeProblem, NamesTheLengthOrThePositionAndCharacter) {
               "character 300 is 'x', not a decimal digit");
     EXPECT_EQ(FindLevelCodeProblem(CodeBuilder().Raw(17, '9').str()),
               "character 17 is '9', an unknown block kind for slot 17");
+    EXPECT_EQ(FindLevelCodeProblem("v2:" + CodeBuilder().str()),
+              "this is a version 2 level code; this game reads only version 1 codes (408 "
+              "digits, no header)");
+}
+
+TEST_F(LevelCodeTest, ACodeOfALaterVersionBuildsNothingAndSaysWhy) {
+    prefs().SetString("Seed", "v2:" + CodeBuilder().Put(0, 4).str());
+    Start(2);
+    EXPECT_EQ(CountKind(0), kSlotCount);
+    EXPECT_EQ(log_.lines(),
+              std::vector<std::string>{"could not decode the level code: this is a version 2 level "
+                                       "code; this game reads only version 1 codes (408 digits, no "
+                                       "header)"});
 }
 
 }  // namespace
