@@ -66,12 +66,11 @@ std::optional<std::string> ShapeProblem(std::string_view code) {
 // The problem of one slot's two digits, or nothing.
 std::optional<std::string> SlotProblem(std::string_view code, int slot) {
     for (int position : {kSlotCount + slot, slot}) {
-        const char c = code[static_cast<std::size_t>(position)];
+        const char c = code[position];
         if (!IsDecimalDigit(c)) return NotADigit(position, std::string_view(&c, 1));
     }
-    if (!IsBlockKindDigit(code[static_cast<std::size_t>(slot)] - '0')) {
-        return "character " + std::to_string(slot) + " is '" +
-               std::string(1, code[static_cast<std::size_t>(slot)]) +
+    if (!IsBlockKindDigit(code[slot] - '0')) {
+        return "character " + std::to_string(slot) + " is '" + std::string(1, code[slot]) +
                "', an unknown block kind for slot " + std::to_string(slot);
     }
     return std::nullopt;
@@ -91,11 +90,9 @@ int LevelBoard::Count(BlockKind kind) const {
 std::string LevelBoard::LevelCode() const {
     std::string code(kLevelCodeLength, '0');
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const SlotContent& content = slots_[static_cast<std::size_t>(slot)];
-        code[static_cast<std::size_t>(slot)] =
-            static_cast<char>('0' + static_cast<int>(content.kind));
-        code[static_cast<std::size_t>(kSlotCount + slot)] =
-            static_cast<char>('0' + content.rotation);
+        const SlotContent& content = slots_[slot];
+        code[slot] = static_cast<char>('0' + static_cast<int>(content.kind));
+        code[kSlotCount + slot] = static_cast<char>('0' + content.rotation);
     }
     return code;
 }
@@ -111,8 +108,8 @@ LevelCodeReading ReadLevelCode(std::string_view code) {
             if (!reading.problem) reading.problem = std::move(problem);
             return reading;
         }
-        reading.board[slot] = {static_cast<BlockKind>(code[static_cast<std::size_t>(slot)] - '0'),
-                               code[static_cast<std::size_t>(kSlotCount + slot)] - '0'};
+        reading.board[slot] = {static_cast<BlockKind>(code[slot] - '0'),
+                               code[kSlotCount + slot] - '0'};
         reading.slotsRead = slot + 1;
     }
     return reading;

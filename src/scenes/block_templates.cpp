@@ -102,6 +102,7 @@ const engine::Template* TemplateOf(BlockKind kind) {
 
 std::vector<const engine::Template*> BlockCatalogue() {
     std::vector<const engine::Template*> catalogue;
+    catalogue.reserve(kBlockKinds.size());
     for (const BlockKindInfo& info : kBlockKinds)
         catalogue.push_back(TemplateOf(info.kind));
     return catalogue;
