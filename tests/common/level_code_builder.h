@@ -22,6 +22,11 @@ inline constexpr int kOneTimePass = static_cast<int>(BlockKind::oneTimePass);
 inline constexpr int kOneWay = static_cast<int>(BlockKind::oneDirectionPass);
 inline constexpr int kFacesLeft = 0, kFacesUp = 1, kFacesRight = 2, kFacesDown = 3;
 
+// The digit after the last kind's, which the decoder refuses as an unknown kind.
+static_assert(kBlockKindCount < 10,
+              "every digit is a kind: tests of an unknown kind need a code version that has one");
+inline constexpr char kUnknownKindDigit = static_cast<char>('0' + kBlockKindCount);
+
 // A level code built slot by slot; every other slot empty and unturned. Raw characters,
 // for codes the decoder must refuse, are written over the encoded board.
 class CodeBuilder {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/level_code.h"
+#include "common/level_code_builder.h"
 #include "common/scene_ids.h"
 #include "editor/record_movement.h"
 #include "menus/board_drop_in.h"
@@ -69,7 +70,7 @@ TEST(LevelToolShow, RefusesBadCodesWithStatusTwo) {
     std::string letter = CodeWith({});
     letter[37] = 'q';
     std::string kind = CodeWith({});
-    kind[5] = '9';
+    kind[5] = testing::kUnknownKindDigit;
     const std::pair<std::string, std::string> cases[] = {
         {"12345", "has 5 characters"},
         {std::string(409, '0'), "has 409 characters"},
@@ -77,7 +78,8 @@ TEST(LevelToolShow, RefusesBadCodesWithStatusTwo) {
         {std::string(406, '0') + "é", "has 407 characters"},
         {std::string(200, '0') + "€" + std::string(207, '0'), "character 200 is '€'"},
         {letter, "character 37 is 'q'"},
-        {kind, "character 5 is '9', an unknown block kind"},
+        {kind, "character 5 is '" + std::string(1, testing::kUnknownKindDigit) +
+                   "', an unknown block kind"},
     };
     for (const auto& [code, message] : cases) {
         const ToolRun run = RunTool({"show", code});
