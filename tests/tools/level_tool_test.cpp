@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "common/block_kind.h"
 #include "common/level_code.h"
 #include "common/level_code_builder.h"
 #include "common/scene_ids.h"
@@ -64,6 +67,28 @@ TEST(LevelToolShow, PrintsTheBoardInScreenLayout) {
     expected += "...........G\n";
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "");
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(std::string(GLISSADE_SOURCE_DIR) + "/" + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The reader's pages list the alphabet by hand: a kind's letters must reach both.
+TEST(LevelToolShow, TheReadmeAndTheManualPageNameEveryKindsLetters) {
+    const std::string readme = FileText("README.md");
+    const std::string manual = FileText("packaging/man/glissade-level.6");
+    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(manual.empty());
+    for (const BlockKindInfo& kind : kBlockKinds) {
+        SCOPED_TRACE(std::string(kind.name));
+        std::string manualLine = ".B";
+        for (char letter : kind.letters) {
+            EXPECT_NE(readme.find(std::string("`") + letter + "`"), std::string::npos) << letter;
+            manualLine += std::string(" ") + letter;
+        }
+        EXPECT_NE(manual.find(manualLine + "\n"), std::string::npos) << manualLine;
+    }
 }
 
 TEST(LevelToolShow, RefusesBadCodesWithStatusTwo) {
