@@ -44,12 +44,11 @@ bool GoalIsOpen(const GameManager& gm) {
 
 std::optional<PlayBoard> PlayBoard::Find() {
     engine::GameObject* cube = engine::FindWithTag("Player");
-    engine::GameObject* manager = engine::FindObject("GameManager");
     const SlotBoard* board = engine::FindObjectOfType<SlotBoard>();
-    if (!cube || !manager || !board) return std::nullopt;
+    if (!cube || !board) return std::nullopt;
     PlayBoard found;
     found.cube_ = cube->GetComponent<PlayerMovement>();
-    found.gm_ = manager->GetComponent<GameManager>();
+    found.gm_ = engine::FindObjectOfType<GameManager>();
     for (const engine::Ref<GroundSlot>& slot : board->slots) {
         if (slot) found.slots_.push_back(slot.get());
     }
