@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "card_service/card_store.h"
+#include "card_service/list_query.h"
 
 namespace glissade::cards {
 
@@ -18,16 +20,27 @@ struct ListReply {
     std::string gzipEtag;
 };
 
-ListReply MakeListReply(const std::vector<StoredCard>& cards);
+ListReply MakeListReply(const std::string& json);
+
+// A reply and whether it may be out of date: the store could not be read, so it is the last
+// good reply to the same read.
+struct ListRead {
+    std::shared_ptr<const ListReply> reply;
+    bool stale = false;
+};
 
 // The list replies, kept until the cards change, whether through this service or another
 // process on the same store, such as glissade-cards promote or another instance.
 class CardListCache {
 public:
+    // Replies kept at most: whole lists and the pages read lately.
+    static constexpr std::size_t kMostKept = 4096;
+
     explicit CardListCache(CardStore& store) : store_(store) {}
 
-    // The reply for the open cards of the list; nothing for a list that does not exist.
-    std::shared_ptr<const ListReply> Reply(const std::string& listId);
+    // The reply to the query on the list; no reply for a list that does not exist. Throws
+    // StoreUnavailable when the store cannot be read and no reply was made before.
+    ListRead Read(const std::string& listId, const ListQuery& query);
 
 private:
     struct Entry {
@@ -38,10 +51,14 @@ private:
         std::shared_ptr<const ListReply> reply;
     };
 
-    std::shared_ptr<Entry> EntryFor(const std::string& listId);
+    bool ListExists(const std::string& listId);
+    std::shared_ptr<Entry> EntryFor(const std::string& key);
+    ListReply Make(const std::string& listId, const ListQuery& query);
 
     CardStore& store_;
     std::mutex mutex_;
+    // Lists are never removed, so one that was found stays found.
+    std::set<std::string> lists_;
     std::map<std::string, std::shared_ptr<Entry>> entries_;
 };
 

@@ -27,6 +27,8 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS open_cards ON cards(list_id, closed, pos);"
     // The top and bottom of a list, which every new card looks up.
     "CREATE INDEX IF NOT EXISTS cards_by_position ON cards(list_id, pos);"
+    // Paged reads walk a list by creation, which the identifiers sort by.
+    "CREATE INDEX IF NOT EXISTS cards_by_creation ON cards(list_id, closed, id);"
     "CREATE TABLE IF NOT EXISTS attachments("
     "  id INTEGER PRIMARY KEY,"
     "  card_id TEXT NOT NULL REFERENCES cards(id),"
@@ -160,6 +162,23 @@ std::vector<StoredCard> SqliteCardStore::OpenCards(const std::string& listId) {
     SqliteStatement query(
         db_, (std::string(kCardColumns) + "WHERE list_id = ? AND closed = 0 ORDER BY pos").c_str());
     query.Bind(1, listId);
+    std::vector<StoredCard> cards;
+    while (query.Step())
+        cards.push_back(ReadCard(query));
+    return cards;
+}
+
+std::vector<StoredCard> SqliteCardStore::OpenCardsPage(const std::string& listId,
+                                                       const CardPage& page) {
+    const bool forward = page.before.empty() && !page.since.empty();
+    // The page is taken from the side the reader pages from, then given newest first.
+    const std::string sql = std::string("SELECT * FROM (") + kCardColumns +
+                            "WHERE list_id = ?1 AND closed = 0 AND (?2 = '' OR id < ?2) "
+                            "AND (?3 = '' OR id > ?3) ORDER BY id " +
+                            (forward ? "ASC" : "DESC") + " LIMIT ?4) ORDER BY id DESC";
+    std::lock_guard lock(mutex_);
+    SqliteStatement query(db_, sql.c_str());
+    query.Bind(1, listId).Bind(2, page.before).Bind(3, page.since).BindInt(4, page.limit);
     std::vector<StoredCard> cards;
     while (query.Step())
         cards.push_back(ReadCard(query));
