@@ -202,6 +202,27 @@ TEST_P(CardServiceTest, WritesPastTheirRateAreRefusedPerAddressAndPerKey) {
     }
 }
 
+// Guesses from an address are slowed, but never spend the writes of the key's holder there.
+TEST_P(CardServiceTest, RefusedCredentialsNeverSpendTheKeysWrites) {
+    CardServiceOptions options;
+    options.perAddress = {3, 1};
+    Restart(options);
+    const std::string wrongKey =
+        "/1/cards/?key=" + std::string(credentials.key.size(), 'a') + "&token=" + credentials.token;
+    const int expected[] = {401, 401, 401, 429, 429, 429, 429, 429, 429, 429};
+    for (const int status : expected) {
+        EXPECT_EQ(http->Post(wrongKey, CardForm(lists.upload, LevelCode()))->status, status);
+    }
+    EXPECT_EQ(
+        http->Put("/1/cards/" + std::string(24, 'a') + "?closed=true", "", "text/plain")->status,
+        429);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(
+            http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode()))->status,
+            200);
+    }
+}
+
 TEST_P(CardServiceTest, TwoInstancesOnOneStoreSeeEachOthersWrites) {
     const auto otherStore = testStore.OpenAnother();
     CardService other(*otherStore, credentials);
