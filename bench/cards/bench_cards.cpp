@@ -160,6 +160,7 @@ void ManyClientsRead(benchmark::State& state, const ServeProcess& serve,
     for (auto _ : state) {
         std::vector<ClientReads> reads(kClients);
         std::vector<std::function<std::string()>> nexts;
+        nexts.reserve(kClients);
         for (int c = 0; c < kClients; ++c)
             nexts.push_back(makeNext());
         std::atomic<int> failures = 0;
@@ -199,7 +200,7 @@ void PlayListReads(benchmark::State& state, const std::string& encoding) {
     ServeProcess serve(dir.path);
     const std::string path = "/1/lists/" + playList + "/cards/";
     ManyClientsRead(
-        state, serve, [&] { return [&path] { return path; }; }, encoding);
+        state, serve, [&path] { return [&path] { return std::string(path); }; }, encoding);
 }
 
 void BM_PlayListReads(benchmark::State& state) {

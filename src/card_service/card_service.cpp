@@ -92,7 +92,7 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
     server_ = std::make_unique<CardHttpServer>(options.connections);
     server_->set_exception_handler([](const auto&, auto& response, std::exception_ptr error) {
         try {
-            std::rethrow_exception(error);
+            std::rethrow_exception(std::move(error));
         } catch (const StoreUnavailable&) {
             Unavailable(response);
         } catch (const std::exception&) {

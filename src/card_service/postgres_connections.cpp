@@ -18,15 +18,10 @@ pg_conn* ConnectToCards(const std::string& address) {
     const char* keywords[] = {
         "dbname",           "connect_timeout",  "options", "keepalives_idle", "keepalives_interval",
         "keepalives_count", "tcp_user_timeout", nullptr};
-    const char* values[] = {address.c_str(),
-                            "2",
-                            "-c statement_timeout=2000 -c lock_timeout=2000 "
-                            "-c idle_in_transaction_session_timeout=5000",
-                            "5",
-                            "1",
-                            "3",
-                            "3000",
-                            nullptr};
+    static constexpr const char* kTimeouts =
+        "-c statement_timeout=2000 -c lock_timeout=2000 "
+        "-c idle_in_transaction_session_timeout=5000";
+    const char* values[] = {address.c_str(), "2", kTimeouts, "5", "1", "3", "3000", nullptr};
     pg_conn* db = PQconnectdbParams(keywords, values, 1);
     if (PQstatus(db) != CONNECTION_OK || PQsetnonblocking(db, 1) != 0) {
         const std::string why = PQerrorMessage(db);

@@ -13,7 +13,7 @@ constexpr const char* kNow = "extract(epoch from clock_timestamp())";
 }  // namespace
 
 UploadPass PostgresPassBook::Mint() {
-    const UploadPass pass = FreshPass();
+    UploadPass pass = FreshPass();
     const auto lifetime = std::chrono::duration_cast<std::chrono::seconds>(kLifetime).count();
     connections_.Use([&](pg_conn* db) {
         PostgresQuery(db, std::string("DELETE FROM upload_passes WHERE ends <= ") + kNow).Run();
