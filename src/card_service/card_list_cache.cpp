@@ -68,14 +68,30 @@ bool CardListCache::ListExists(const std::string& listId) {
 std::shared_ptr<CardListCache::Entry> CardListCache::EntryFor(const std::string& key) {
     std::lock_guard lock(mutex_);
     auto& entry = entries_[key];
-    if (!entry) {
-        entry = std::make_shared<Entry>();
-        if (entries_.size() > kMostKept) {
-            entries_.erase(entries_.begin()->first == key ? std::next(entries_.begin())
-                                                          : entries_.begin());
-        }
+    if (!entry) entry = std::make_shared<Entry>();
+    const auto kept = entry;
+    DropFirstWhileTooLarge(key);
+    return kept;
+}
+
+void CardListCache::DropFirstWhileTooLarge(const std::string& key) {
+    while (entries_.size() > 1 && (entries_.size() > kMostKept || bytes_ > kMostBytes)) {
+        const auto first =
+            entries_.begin()->first == key ? std::next(entries_.begin()) : entries_.begin();
+        bytes_ -= first->second->bytes;
+        entries_.erase(first);
     }
-    return entry;
+}
+
+void CardListCache::Account(const std::string& key, const std::shared_ptr<Entry>& entry) {
+    std::lock_guard lock(mutex_);
+    const auto kept = entries_.find(key);
+    // Dropped while its reply was made: it no longer counts.
+    if (kept == entries_.end() || kept->second != entry) return;
+    bytes_ -= entry->bytes;
+    entry->bytes = entry->reply->json.size() + entry->reply->gzip.size();
+    bytes_ += entry->bytes;
+    DropFirstWhileTooLarge(key);
 }
 
 ListReply CardListCache::Make(const std::string& listId, const ListQuery& query) {
@@ -92,7 +108,8 @@ ListRead CardListCache::Read(const std::string& listId, const ListQuery& query) 
     const bool current = store_.Current();
     // A list never found before has no reply to fall back on: its store must answer.
     if (!ListExists(listId)) return {};
-    const auto entry = EntryFor(listId + "?" + query.Key());
+    const std::string key = listId + "?" + query.Key();
+    const auto entry = EntryFor(key);
     std::lock_guard building(entry->building);
     if (entry->reply && (!current || entry->storeVersion == version)) {
         return {entry->reply, !current};
@@ -104,6 +121,7 @@ ListRead CardListCache::Read(const std::string& listId, const ListQuery& query) 
         throw;
     }
     entry->storeVersion = version;
+    Account(key, entry);
     return {entry->reply, false};
 }
 

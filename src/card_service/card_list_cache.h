@@ -33,8 +33,10 @@ struct ListRead {
 // process on the same store, such as glissade-cards promote or another instance.
 class CardListCache {
 public:
-    // Replies kept at most: whole lists and the pages read lately.
+    // Replies kept at most, whole lists and the pages read lately, by count and by size: past
+    // either, the first in order goes.
     static constexpr std::size_t kMostKept = 4096;
+    static constexpr std::size_t kMostBytes = 64 * 1024 * 1024;
 
     explicit CardListCache(CardStore& store) : store_(store) {}
 
@@ -49,17 +51,24 @@ private:
         std::mutex building;
         long long storeVersion = -1;
         std::shared_ptr<const ListReply> reply;
+        // What the reply counts against kMostBytes; under the cache's lock.
+        std::size_t bytes = 0;
     };
 
     bool ListExists(const std::string& listId);
     std::shared_ptr<Entry> EntryFor(const std::string& key);
     ListReply Make(const std::string& listId, const ListQuery& query);
+    // Counts the entry's new reply and drops the first entries while the cache is too large.
+    void Account(const std::string& key, const std::shared_ptr<Entry>& entry);
+    // Under the cache's lock; the entry named by `key` stays.
+    void DropFirstWhileTooLarge(const std::string& key);
 
     CardStore& store_;
     std::mutex mutex_;
     // Lists are never removed, so one that was found stays found.
     std::set<std::string> lists_;
     std::map<std::string, std::shared_ptr<Entry>> entries_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace glissade::cards

@@ -245,6 +245,7 @@ engine::Task TrelloFunctions::GetRandomPage(std::string listID) {
         failed = !reply->transportOk;
         if (!failed) AddNewCards(page, PageCards(reply->body));
     }
+    std::ranges::sort(page, std::greater<>(), &TrelloCard::id);
     if (failed) engine::DebugLog(kReadFailed);
     const int count = failed ? 0 : std::max(static_cast<int>(page.size()), 1);
     if (!failed) pages_[listID] = std::move(page);

@@ -29,8 +29,9 @@ public:
     inline static engine::OneShotEvent<const TrelloCard&> CardUpdated;
     inline static engine::OneShotEvent<int> AmountUpdated;
 
-    // Cards of a drawn page: with titles of 408 digits, a draw stays near 20 KB.
-    static constexpr int kDrawPage = 20;
+    // Cards of a drawn page: with titles of 408 digits a draw stays under 25 KB, and a list of
+    // up to this many is drawn from whole, as one deck.
+    static constexpr int kDrawPage = 50;
 
     void PostCard(const std::string& name, const std::string& description,
                   const std::string& listID);
@@ -41,7 +42,8 @@ public:
     void QueueCardAmount(const std::string& listID);
     // A draw from a list of any size: reads one page of at most kDrawPage cards (their titles)
     // just before a random point of the list's span, and a second one after that point when
-    // the first is short, so that a short list is drawn from whole. The page is held for the
+    // the first is short, so that a short list is drawn from whole. The page, newest card
+    // first (a whole list always in the same order), is held for the
     // list and AmountUpdated raised with its number of cards (an empty page counts 1, as an
     // empty list does; a failed read 0).
     void QueueRandomPage(const std::string& listID);

@@ -32,8 +32,9 @@ protected:
     void SetUp() override {
         const char* postgres = std::getenv("GLISSADE_TEST_POSTGRES");
         if (!postgres || !*postgres) GTEST_SKIP() << "PostgreSQL tests are off";
-        if (!cluster.available()) GTEST_SKIP() << "no PostgreSQL server on this machine";
-        store = std::make_unique<PostgresCardStore>(cluster.address());
+        cluster = std::make_unique<ThrowawayCluster>();
+        if (!cluster->available()) GTEST_SKIP() << "no PostgreSQL server on this machine";
+        store = std::make_unique<PostgresCardStore>(cluster->address());
         lists = PrepareLists(*store);
         credentials = LoadOrCreateCredentials(CredentialsFile(dir.path()));
         service = std::make_unique<CardService>(*store, credentials);
@@ -56,7 +57,7 @@ protected:
         return client->Get("/1/lists/" + list + "/cards/" + query);
     }
 
-    ThrowawayCluster cluster;
+    std::unique_ptr<ThrowawayCluster> cluster;
     TempDataDir dir;
     std::unique_ptr<PostgresCardStore> store;
     CardLists lists;
@@ -79,7 +80,7 @@ TEST_F(DatabaseOutageTest, ARestartedDatabaseIsServedAgainWithoutTheServiceResta
     ASSERT_EQ(page->status, 200);
     EXPECT_FALSE(whole->has_header("Warning"));
 
-    ASSERT_TRUE(cluster.Stop());
+    ASSERT_TRUE(cluster->Stop());
     for (const auto& [query, body] :
          {std::pair{std::string(), whole->body}, std::pair{std::string("?limit=2"), page->body}}) {
         const auto stale = Read(lists.play, query);
@@ -92,7 +93,7 @@ TEST_F(DatabaseOutageTest, ARestartedDatabaseIsServedAgainWithoutTheServiceResta
     ExpectRetryLater(Read(lists.upload), "a list never read");
     ExpectRetryLater(Post(1), "a new card");
 
-    ASSERT_TRUE(cluster.Start());
+    ASSERT_TRUE(cluster->Start());
     EXPECT_TRUE(Within(5s, [&] { return Post(2)->status == 200; }));
     EXPECT_TRUE(Within(5s, [&] {
         const auto fresh = Read(lists.upload);
@@ -109,7 +110,7 @@ TEST_F(DatabaseOutageTest, ARestartedDatabaseIsServedAgainWithoutTheServiceResta
 // the stalled transaction itself.
 TEST_F(DatabaseOutageTest, AnInstanceStalledInItsWriteHoldsTheOthersForSecondsOnly) {
     ASSERT_EQ(Post(1)->status, 200);
-    pg_conn* stalled = ConnectToCards(cluster.address());
+    pg_conn* stalled = ConnectToCards(cluster->address());
     RunPostgres(stalled, "BEGIN; LOCK TABLE cards IN EXCLUSIVE MODE;");
 
     ExpectRetryLater(Post(2), "a write behind the stalled one");
