@@ -216,20 +216,22 @@ constexpr std::int64_t kFirstSecond = 1700000000;
 constexpr std::int64_t kSecondsApart = 90;
 
 // `count` cards on the play list in one statement of the database's own, so that the
-// fixture takes seconds; identifiers lead with their second, as the service makes them.
+// fixture takes seconds; identifiers lead with their second, as the service makes them, and
+// titles differ, so that pages compress no better than real ones.
 bool FillPostgres(const std::string& address, const std::string& playList, int count) {
     PGconn* db = PQconnectdb(address.c_str());
     const auto& level = glissade::cards::SampleLevels().front();
     const std::string first = std::to_string(kFirstSecond);
     const std::string apart = std::to_string(kSecondsApart);
     const std::string total = std::to_string(count);
-    const char* values[] = {playList.c_str(), level.code.c_str(), level.solution.c_str(),
-                            first.c_str(),    apart.c_str(),      total.c_str()};
+    const char* values[] = {playList.c_str(), "0",           level.solution.c_str(),
+                            first.c_str(),    apart.c_str(), total.c_str()};
     PGresult* result =
         PQexecParams(db,
                      "INSERT INTO cards(id, list_id, name, \"desc\", pos, created) "
                      "SELECT lpad(to_hex($4::bigint + g * $5::bigint), 8, '0') || "
-                     "substr(md5(g::text), 1, 16), $1, $2, $3, -g, $4::bigint + g * $5::bigint "
+                     "substr(md5(g::text), 1, 16), $1, lpad(g::text, 408, $2), $3, -g, "
+                     "$4::bigint + g * $5::bigint "
                      "FROM generate_series(1, $6::int) AS g",
                      6, nullptr, values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
@@ -239,7 +241,7 @@ bool FillPostgres(const std::string& address, const std::string& playList, int c
     return ok;
 }
 
-// The game's draw: a page of 20 cards, their titles only, before a random point of the
+// The game's draw: a page of 50 cards, their titles only, before a random point of the
 // list's span.
 std::function<std::string()> RandomPagePaths(const std::string& playList, int count) {
     auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
@@ -250,7 +252,7 @@ std::function<std::string()> RandomPagePaths(const std::string& playList, int co
         std::snprintf(cursor, sizeof cursor, "%08llx%016llx",
                       static_cast<unsigned long long>(second(*random)),
                       static_cast<unsigned long long>((*random)()));
-        return "/1/lists/" + playList + "/cards/?limit=20&fields=name&before=" + cursor;
+        return "/1/lists/" + playList + "/cards/?limit=50&fields=name&before=" + cursor;
     };
 }
 

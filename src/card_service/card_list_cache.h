@@ -36,7 +36,7 @@ public:
     // Replies kept at most, whole lists and the pages read lately, by count and by size: past
     // either, the first in order goes.
     static constexpr std::size_t kMostKept = 4096;
-    static constexpr std::size_t kMostBytes = 64 * 1024 * 1024;
+    static constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
 
     explicit CardListCache(CardStore& store) : store_(store) {}
 
