@@ -52,6 +52,10 @@ struct CardPage {
     int limit = 1000;
 };
 
+// The SQL of a page's query after `select` (the columns of a card, "FROM cards "), for both
+// stores: parameters $1 the list, $2 `before`, $3 `since` (each '' when unset), $4 the limit.
+std::string CardPageSql(const std::string& select, const CardPage& page);
+
 // A card identifier as the hosted peer makes them, so that identifiers sort by creation and a
 // paging cursor means the same on both: the second it was made (8 hexadecimal digits), then
 // 16 random ones.

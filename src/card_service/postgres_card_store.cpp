@@ -221,12 +221,7 @@ std::vector<StoredCard> PostgresCardStore::OpenCards(const std::string& listId) 
 
 std::vector<StoredCard> PostgresCardStore::OpenCardsPage(const std::string& listId,
                                                          const CardPage& page) {
-    const bool forward = page.before.empty() && !page.since.empty();
-    // The page is taken from the side the reader pages from, then given newest first.
-    const std::string sql = std::string("SELECT * FROM (") + kCardColumns +
-                            "WHERE list_id = $1 AND closed = 0 AND ($2 = '' OR id < $2) "
-                            "AND ($3 = '' OR id > $3) ORDER BY id " +
-                            (forward ? "ASC" : "DESC") + " LIMIT $4) AS page ORDER BY id DESC";
+    const std::string sql = CardPageSql(kCardColumns, page);
     return connections_.Use([&](pg_conn* db) {
         PostgresQuery query(db, sql);
         query.Text(listId).Text(page.before).Text(page.since).Integer(page.limit).Run();

@@ -170,12 +170,8 @@ std::vector<StoredCard> SqliteCardStore::OpenCards(const std::string& listId) {
 
 std::vector<StoredCard> SqliteCardStore::OpenCardsPage(const std::string& listId,
                                                        const CardPage& page) {
-    const bool forward = page.before.empty() && !page.since.empty();
-    // The page is taken from the side the reader pages from, then given newest first.
-    const std::string sql = std::string("SELECT * FROM (") + kCardColumns +
-                            "WHERE list_id = ?1 AND closed = 0 AND (?2 = '' OR id < ?2) "
-                            "AND (?3 = '' OR id > ?3) ORDER BY id " +
-                            (forward ? "ASC" : "DESC") + " LIMIT ?4) ORDER BY id DESC";
+    // "$1" to "$4" are named parameters here, numbered 1 to 4 in the order they appear.
+    const std::string sql = CardPageSql(kCardColumns, page);
     std::lock_guard lock(mutex_);
     SqliteStatement query(db_, sql.c_str());
     query.Bind(1, listId).Bind(2, page.before).Bind(3, page.since).BindInt(4, page.limit);
