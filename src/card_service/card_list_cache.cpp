@@ -96,6 +96,8 @@ void CardListCache::Account(const std::string& key, const std::shared_ptr<Entry>
 
 ListReply CardListCache::Make(const std::string& listId, const ListQuery& query) {
     if (!query.page) {
+        const CardPage beyond{"", "", kLongestWholeList + 1};
+        if (store_.OpenCardsPage(listId, beyond).size() > kLongestWholeList) throw ListTooLong();
         const auto cards = store_.OpenCards(listId);
         return MakeListReply(query.AllFields() ? CardListJson(cards)
                                                : CardListJson(cards, query.fields));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "card_service/card_store.h"
@@ -21,6 +22,12 @@ struct ListReply {
 };
 
 ListReply MakeListReply(const std::string& json);
+
+// A read of a whole list longer than kLongestWholeList.
+class ListTooLong : public std::runtime_error {
+public:
+    ListTooLong() : std::runtime_error("the list is too long to be read whole") {}
+};
 
 // A reply and whether it may be out of date: the store could not be read, so it is the last
 // good reply to the same read.
@@ -41,7 +48,8 @@ public:
     explicit CardListCache(CardStore& store) : store_(store) {}
 
     // The reply to the query on the list; no reply for a list that does not exist. Throws
-    // StoreUnavailable when the store cannot be read and no reply was made before.
+    // StoreUnavailable when the store cannot be read and no reply was made before, ListTooLong
+    // for a whole list of more than kLongestWholeList cards.
     ListRead Read(const std::string& listId, const ListQuery& query);
 
 private:

@@ -276,7 +276,14 @@ void CardService::ListCards(const httplib::Request& request, httplib::Response& 
     const auto query = ParseListQuery(request.params);
     if (const auto* problem = std::get_if<std::string>(&query))
         return Refuse(response, 400, *problem);
-    auto [reply, stale] = lists_.Read(request.matches[1], std::get<ListQuery>(query));
+    ListRead read;
+    try {
+        read = lists_.Read(request.matches[1], std::get<ListQuery>(query));
+    } catch (const ListTooLong&) {
+        return Refuse(response, 400,
+                      "too many cards requested; read the list with limit and before");
+    }
+    auto& [reply, stale] = read;
     if (!reply) return Refuse(response, 404, "model not found");
     if (stale) response.set_header("Warning", "110 - \"Response is Stale\"");
     const bool gzip = AcceptsGzip(request.get_header_value("Accept-Encoding"));

@@ -11,6 +11,8 @@
 namespace glissade::cards {
 
 inline constexpr int kLargestPage = 1000;
+// A list longer than this is read a page at a time: its whole reply would hold tens of MB.
+inline constexpr int kLongestWholeList = 50000;
 
 // What a list read asks for: the whole list, top first, or one page by creation when it names
 // a `limit`, `before` or `since`; and which `fields` each card shows.

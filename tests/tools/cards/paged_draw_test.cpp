@@ -148,6 +148,10 @@ TEST_F(PagedDrawTest, ADrawFromAHundredThousandCardsReadsOnePageAndReachesTheWho
         EXPECT_EQ(target.find("key="), std::string::npos) << target;
     }
     EXPECT_EQ(log.Count("error getting cards"), 0);
+    // Read whole, the list would be a reply of 45 MB.
+    const auto whole = http->Get(ListPath(lists.play));
+    EXPECT_EQ(whole->status, 400);
+    EXPECT_NE(whole->body.find("limit"), std::string::npos);
 }
 
 // A list shorter than a page is drawn from whole, wherever the cursor falls.
