@@ -69,7 +69,7 @@ std::shared_ptr<CardListCache::Entry> CardListCache::EntryFor(const std::string&
     std::lock_guard lock(mutex_);
     auto& entry = entries_[key];
     if (!entry) entry = std::make_shared<Entry>();
-    const auto kept = entry;
+    auto kept = entry;
     DropFirstWhileTooLarge(key);
     return kept;
 }
