@@ -34,8 +34,8 @@ TEST(LevelToolGenerate, PrintsTheCodeFirstThenItsFigures) {
     const std::string code = FirstLine(run.out);
     EXPECT_EQ(code, GenerateLevel(5, Tier::hard)->code);
     EXPECT_EQ(RunTool({"solve", code}).status, 0);
-    for (const char* figure : {"\npar: ", "\nreachable states: ", "\ndead-end share: ",
-                               "\nidle blocks: "}) {
+    for (const char* figure :
+         {"\npar: ", "\nreachable states: ", "\ndead-end share: ", "\nidle blocks: "}) {
         EXPECT_NE(run.out.find(figure), std::string::npos) << figure;
     }
 }
