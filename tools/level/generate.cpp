@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "common/calendar_date.h"
 #include "level_tool.h"
 #include "play/generator/daily_level.h"
 #include "play/generator/level_generator.h"

@@ -103,7 +103,8 @@ void WallToSpecial(BoardDraft& draft, SeededRandom& random) {
 
 void SpecialToWall(BoardDraft& draft, SeededRandom& random) {
     const std::vector<int> specials = SlotsHolding(draft, IsSpecialBlock);
-    if (specials.size() > kFewestSpecialBlocks) draft.Set(*AnyOf(specials, random), BlockKind::wall);
+    if (specials.size() > kFewestSpecialBlocks)
+        draft.Set(*AnyOf(specials, random), BlockKind::wall);
 }
 
 }  // namespace
@@ -126,10 +127,9 @@ std::optional<BoardDraft> StartingBoard(Tier tier, SeededRandom& random) {
 
 void Mutate(BoardDraft& draft, Tier tier, SeededRandom& random) {
     using Change = void (*)(BoardDraft&, SeededRandom&);
-    constexpr Change kWallChanges[] = {MoveABlock, [](BoardDraft& d, SeededRandom& r) {
-                                           PlaceRandomly(d, r, BlockKind::wall);
-                                       },
-                                       TakeAWall};
+    constexpr Change kWallChanges[] = {
+        MoveABlock, [](BoardDraft& d, SeededRandom& r) { PlaceRandomly(d, r, BlockKind::wall); },
+        TakeAWall};
     constexpr Change kSpecialChanges[] = {TurnABlock, WallToSpecial, SpecialToWall};
     const bool specials = TargetsOf(tier).needsSpecialBlocks;
     const auto pick = random.Below(specials ? 6 : 3);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/block_kind.h"
+#include "common/calendar_date.h"
 #include "common/level_code.h"
 #include "play/generator/board_draft.h"
 #include "play/generator/daily_level.h"
