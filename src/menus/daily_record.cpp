@@ -47,6 +47,10 @@ int DailyRun(const engine::PreferenceStore& prefs, std::chrono::year_month_day t
     return prefs.GetInt(kRun, 0);
 }
 
+std::string RunText(int days) {
+    return "Run: " + std::to_string(days) + (days == 1 ? " day" : " days");
+}
+
 void ExtendDailyRun(engine::PreferenceStore& prefs, std::chrono::year_month_day today) {
     const auto last = ParseDate(prefs.GetString(kRunLastWin, ""));
     if (last == today) return;

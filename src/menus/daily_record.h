@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "platform/prefs/preference_store.h"
 
@@ -23,6 +24,8 @@ bool StoreDailyResult(engine::PreferenceStore& prefs, std::chrono::year_month_da
 // Days in a row on which the day's level was won, up to today: a run still stands on the day
 // after its last win, and ends once a whole day has gone by without one.
 int DailyRun(const engine::PreferenceStore& prefs, std::chrono::year_month_day today);
+// "Run: 3 days".
+std::string RunText(int days);
 // Counts a win of today's level into the run.
 void ExtendDailyRun(engine::PreferenceStore& prefs, std::chrono::year_month_day today);
 

@@ -25,10 +25,6 @@ bool GoalBookedWin() {
     return goal && goal->currentlyEnding;
 }
 
-std::string DaysText(int days) {
-    return std::to_string(days) + (days == 1 ? " day" : " days");
-}
-
 }  // namespace
 
 DailyChoice GeneratedLevelPlay::DailyToPlay() {
@@ -67,7 +63,7 @@ void GeneratedLevelPlay::BookWin() {
     if (mode == Mode::daily) {
         coins = BookDailyWin(prefs, {daily.date, daily.today, swipes, par});
         const auto today = UtcDate(std::chrono::system_clock::now());
-        if (record) record->text = "Run: " + DaysText(DailyRun(prefs, today));
+        if (record) record->text = RunText(DailyRun(prefs, today));
         if (share) {
             share->date = daily.date;
             share->swipes = swipes;

@@ -5,6 +5,7 @@
 #include "art/sprite_names.h"
 #include "common/calendar_date.h"
 #include "common/scene_ids.h"
+#include "menus/daily_record.h"
 #include "menus/generated_level_play.h"
 #include "menus/level_maker.h"
 #include "menus/level_stars.h"
@@ -33,8 +34,16 @@ constexpr float kRowHeight = 76.0f;
 
 struct SceneText {
     std::string name;
+    // The run of days, or the climb's best height.
+    std::string record;
     std::string victoryTitle;
 };
+
+// Between the undo and hint buttons, clear of the board.
+void AddRecordLine(engine::GameObject& canvas, const std::string& line) {
+    AddLabel(canvas, "LevelRecord", Anchored(kBottom, {0.0f, 28.0f}, {280.0f, 40.0f}), line, 24.0f,
+             kLight);
+}
 
 engine::Text* CoinsWonText(engine::GameObject& victoryPanel) {
     engine::Transform* amount = victoryPanel.transform().Find("CoinsWon");
@@ -76,11 +85,12 @@ void BuildLevel(GeneratedLevelPlay& play, const SceneText& text) {
     engine::GameObject& victoryPanel = BuildLevelSurroundings();
     engine::GameObject& canvas = victoryPanel.transform().parent()->gameObject();
     AddLevelName(canvas, text.name);
+    AddRecordLine(canvas, text.record);
     SetVictoryTitle(victoryPanel, text.victoryTitle);
     AddCoinsWon(victoryPanel);
     play.coinsWon = CoinsWonText(victoryPanel);
     play.record = &AddLabel(victoryPanel, "VictoryRecord",
-                            Anchored(kCentre, {0.0f, -100.0f}, {420.0f, 30.0f}), "", 24.0f, kLight);
+                            Anchored(kCentre, {0.0f, 45.0f}, {420.0f, 30.0f}), "", 24.0f, kLight);
     AddModeButton(victoryPanel, play);
     if (!level) {
         play.status =
@@ -110,8 +120,9 @@ void BuildDailyLevelScene() {
     GeneratedLevelPlay::dailyChoice = play.daily;
     play.seed = DailySeed(play.daily.date);
     play.tier = kDailyTier;
-    const std::string date = DateText(play.daily.date);
-    BuildLevel(play, {"Daily " + date, "Daily " + date + " complete!"});
+    const auto today = UtcDate(std::chrono::system_clock::now());
+    BuildLevel(play, {DateText(play.daily.date), RunText(DailyRun(engine::Prefs(), today)),
+                      "Daily complete!"});
 }
 
 void BuildEndlessLevelScene() {
@@ -119,9 +130,8 @@ void BuildEndlessLevelScene() {
     play.climb = ResumeClimb(engine::Prefs());
     play.seed = LevelSeedOf(play.climb);
     play.tier = TierOf(play.climb);
-    const std::string name = "Height " + std::to_string(play.climb.height) + "  \u00b7  best " +
-                             std::to_string(play.climb.best);
-    BuildLevel(play, {name, "Climbed!"});
+    BuildLevel(play, {"Height " + std::to_string(play.climb.height),
+                      "Best " + std::to_string(play.climb.best), "Climbed!"});
 }
 
 void RegisterGeneratedLevelScenes(engine::SceneManager& scenes) {
