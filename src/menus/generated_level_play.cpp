@@ -79,6 +79,7 @@ void GeneratedLevelPlay::BookWin() {
         LevelMaker::Get().Request(LevelSeedOf(next), TierOf(next));
     }
     if (coinsWon) coinsWon->text = "+" + std::to_string(coins);
+    if (screenRecord && record) screenRecord->text = record->text;
 }
 
 // Once per play: the scene starts again after a fall.

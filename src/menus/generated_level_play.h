@@ -50,6 +50,8 @@ public:
     // What the win paid, and the run of days or the climb's height, on the victory panel.
     engine::Text* coinsWon = nullptr;
     engine::Text* record = nullptr;
+    // The same record on the level screen, brought up to date by the win.
+    engine::Text* screenRecord = nullptr;
 
     // The daily level to play: the one chosen before, else today's.
     static DailyChoice DailyToPlay();

@@ -40,9 +40,9 @@ struct SceneText {
 };
 
 // Between the undo and hint buttons, clear of the board.
-void AddRecordLine(engine::GameObject& canvas, const std::string& line) {
-    AddLabel(canvas, "LevelRecord", Anchored(kBottom, {0.0f, 28.0f}, {280.0f, 40.0f}), line, 24.0f,
-             kLight);
+engine::Text& AddRecordLine(engine::GameObject& canvas, const std::string& line) {
+    return AddLabel(canvas, "LevelRecord", Anchored(kBottom, {0.0f, 28.0f}, {280.0f, 40.0f}), line,
+                    24.0f, kLight);
 }
 
 engine::Text* CoinsWonText(engine::GameObject& victoryPanel) {
@@ -85,7 +85,7 @@ void BuildLevel(GeneratedLevelPlay& play, const SceneText& text) {
     engine::GameObject& victoryPanel = BuildLevelSurroundings();
     engine::GameObject& canvas = victoryPanel.transform().parent()->gameObject();
     AddLevelName(canvas, text.name);
-    AddRecordLine(canvas, text.record);
+    play.screenRecord = &AddRecordLine(canvas, text.record);
     SetVictoryTitle(victoryPanel, text.victoryTitle);
     AddCoinsWon(victoryPanel);
     play.coinsWon = CoinsWonText(victoryPanel);
