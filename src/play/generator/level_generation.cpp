@@ -11,6 +11,9 @@ namespace {
 // Fixed budgets, counted in tries rather than time, so that every machine finds the same level.
 constexpr int kAttempts = 40;
 constexpr int kStartTries = 60;
+// Board states all the gradings of one level may explore: about two seconds of a desktop's work,
+// ten times what the slowest of a hundred seeds of each tier needs.
+constexpr std::uint64_t kStateBudget = 8'000'000;
 
 // How far a grade falls short of the tier, zero once it is within it; lower is better.
 int Shortfall(const LevelGrade& grade, Tier tier) {
@@ -32,6 +35,8 @@ LevelGeneration::LevelGeneration(std::uint64_t seed, Tier tier)
     : tier_(tier), random_(MixSeed(seed ^ MixSeed(static_cast<std::uint64_t>(tier)))) {}
 
 bool LevelGeneration::Advance() {
+    // A search that has spent its budget gives up: no frame and no thread works on without end.
+    if (spent_ > kStateBudget) phase_ = Phase::done;
     switch (phase_) {
         case Phase::start:
             TryStart();
@@ -48,6 +53,10 @@ bool LevelGeneration::Advance() {
     return done();
 }
 
+std::optional<LevelGrade> LevelGeneration::Grade(const BoardDraft& draft) {
+    return GradeLevel(draft.Code(), kGradeStateLimit, &spent_);
+}
+
 void LevelGeneration::TryStart() {
     if (tries_++ == kStartTries) {
         NextAttempt();
@@ -55,7 +64,7 @@ void LevelGeneration::TryStart() {
     }
     const std::optional<BoardDraft> draft = StartingBoard(tier_, random_);
     if (!draft) return;
-    const std::optional<LevelGrade> grade = GradeLevel(draft->Code());
+    const std::optional<LevelGrade> grade = Grade(*draft);
     if (!grade) return;
     level_ = {*draft, *grade};
     shortfall_ = Shortfall(*grade, tier_);
@@ -74,7 +83,7 @@ void LevelGeneration::ClimbStep() {
     }
     BoardDraft draft = level_.draft;
     Mutate(draft, tier_, random_);
-    const std::optional<LevelGrade> grade = GradeLevel(draft.Code());
+    const std::optional<LevelGrade> grade = Grade(draft);
     if (!grade) return;
     const int next = Shortfall(*grade, tier_);
     // Equal moves are taken too, so the climb drifts across flat ground.
@@ -111,7 +120,7 @@ void LevelGeneration::PruneStep() {
     }
     BoardDraft without = level_.draft;
     without.Clear(pruneSlots_[pruneAt_++]);
-    const std::optional<LevelGrade> grade = GradeLevel(without.Code());
+    const std::optional<LevelGrade> grade = Grade(without);
     if (!grade || !grade->SamePlay(level_.grade)) return;
     level_ = {without, *grade};
     pruned_ = true;

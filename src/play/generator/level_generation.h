@@ -21,6 +21,8 @@ public:
     bool done() const { return phase_ == Phase::done; }
     // The level once done; nothing when the search found none.
     const std::optional<GeneratedLevel>& result() const { return result_; }
+    // Board states explored by the gradings so far.
+    std::uint64_t statesSpent() const { return spent_; }
 
 private:
     enum class Phase { start, climb, prune, done };
@@ -29,6 +31,7 @@ private:
         LevelGrade grade;
     };
 
+    std::optional<LevelGrade> Grade(const BoardDraft& draft);
     void TryStart();
     void ClimbStep();
     void PruneStep();
@@ -49,6 +52,7 @@ private:
     std::size_t pruneAt_ = 0;
     bool pruned_ = false;
     std::optional<GeneratedLevel> result_;
+    std::uint64_t spent_ = 0;
 };
 
 }  // namespace glissade

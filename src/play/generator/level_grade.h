@@ -29,8 +29,10 @@ struct LevelGrade {
     }
 };
 
-// Nothing when the level cannot be won or has more states than the limit.
+// Nothing when the level cannot be won or has more states than the limit. The states the
+// grading explored are added to spent, when given: the generator's measure of its work.
 std::optional<LevelGrade> GradeLevel(std::string_view code,
-                                     std::uint32_t maxStates = kGradeStateLimit);
+                                     std::uint32_t maxStates = kGradeStateLimit,
+                                     std::uint64_t* spent = nullptr);
 
 }  // namespace glissade
