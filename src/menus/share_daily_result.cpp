@@ -2,6 +2,7 @@
 
 #include "common/calendar_date.h"
 #include "common/share_link.h"
+#include "menus/momentary_label.h"
 #include "platform/core/log.h"
 #include "platform/services/clipboard.h"
 #include "play/star_rating.h"
@@ -23,14 +24,8 @@ void ShareDailyResult::Share() {
     const bool copied = engine::DeviceClipboard().CopyText(text);
     if (!copied) engine::DebugLog("the clipboard did not take the daily result");
     StopAllTasks();
-    StartTask(ShowMessage(copied ? "Result copied" : "Could not copy"));
-}
-
-engine::Task ShareDailyResult::ShowMessage(std::string message) {
-    if (!label) co_return;
-    label->text = std::move(message);
-    co_await engine::WaitForSeconds{kMessageSeconds};
-    label->text = kLabel;
+    StartTask(
+        SayForAMoment(label, copied ? "Result copied" : "Could not copy", kLabel, kMessageSeconds));
 }
 
 }  // namespace glissade

@@ -26,9 +26,6 @@ public:
     engine::Text* label = nullptr;
 
     void Share();
-
-private:
-    engine::Task ShowMessage(std::string message);
 };
 
 }  // namespace glissade

@@ -8,21 +8,10 @@
 #include "play/solver/board_model.h"
 #include "play/solver/solver.h"
 #include "replay.h"
+#include "tools/tool_run.h"
 
 namespace glissade {
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunLevelTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
