@@ -5,6 +5,7 @@
 #include "menus/daily_record.h"
 #include "menus/endless_climb.h"
 #include "menus/generated_level_wins.h"
+#include "menus/share_daily_result.h"
 #include "platform/prefs/memory_preference_store.h"
 
 namespace glissade {
@@ -115,6 +116,14 @@ TEST(EndlessClimb, AWinPaysOneCoinAndIsStored) {
     EXPECT_EQ(ResumeClimb(prefs), after);
     EXPECT_EQ(after.height, 1);
     EXPECT_EQ(after.step, 1);
+}
+
+TEST(DailyShare, TellsTheDateSwipesParAndStarsWithALinkWhereThereIsAPage) {
+    EXPECT_EQ(DailyShareText(Day(0), 12, 10, "https://example.org/"),
+              "Glissade daily 2027-03-01: 12 swipes, par 10 \u2605\u2605\u2606\n"
+              "https://example.org/#daily=2027-03-01");
+    EXPECT_EQ(DailyShareText(Day(0), 1, 1, ""),
+              "Glissade daily 2027-03-01: 1 swipe, par 1 \u2605\u2605\u2605");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "play/generator/level_generator.h"
 #include "play/player_movement.h"
 #include "play/solver/board_model.h"
+#include "play/solver/slide.h"
 #include "play/solver/solver.h"
 #include "scenes/game_scene_table.h"
 
@@ -121,6 +123,31 @@ TEST_F(GeneratedLevelSceneTest, TheClimbGoesOnWhereItWasLeftAfterARestart) {
     EXPECT_NE(resumed.seed, first);
     EXPECT_EQ(Label("LevelName"), "Height 1");
     EXPECT_EQ(Label("LevelRecord"), "Best 1");
+}
+
+// A fall counts against the climb's level; the scene starts again on the same level until the
+// third fall in a row, which moves the climb on to a new one.
+TEST_F(GeneratedLevelSceneTest, ThreeFallsInARowMoveTheClimbOnToANewLevel) {
+    const std::uint64_t first = OpenWhenMade(kEndlessLevel).seed;
+    const GeneratedLevel* level = LevelMaker::Get().Find(first, Tier::easy);
+    ASSERT_TRUE(level);
+    const BoardModel board = *BoardModel::FromLevelCode(level->code);
+    const auto falls = std::ranges::find_if(kMoves, [&board](Direction swipe) {
+        return Slide(board, StartState(board), swipe).end == SlideEnd::fell;
+    });
+    ASSERT_NE(falls, std::end(kMoves)) << "the fixture needs a level the cube can fall off";
+    for (int fall = 1; fall <= kLossesBeforeEasing; ++fall) {
+        ASSERT_TRUE(WaitForRest());
+        driver_->Drag(kSwipeStart, SwipeDrag(*falls, 50.0f), 1, kFrame);
+        driver_->RunFor(3.0f, kFrame);
+        const Climb climb = LoadClimb(host_->prefs(), 0);
+        EXPECT_EQ(climb.losses, fall % kLossesBeforeEasing);
+        EXPECT_EQ(climb.step, fall / kLossesBeforeEasing);
+        if (fall < kLossesBeforeEasing) {
+            EXPECT_EQ(OpenWhenMade(kEndlessLevel).seed, first);
+        }
+    }
+    EXPECT_NE(OpenWhenMade(kEndlessLevel).seed, first);
 }
 
 // The goal pays nothing of its own here: the day's five coins come once, however often the

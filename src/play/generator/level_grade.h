@@ -8,8 +8,10 @@
 
 namespace glissade {
 
-// The states a grading may explore before the level counts as too big to grade in time.
-inline constexpr std::uint32_t kGradeStateLimit = 150000;
+// The states a grading may explore before the level counts as too big to grade in time: a few
+// milliseconds, so that one step of the sliced search fits in a frame. The levels the tiers
+// ask for have far fewer.
+inline constexpr std::uint32_t kGradeStateLimit = 20000;
 
 // A level's figures as the generator weighs them.
 struct LevelGrade {
