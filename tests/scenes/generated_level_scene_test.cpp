@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "common/calendar_date.h"
@@ -108,6 +110,8 @@ protected:
 };
 
 TEST_F(GeneratedLevelSceneTest, TheClimbGoesOnWhereItWasLeftAfterARestart) {
+    // A climb of its own rather than one seeded by the clock, so every run plays the same levels.
+    SaveClimb(host_->prefs(), Climb{.seed = 1});
     const std::uint64_t first = OpenWhenMade(kEndlessLevel).seed;
     EXPECT_EQ(Label("LevelName"), "Height 0");
     ASSERT_TRUE(WinTheLevel());
@@ -125,20 +129,29 @@ TEST_F(GeneratedLevelSceneTest, TheClimbGoesOnWhereItWasLeftAfterARestart) {
     EXPECT_EQ(Label("LevelRecord"), "Best 1");
 }
 
+// The first way the cube falls off the board from its start, if there is one.
+std::optional<Direction> FallFromStart(const std::string& code) {
+    const BoardModel board = *BoardModel::FromLevelCode(code);
+    for (Direction swipe : kMoves) {
+        if (Slide(board, StartState(board), swipe).end == SlideEnd::fell) return swipe;
+    }
+    return std::nullopt;
+}
+
 // A fall counts against the climb's level; the scene starts again on the same level until the
 // third fall in a row, which moves the climb on to a new one.
 TEST_F(GeneratedLevelSceneTest, ThreeFallsInARowMoveTheClimbOnToANewLevel) {
+    // A climb whose first level the cube can fall off at once.
+    Climb start;
+    while (!FallFromStart(GenerateLevel(LevelSeedOf(start), Tier::easy)->code))
+        ++start.seed;
+    SaveClimb(host_->prefs(), start);
     const std::uint64_t first = OpenWhenMade(kEndlessLevel).seed;
-    const GeneratedLevel* level = LevelMaker::Get().Find(first, Tier::easy);
-    ASSERT_TRUE(level);
-    const BoardModel board = *BoardModel::FromLevelCode(level->code);
-    const auto falls = std::ranges::find_if(kMoves, [&board](Direction swipe) {
-        return Slide(board, StartState(board), swipe).end == SlideEnd::fell;
-    });
-    ASSERT_NE(falls, std::end(kMoves)) << "the fixture needs a level the cube can fall off";
+    ASSERT_EQ(first, LevelSeedOf(start));
+    const Direction falls = *FallFromStart(GenerateLevel(first, Tier::easy)->code);
     for (int fall = 1; fall <= kLossesBeforeEasing; ++fall) {
         ASSERT_TRUE(WaitForRest());
-        driver_->Drag(kSwipeStart, SwipeDrag(*falls, 50.0f), 1, kFrame);
+        driver_->Drag(kSwipeStart, SwipeDrag(falls, 50.0f), 1, kFrame);
         driver_->RunFor(3.0f, kFrame);
         const Climb climb = LoadClimb(host_->prefs(), 0);
         EXPECT_EQ(climb.losses, fall % kLossesBeforeEasing);
