@@ -18,8 +18,7 @@ namespace glissade {
 namespace {
 
 bool GoalBookedWin() {
-    engine::GameObject* manager = engine::FindObject("GameManager");
-    auto* gm = manager ? manager->GetComponent<GameManager>() : nullptr;
+    const auto* gm = engine::FindObjectOfType<GameManager>();
     if (!gm || !gm->goal) return false;
     const auto* goal = gm->goal->GetComponent<Goal>();
     return goal && goal->currentlyEnding;
