@@ -35,38 +35,42 @@ constexpr BlockKind kSpecialKinds[] = {BlockKind::stopper, BlockKind::directionC
 // Special blocks the climb keeps when it turns them back into walls.
 constexpr std::size_t kFewestSpecialBlocks = 2;
 
-int EmptySlot(const BoardDraft& draft, SeededRandom& random) {
+int EmptySlot(const LevelBoard& draft, SeededRandom& random) {
     for (;;) {
         const int slot = static_cast<int>(random.Below(kSlotCount));
-        if (draft.at(slot).kind == BlockKind::none) return slot;
+        if (draft[slot].kind == BlockKind::none) return slot;
     }
 }
 
 int RandomFacing(BlockKind kind, SeededRandom& random) {
-    return IsFacingBlock(kind) ? random.Between(0, 3) : 0;
+    return InfoOf(kind).turns ? random.Between(0, 3) : 0;
 }
 
 // The slot is drawn before the facing: in one call's arguments the order of the draws would be
 // the compiler's choice.
-void PlaceRandomly(BoardDraft& draft, SeededRandom& random, BlockKind kind) {
+void PlaceRandomly(LevelBoard& draft, SeededRandom& random, BlockKind kind) {
     const int slot = EmptySlot(draft, random);
-    draft.Set(slot, kind, RandomFacing(kind, random));
+    draft[slot] = {kind, RandomFacing(kind, random)};
 }
 
 BlockKind RandomSpecialKind(SeededRandom& random) {
     return kSpecialKinds[random.Below(std::size(kSpecialKinds))];
 }
 
-std::vector<int> SlotsHolding(const BoardDraft& draft, bool (*holds)(BlockKind)) {
+std::vector<int> SlotsHolding(const LevelBoard& draft, bool (*holds)(BlockKind)) {
     std::vector<int> slots;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (holds(draft.at(slot).kind)) slots.push_back(slot);
+        if (holds(draft[slot].kind)) slots.push_back(slot);
     }
     return slots;
 }
 
 bool IsBlock(BlockKind kind) {
     return kind != BlockKind::none;
+}
+
+bool Turns(BlockKind kind) {
+    return InfoOf(kind).turns;
 }
 
 bool IsWall(BlockKind kind) {
@@ -79,32 +83,32 @@ std::optional<int> AnyOf(const std::vector<int>& slots, SeededRandom& random) {
     return slots[random.Below(static_cast<std::uint32_t>(slots.size()))];
 }
 
-void MoveABlock(BoardDraft& draft, SeededRandom& random) {
+void MoveABlock(LevelBoard& draft, SeededRandom& random) {
     const int from = *AnyOf(SlotsHolding(draft, IsBlock), random);
-    draft.Swap(from, EmptySlot(draft, random));
+    std::swap(draft[from], draft[EmptySlot(draft, random)]);
 }
 
-void TakeAWall(BoardDraft& draft, SeededRandom& random) {
-    if (const auto wall = AnyOf(SlotsHolding(draft, IsWall), random)) draft.Clear(*wall);
+void TakeAWall(LevelBoard& draft, SeededRandom& random) {
+    if (const auto wall = AnyOf(SlotsHolding(draft, IsWall), random)) draft[*wall] = {};
 }
 
-void TurnABlock(BoardDraft& draft, SeededRandom& random) {
-    if (const auto slot = AnyOf(SlotsHolding(draft, IsFacingBlock), random)) {
-        draft.Set(*slot, draft.at(*slot).kind, random.Between(0, 3));
+void TurnABlock(LevelBoard& draft, SeededRandom& random) {
+    if (const auto slot = AnyOf(SlotsHolding(draft, Turns), random)) {
+        draft[*slot] = {draft[*slot].kind, random.Between(0, 3)};
     }
 }
 
-void WallToSpecial(BoardDraft& draft, SeededRandom& random) {
+void WallToSpecial(LevelBoard& draft, SeededRandom& random) {
     const auto wall = AnyOf(SlotsHolding(draft, IsWall), random);
     if (!wall) return;
     const BlockKind kind = RandomSpecialKind(random);
-    draft.Set(*wall, kind, RandomFacing(kind, random));
+    draft[*wall] = {kind, RandomFacing(kind, random)};
 }
 
-void SpecialToWall(BoardDraft& draft, SeededRandom& random) {
+void SpecialToWall(LevelBoard& draft, SeededRandom& random) {
     const std::vector<int> specials = SlotsHolding(draft, IsSpecialBlock);
     if (specials.size() > kFewestSpecialBlocks)
-        draft.Set(*AnyOf(specials, random), BlockKind::wall);
+        draft[*AnyOf(specials, random)] = {BlockKind::wall, 0};
 }
 
 }  // namespace
@@ -113,9 +117,9 @@ int ClimbStepsOf(Tier tier) {
     return RecipeOf(tier).climbSteps;
 }
 
-std::optional<BoardDraft> StartingBoard(Tier tier, SeededRandom& random) {
+std::optional<LevelBoard> StartingBoard(Tier tier, SeededRandom& random) {
     const TierRecipe recipe = RecipeOf(tier);
-    std::optional<BoardDraft> draft =
+    std::optional<LevelBoard> draft =
         WalkedBoard(random.Between(recipe.fewestSlides, recipe.mostSlides), random);
     if (!draft) return std::nullopt;
     for (int wall = 0; wall < recipe.extraWalls; ++wall)
@@ -125,10 +129,10 @@ std::optional<BoardDraft> StartingBoard(Tier tier, SeededRandom& random) {
     return draft;
 }
 
-void Mutate(BoardDraft& draft, Tier tier, SeededRandom& random) {
-    using Change = void (*)(BoardDraft&, SeededRandom&);
+void Mutate(LevelBoard& draft, Tier tier, SeededRandom& random) {
+    using Change = void (*)(LevelBoard&, SeededRandom&);
     constexpr Change kWallChanges[] = {
-        MoveABlock, [](BoardDraft& d, SeededRandom& r) { PlaceRandomly(d, r, BlockKind::wall); },
+        MoveABlock, [](LevelBoard& d, SeededRandom& r) { PlaceRandomly(d, r, BlockKind::wall); },
         TakeAWall};
     constexpr Change kSpecialChanges[] = {TurnABlock, WallToSpecial, SpecialToWall};
     const bool specials = TargetsOf(tier).needsSpecialBlocks;

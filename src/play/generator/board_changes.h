@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "play/generator/board_draft.h"
+#include "play/generator/board_blocks.h"
 #include "play/generator/seeded_random.h"
 #include "play/generator/tier.h"
 
@@ -13,10 +13,10 @@ int ClimbStepsOf(Tier tier);
 
 // A walked board with clutter and special blocks for the climb to work with; nothing when the
 // walk was boxed in.
-std::optional<BoardDraft> StartingBoard(Tier tier, SeededRandom& random);
+std::optional<LevelBoard> StartingBoard(Tier tier, SeededRandom& random);
 
 // One small change: a block moved, a wall added or taken away, a facing turned, a wall swapped
 // for a special block or back.
-void Mutate(BoardDraft& draft, Tier tier, SeededRandom& random);
+void Mutate(LevelBoard& draft, Tier tier, SeededRandom& random);
 
 }  // namespace glissade

@@ -53,8 +53,8 @@ bool LevelGeneration::Advance() {
     return done();
 }
 
-std::optional<LevelGrade> LevelGeneration::Grade(const BoardDraft& draft) {
-    return GradeLevel(draft.Code(), kGradeStateLimit, &spent_);
+std::optional<LevelGrade> LevelGeneration::Grade(const LevelBoard& draft) {
+    return GradeLevel(draft.LevelCode(), kGradeStateLimit, &spent_);
 }
 
 void LevelGeneration::TryStart() {
@@ -62,7 +62,7 @@ void LevelGeneration::TryStart() {
         NextAttempt();
         return;
     }
-    const std::optional<BoardDraft> draft = StartingBoard(tier_, random_);
+    const std::optional<LevelBoard> draft = StartingBoard(tier_, random_);
     if (!draft) return;
     const std::optional<LevelGrade> grade = Grade(*draft);
     if (!grade) return;
@@ -81,7 +81,7 @@ void LevelGeneration::ClimbStep() {
         NextAttempt();
         return;
     }
-    BoardDraft draft = level_.draft;
+    LevelBoard draft = level_.draft;
     Mutate(draft, tier_, random_);
     const std::optional<LevelGrade> grade = Grade(draft);
     if (!grade) return;
@@ -93,7 +93,7 @@ void LevelGeneration::ClimbStep() {
 }
 
 void LevelGeneration::BeginPrune() {
-    pruneSlots_ = level_.draft.RemovableSlots();
+    pruneSlots_ = RemovableSlots(level_.draft);
     pruneAt_ = 0;
     pruned_ = false;
     phase_ = Phase::prune;
@@ -109,17 +109,17 @@ void LevelGeneration::PruneStep() {
         }
         shortfall_ = Shortfall(level_.grade, tier_);
         const bool specials =
-            !TargetsOf(tier_).needsSpecialBlocks || level_.draft.SpecialBlockCount() > 0;
+            !TargetsOf(tier_).needsSpecialBlocks || SpecialBlockCount(level_.draft) > 0;
         if (shortfall_ == 0 && specials) {
-            result_ = GeneratedLevel{level_.draft.Code(), level_.grade};
+            result_ = GeneratedLevel{level_.draft.LevelCode(), level_.grade};
             phase_ = Phase::done;
             return;
         }
         phase_ = Phase::climb;
         return;
     }
-    BoardDraft without = level_.draft;
-    without.Clear(pruneSlots_[pruneAt_++]);
+    LevelBoard without = level_.draft;
+    without[pruneSlots_[pruneAt_++]] = {};
     const std::optional<LevelGrade> grade = Grade(without);
     if (!grade || !grade->SamePlay(level_.grade)) return;
     level_ = {without, *grade};

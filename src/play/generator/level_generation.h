@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "play/generator/board_draft.h"
+#include "play/generator/board_blocks.h"
 #include "play/generator/level_generator.h"
 #include "play/generator/seeded_random.h"
 
@@ -27,11 +27,11 @@ public:
 private:
     enum class Phase { start, climb, prune, done };
     struct Candidate {
-        BoardDraft draft;
+        LevelBoard draft;
         LevelGrade grade;
     };
 
-    std::optional<LevelGrade> Grade(const BoardDraft& draft);
+    std::optional<LevelGrade> Grade(const LevelBoard& draft);
     void TryStart();
     void ClimbStep();
     void PruneStep();

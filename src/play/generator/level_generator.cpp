@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "play/generator/board_draft.h"
+#include "play/generator/board_blocks.h"
 #include "play/generator/level_generation.h"
 
 namespace glissade {
@@ -17,14 +17,14 @@ std::optional<GeneratedLevel> GenerateLevel(std::uint64_t seed, Tier tier) {
 int IdleBlockPercent(std::string_view code) {
     const std::optional<LevelGrade> grade = GradeLevel(code);
     if (!grade) return 0;
-    const BoardDraft draft = BoardDraft::FromCode(code);
-    const std::vector<int> removable = draft.RemovableSlots();
+    const LevelBoard draft = *BoardOfLevelCode(code);
+    const std::vector<int> removable = RemovableSlots(draft);
     if (removable.empty()) return 0;
     int idle = 0;
     for (int slot : removable) {
-        BoardDraft without = draft;
-        without.Clear(slot);
-        const std::optional<LevelGrade> other = GradeLevel(without.Code());
+        LevelBoard without = draft;
+        without[slot] = {};
+        const std::optional<LevelGrade> other = GradeLevel(without.LevelCode());
         if (other && other->SamePlay(*grade)) ++idle;
     }
     return idle * 100 / static_cast<int>(removable.size());

@@ -48,14 +48,14 @@ public:
         return {};
     }
 
-    BoardDraft& draft() { return draft_; }
+    LevelBoard& draft() { return draft_; }
 
 private:
     // The cells a slide this way may cross: up to a wall or the edge.
     std::vector<int> OpenRun(Direction direction) const {
         std::vector<int> run;
         for (int next = NextCell(at_, direction);
-             next != kEdge && draft_.at(next).kind != BlockKind::wall;
+             next != kEdge && draft_[next].kind != BlockKind::wall;
              next = NextCell(next, direction)) {
             run.push_back(next);
         }
@@ -73,17 +73,17 @@ private:
             // The run's end is stopped by its wall already; the edge stops nothing.
             if (beyond == kEdge) continue;
             if (stop + 1 < length && !CanHoldWall(beyond)) continue;
-            draft_.Set(beyond, BlockKind::wall);
+            draft_[beyond] = {BlockKind::wall, 0};
             return {run.begin(), run.begin() + stop + 1};
         }
         return {};
     }
 
     bool CanHoldWall(int cell) const {
-        return !crossed_.test(cell) && draft_.at(cell).kind == BlockKind::none;
+        return !crossed_.test(cell) && draft_[cell].kind == BlockKind::none;
     }
 
-    BoardDraft draft_;
+    LevelBoard draft_;
     SeededRandom& random_;
     int at_;
     std::bitset<kSlotCount> crossed_;
@@ -106,7 +106,7 @@ std::vector<int> FirstCrossings(const std::vector<std::vector<int>>& slides, int
 
 }  // namespace
 
-std::optional<BoardDraft> WalkedBoard(int slides, SeededRandom& random) {
+std::optional<LevelBoard> WalkedBoard(int slides, SeededRandom& random) {
     const int start = static_cast<int>(random.Below(kSlotCount));
     Walk walk(start, random);
     std::vector<std::vector<int>> path;
@@ -120,17 +120,17 @@ std::optional<BoardDraft> WalkedBoard(int slides, SeededRandom& random) {
     path.pop_back();
     std::vector<int> coinCells = FirstCrossings(path, start);
     if (coinCells.size() < static_cast<std::size_t>(kMaxCoins)) return std::nullopt;
-    BoardDraft& draft = walk.draft();
-    draft.Set(start, BlockKind::player);
+    LevelBoard& draft = walk.draft();
+    draft[start] = {BlockKind::player, 0};
     for (int coin = 0; coin < kMaxCoins; ++coin) {
         // Coins spread over the whole walk: one in each fifth of the crossed cells.
         const std::size_t fifth = coinCells.size() / kMaxCoins;
         const std::size_t at = coin * fifth + random.Below(static_cast<std::uint32_t>(fifth));
-        draft.Set(coinCells[at], BlockKind::coin);
+        draft[coinCells[at]] = {BlockKind::coin, 0};
     }
     const int goal = last[random.Below(static_cast<std::uint32_t>(last.size()))];
-    if (draft.at(goal).kind != BlockKind::none) return std::nullopt;
-    draft.Set(goal, BlockKind::goal);
+    if (draft[goal].kind != BlockKind::none) return std::nullopt;
+    draft[goal] = {BlockKind::goal, 0};
     return draft;
 }
 

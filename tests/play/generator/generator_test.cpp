@@ -6,7 +6,7 @@
 #include "common/block_kind.h"
 #include "common/calendar_date.h"
 #include "common/level_code.h"
-#include "play/generator/board_draft.h"
+#include "play/generator/board_blocks.h"
 #include "play/generator/daily_level.h"
 #include "play/generator/level_generator.h"
 #include "play/solver/board_model.h"
@@ -41,7 +41,7 @@ void ExpectBuiltInRules(const std::string& code) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto kind = static_cast<BlockKind>(code[slot] - '0');
         const int rotation = code[kSlotCount + slot] - '0';
-        if (IsFacingBlock(kind)) {
+        if (InfoOf(kind).turns) {
             EXPECT_LT(rotation, 4) << "slot " << slot;
         } else {
             EXPECT_EQ(rotation, 0) << "slot " << slot;
@@ -72,9 +72,9 @@ TEST_P(GeneratedTier, EachSeedGivesALevelTheSolverPlacesInItsTier) {
         EXPECT_GE(difficulty.deadEndStates * 100,
                   difficulty.reachableStates * static_cast<unsigned>(targets.fewestDeadEndPercent));
 
-        const BoardDraft draft = BoardDraft::FromCode(level->code);
+        const LevelBoard draft = *BoardOfLevelCode(level->code);
         if (targets.needsSpecialBlocks) {
-            EXPECT_GT(draft.SpecialBlockCount(), 0);
+            EXPECT_GT(SpecialBlockCount(draft), 0);
         }
         EXPECT_LE(IdleBlockPercent(level->code), 10);
     }
