@@ -50,7 +50,15 @@ public:
     void Remove();
     void Rotate();
 
+    // How many slots of the board hold this block kind.
+    static int SlotsHolding(int kind);
+    // Shows the message frame with the text: why an edit or a test play was refused.
+    void ShowMessage(const char* text);
+
 private:
+    static bool PressReachesBoard();
+    static bool PointerOverBoard();
+    void RotateBy(int quarterTurns);
     void TouchInput();
     void MouseInput();
     void RunTool();
@@ -63,8 +71,6 @@ private:
     engine::Task EndTwoTouch();
     // Why a block of this kind may not be put down now, or null.
     const char* Refusal(int kind) const;
-    static int SlotsHolding(int kind);
-    void ShowMessage(const char* text);
 };
 
 }  // namespace glissade
