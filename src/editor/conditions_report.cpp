@@ -1,39 +1,17 @@
 #include "editor/conditions_report.h"
 
-#include "board/ground_slot.h"
-#include "common/level_code.h"
+#include "editor/edited_board.h"
 #include "platform/core/background_work.h"
 #include "platform/host/host.h"
 
 namespace glissade {
 
-namespace {
-
-char Digit(int value) {
-    return static_cast<char>('0' + value);
-}
-
-}  // namespace
-
 void ConditionsReport::OnEnable() {
-    if (!slots_.empty()) return;
-    for (const auto& object : engine::Host::current().objects()) {
-        if (const auto* slot = object->GetComponent<GroundSlot>()) slots_.push_back(slot);
-    }
-}
-
-std::string ConditionsReport::BoardCode() const {
-    std::string code(kLevelCodeLength, '0');
-    for (const GroundSlot* slot : slots_) {
-        if (slot->index < 0 || slot->index >= kSlotCount) continue;
-        code[slot->index] = Digit(slot->holdingIndex);
-        code[kSlotCount + slot->index] = Digit(slot->rotation);
-    }
-    return code;
+    if (slots_.empty()) slots_ = EditedBoardSlots();
 }
 
 void ConditionsReport::Update() {
-    const std::string code = BoardCode();
+    const std::string code = EditedBoardCode(slots_);
     CollectVerdict();
     if (code != seen_) {
         // Painting changes the board frame after frame: wait until it rests.

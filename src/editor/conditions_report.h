@@ -24,13 +24,11 @@ public:
     void Update() override;
 
 private:
-    // The board as a level code, as the encoder would write it.
-    std::string BoardCode() const;
     void CollectVerdict();
     void StartSolving();
     void Show(const std::optional<LevelVerdict>& verdict);
 
-    std::vector<const GroundSlot*> slots_;
+    std::vector<GroundSlot*> slots_;
     // The board as it was last frame, and the board whose verdict is shown.
     std::string seen_;
     std::string judged_;
