@@ -12,10 +12,10 @@ namespace {
 
 const char* TestPlayRefusal() {
     if (RaycastSpawn::SlotsHolding(static_cast<int>(BlockKind::player)) == 0) {
-        return "Test play needs the cube on the board";
+        return "Test play needs a cube";
     }
     if (RaycastSpawn::SlotsHolding(static_cast<int>(BlockKind::goal)) == 0) {
-        return "Test play needs the goal on the board";
+        return "Test play needs a goal";
     }
     return nullptr;
 }

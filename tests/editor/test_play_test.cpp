@@ -128,9 +128,9 @@ TEST_F(TestPlayTest, TheTestPlayButtonRefusesABoardWithoutTheCubeOrTheGoal) {
         std::string board;
         const char* message;
     } cases[] = {
-        {CodeWith({{kRow4, kWall}}), "Test play needs the cube on the board"},
-        {CodeWith({{kRow4 + 2, kGoal}}), "Test play needs the cube on the board"},
-        {CodeWith({{kRow4, kCube}, {kRow4 + 2, kCoin}}), "Test play needs the goal on the board"},
+        {CodeWith({{kRow4, kWall}}), "Test play needs a cube"},
+        {CodeWith({{kRow4 + 2, kGoal}}), "Test play needs a cube"},
+        {CodeWith({{kRow4, kCube}, {kRow4 + 2, kCoin}}), "Test play needs a goal"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
