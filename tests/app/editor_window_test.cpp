@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kFrameLimit = 600;
 // Row 4 of the board: column c is slot 48 + c.
 constexpr int kRow4 = 48;
 
