@@ -1,17 +1,17 @@
 #include "editor/conditions_report.h"
 
-#include "editor/edited_board.h"
+#include "board/slot_board.h"
+#include "common/level_code.h"
 #include "platform/core/background_work.h"
-#include "platform/host/host.h"
 
 namespace glissade {
 
-void ConditionsReport::OnEnable() {
-    if (slots_.empty()) slots_ = EditedBoardSlots();
+std::string ConditionsReport::BoardCode() const {
+    return board ? board->Contents().LevelCode() : LevelBoard{}.LevelCode();
 }
 
 void ConditionsReport::Update() {
-    const std::string code = EditedBoardCode(slots_);
+    const std::string code = BoardCode();
     CollectVerdict();
     if (code != seen_) {
         // Painting changes the board frame after frame: wait until it rests.

@@ -1,18 +1,15 @@
 #include "editor/one_way_pass_looks.h"
 
 #include "board/ground_slot.h"
-#include "editor/edited_board.h"
+#include "board/slot_board.h"
 #include "play/portal.h"
 #include "play/solver/board_model.h"
 
 namespace glissade {
 
-void OneWayPassLooks::Start() {
-    slots_ = EditedBoardSlots();
-}
-
 void OneWayPassLooks::LateUpdate() {
-    std::string code = EditedBoardCode(slots_);
+    if (!board) return;
+    std::string code = board->Contents().LevelCode();
     if (code == shown_) return;
     ShowPasses(code);
     shown_ = std::move(code);
@@ -20,14 +17,14 @@ void OneWayPassLooks::LateUpdate() {
 
 // The solver's board closes the passes exactly as play does when the level starts.
 void OneWayPassLooks::ShowPasses(const std::string& code) {
-    const auto board = BoardModel::FromLevelCode(code);
-    if (!board) return;
-    for (GroundSlot* slot : slots_) {
-        if (slot->holdingIndex != static_cast<int>(BlockKind::oneDirectionPass)) continue;
+    const auto model = BoardModel::FromLevelCode(code);
+    if (!model) return;
+    for (const engine::Ref<GroundSlot>& slot : board->slots) {
+        if (!slot || slot->holdingIndex != static_cast<int>(BlockKind::oneDirectionPass)) continue;
         engine::GameObject* block = slot->holding.get();
         Portal* pass = block ? block->GetComponent<Portal>() : nullptr;
         if (!pass || !pass->activeMesh || !pass->inactiveMesh) continue;
-        const bool closed = board->cell(slot->index).role == CellRole::solid;
+        const bool closed = model->cell(slot->index).role == CellRole::solid;
         pass->activeMesh->SetActive(!closed);
         pass->inactiveMesh->SetActive(closed);
     }

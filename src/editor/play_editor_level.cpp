@@ -10,11 +10,11 @@ namespace glissade {
 
 namespace {
 
-const char* TestPlayRefusal() {
-    if (RaycastSpawn::SlotsHolding(static_cast<int>(BlockKind::player)) == 0) {
+const char* TestPlayRefusal(const RaycastSpawn& tool) {
+    if (tool.SlotsHolding(static_cast<int>(BlockKind::player)) == 0) {
         return "Test play needs a cube";
     }
-    if (RaycastSpawn::SlotsHolding(static_cast<int>(BlockKind::goal)) == 0) {
+    if (tool.SlotsHolding(static_cast<int>(BlockKind::goal)) == 0) {
         return "Test play needs a goal";
     }
     return nullptr;
@@ -23,8 +23,8 @@ const char* TestPlayRefusal() {
 }  // namespace
 
 void PlayEditorLevel::PlayEditorLevelFunction() {
-    if (const char* refusal = TestPlayRefusal()) {
-        if (pointerTool) pointerTool->ShowMessage(refusal);
+    if (const char* refusal = pointerTool ? TestPlayRefusal(*pointerTool) : nullptr) {
+        pointerTool->ShowMessage(refusal);
         return;
     }
     SlotCallbacks::Call();

@@ -9,6 +9,7 @@
 namespace glissade {
 
 class BlockHolder;
+class SlotBoard;
 class GroundSlot;
 
 }  // namespace glissade
@@ -30,6 +31,8 @@ public:
     // Arms the rotate tool; rotating uses it up, a release or a wheel turn re-arms it.
     bool oneClick = true;
     BlockHolder* holder = nullptr;
+    // The board whose slots it edits, set with the scene.
+    SlotBoard* board = nullptr;
     // The physics layers the pointer ray tests: those of the slots' pointer targets, so that
     // blocks and their trigger volumes never hide the slot under the pointer.
     std::uint32_t pointerLayers = engine::kAllLayers;
@@ -51,7 +54,7 @@ public:
     void Rotate();
 
     // How many slots of the board hold this block kind.
-    static int SlotsHolding(int kind);
+    int SlotsHolding(int kind) const;
     // Shows the message frame with the text: why an edit or a test play was refused.
     void ShowMessage(const char* text);
 

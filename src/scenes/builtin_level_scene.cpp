@@ -30,7 +30,7 @@ void BuildBuiltinLevelScene(const BuiltinLevel& level) {
         AddBlockIntroduction(victoryPanel.transform().parent()->gameObject(), level.introduction);
     }
     if (level.showsCoinHints) {
-        auto* gm = engine::FindObject("GameManager")->GetComponent<GameManager>();
+        auto* gm = engine::FindObjectOfType<GameManager>();
         AddCoinHints(victoryPanel.transform().parent()->gameObject(), *gm);
     }
 }

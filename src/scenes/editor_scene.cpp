@@ -129,8 +129,9 @@ void AddEditorScreen(RaycastSpawn& spawn) {
 void BuildEditorScene() {
     BuildBoardScene({});
     AddEditorCamera();
-    engine::CreateObject("OneWayPassLooks").AddComponent<OneWayPassLooks>();
-    AddEditorScreen(*engine::FindObjectOfType<RaycastSpawn>());
+    auto& spawn = *engine::FindObjectOfType<RaycastSpawn>();
+    engine::CreateObject("OneWayPassLooks").AddComponent<OneWayPassLooks>().board = spawn.board;
+    AddEditorScreen(spawn);
 }
 
 }  // namespace glissade

@@ -54,7 +54,7 @@ engine::GameObject& BuildLevelSurroundings() {
     BuildBoardCamera();
     BuildBoardVolume();
     engine::GameObject& victoryPanel = BuildLevelScreen();
-    auto& gm = *engine::FindObject("GameManager")->GetComponent<GameManager>();
+    auto& gm = *engine::FindObjectOfType<GameManager>();
     gm.victoryPanel = &victoryPanel;
     AddLockedGoalNotice(victoryPanel.transform().parent()->gameObject(), gm);
     BuildPauseMenu();
