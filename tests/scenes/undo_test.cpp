@@ -170,6 +170,23 @@ TEST_F(UndoTest, NothingIsTakenBackWhileTheCubeSlides) {
     EXPECT_EQ(History().swipes(), 2);
 }
 
+// A press on Undo or Hint that slips past the swipe distance belongs to the button.
+TEST_F(UndoTest, ADragThatStartsOnAButtonSendsNoSwipe) {
+    UseLevels({{"############", "#P.........#", "############", "", "", "#G.ooooo...#"}});
+    Play(4);
+    const int start = CubeSlot();
+    for (const char* button : {"UndoButton", "HintButton"}) {
+        SCOPED_TRACE(button);
+        const auto* rect = Find(button).GetComponent<engine::RectTransform>();
+        driver_.Drag(engine::ScreenRectOf(*rect).centre(), SwipeDrag(Direction::right), 1, kFrame);
+        driver_.Frames(10, kFrame);
+        EXPECT_EQ(CubeSlot(), start);
+        EXPECT_EQ(History().swipes(), 0);
+    }
+    Swipe(Direction::right);
+    EXPECT_EQ(History().swipes(), 1) << "a drag on the board still swipes";
+}
+
 // A slide off the open right edge: Undo while the cube dissolves puts it back in the
 // player's hands, and the level does not start over.
 TEST_F(UndoTest, AFallIsTakenBackInsteadOfStartingOver) {
