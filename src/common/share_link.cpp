@@ -40,6 +40,20 @@ ShareLink ReadShareLink(std::string_view fragment) {
     return {.levelCode = std::string(code)};
 }
 
+ShareLink ReadLevelText(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (const std::size_t fragment = text.find("#level="); fragment != std::string_view::npos)
+        return ReadShareLink(text.substr(fragment));
+    if (!IsDecimalDigit(text.front())) return {};
+    if (const auto problem = FindLevelCodeProblem(text)) {
+        return {.problem = "This level code cannot be played: " + *problem};
+    }
+    return {.levelCode = std::string(text)};
+}
+
 std::string ShareLinkFor(std::string_view pageAddress, std::string_view levelCode) {
     return std::string(PageOf(pageAddress)) + "#" + std::string(kLevelKey) + std::string(levelCode);
 }

@@ -21,6 +21,11 @@ struct ShareLink {
 // asks for nothing; a link with a bad code or date says what is wrong with it.
 ShareLink ReadShareLink(std::string_view fragment);
 
+// Reads what a player pastes or passes on the command line: a share link (anything with a
+// "#level=" fragment) or a bare level code, with blanks around it ignored. Any other text asks
+// for nothing; a bad code says what is wrong with it.
+ShareLink ReadLevelText(std::string_view text);
+
 // The address that opens the level: the page's address without its fragment, then
 // "#level=" and the code.
 std::string ShareLinkFor(std::string_view pageAddress, std::string_view levelCode);

@@ -20,8 +20,17 @@ public:
 
     void OnTriggerExit(engine::Collider& other) override;
 
+    // Whether a cube has slid off and the level is about to start over.
+    bool falling() const { return static_cast<bool>(fallen_); }
+    // Takes the fall back, for an undo: no restart, the cube whole and in the player's hands
+    // again where it is; the undo then puts it back where it rested.
+    void TakeBackFall();
+
     engine::Task Restart();
     engine::Task Destruct(engine::Ref<engine::GameObject> player);
+
+private:
+    engine::Ref<engine::GameObject> fallen_;
 };
 
 }  // namespace glissade
