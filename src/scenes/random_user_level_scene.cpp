@@ -1,12 +1,14 @@
 #include "scenes/random_user_level_scene.h"
 
 #include "art/sprite_names.h"
+#include "common/pref_keys.h"
 #include "common/scene_ids.h"
 #include "menus/menu_victory_buttons.h"
 #include "platform/core/scene_manager.h"
 #include "platform/host/host.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
+#include "play/win_booking.h"
 #include "scenes/level_screen_ui.h"
 #include "scenes/no_shared_level_ui.h"
 #include "scenes/play_scene.h"
@@ -67,13 +69,15 @@ void AddSkipButton(engine::GameObject& canvas) {
 }  // namespace
 
 void BuildRandomUserLevelScene() {
-    BuildDroppingPlayScene();
+    BuildDroppingPlayScene(WinMode::community);
     // The buttons play through the queue, whatever scene the game started in.
     CreateLevelQueueObject();
     auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
+    // The start button, the queue or a link has stored the level to be played.
+    manager->winBooking->levelCode = engine::Prefs().GetString(prefkeys::kRandomSeed);
     if (manager->victoryPanel) {
         AddContinueButtons(*manager->victoryPanel);
-        AddCoinsWon(*manager->victoryPanel);
+        AddCoinsWon(*manager->victoryPanel, *manager->winBooking);
     }
     engine::GameObject& canvas = engine::CreateCanvas("SessionCanvas", kSessionCanvasOrder);
     AddStreakLabel(canvas);
