@@ -136,6 +136,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (!store->Initialize(result.failure, result.reason)) return result;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db, static_cast<int>(options.writeWait.count()));
     result.store = std::move(store);
     return result;
 }
@@ -327,6 +328,10 @@ void SqlitePreferenceStore::EndBatch() {
     if (hasUnsavedChanges()) SaveUnsaved();
 }
 
+void SqlitePreferenceStore::RetryUnsaved() {
+    if (batchDepth_ == 0 && !readOnly_ && upsert_ && hasUnsavedChanges()) SaveUnsaved();
+}
+
 void SqlitePreferenceStore::Save(std::string_view key) {
     if (batchDepth_ > 0) {
         unsavedKeys_.emplace(key);
@@ -411,8 +416,7 @@ void SqlitePreferenceStore::ReportFailure(std::string_view change, std::string_v
     if (failing_) return;  // one line per run of failures, not one per frame
     failing_ = true;
     DebugLog("preference store: could not " + std::string(change) + " " + path_.string() + " (" +
-             std::string(error) +
-             "); the change is kept in memory and will be saved with a later change");
+             std::string(error) + "); the change is kept in memory and saving is tried again");
 }
 
 void SqlitePreferenceStore::ReportSuccess() {

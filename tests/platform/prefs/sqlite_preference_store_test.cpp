@@ -14,6 +14,8 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/prefs/open_preference_store.h"
 #include "platform/prefs/prefs_test_support.h"
 
@@ -197,6 +199,30 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteLogsOneLineKeepsTheValueAndIsSaved
     EXPECT_EQ(store->GetString("name"), "ada");
     EXPECT_FALSE(store->HasKey("saved"));
     EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+}
+
+// A store held by another program: the game writes in every frame and goes on at once; once
+// the file is free again, the host's retry saves the kept change with no further change.
+TEST_F(SqlitePreferenceStoreTest, FramesWithTheStoreHeldByAnotherConnectionGoOnAndSaveLater) {
+    auto opened = SqlitePreferenceStore::Open(file_);
+    ASSERT_TRUE(opened.store) << opened.reason;
+    SqlitePreferenceStore* store = opened.store.get();
+    Host host(HostOptions{.prefs = std::move(opened.store)});
+    HeadlessDriver driver(host);
+    LockedDatabase lock(file_);
+    for (int frame = 0; frame < 30; ++frame) {
+        host.prefs().SetInt("coins", frame);
+        driver.Frame();
+    }
+    EXPECT_TRUE(store->savingFails());
+    EXPECT_EQ(host.prefs().GetInt("coins"), 29);
+    lock.Release();
+    driver.RunFor(1.1f);
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_FALSE(store->savingFails());
+    RawDatabase raw(file_);
+    EXPECT_EQ(raw.Query("SELECT value FROM prefs WHERE key = 'coins'"),
+              std::vector<std::string>{"29"});
 }
 
 TEST_F(SqlitePreferenceStoreTest, AFailedDeleteAllIsSavedLater) {
