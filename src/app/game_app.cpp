@@ -99,6 +99,7 @@ bool GameApp::Start() {
     if (!host_->scenes().Load(options_.scene)) return false;
     host_->LoadSceneNow(options_.scene);
     if (prefs.heldByAnotherCopy) ShowSharedStoreNotice();
+    AddSavingNotice();
     host_->SetDrawHook([this] { DrawHook(); });
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;

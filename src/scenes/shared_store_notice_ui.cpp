@@ -1,6 +1,7 @@
 #include "scenes/shared_store_notice_ui.h"
 
 #include "art/sprite_names.h"
+#include "menus/saving_notice.h"
 #include "menus/self_hiding_panel.h"
 #include "platform/core/world.h"
 #include "scenes/ui_parts.h"
@@ -21,6 +22,21 @@ public:
 };
 
 }  // namespace
+
+void AddSavingNotice() {
+    engine::GameObject& canvas = engine::CreateCanvas("SavingNoticeCanvas", kNoticeOrder);
+    engine::DontDestroyOnLoad(canvas);
+    engine::GameObject& panel = AddImageElement(
+        canvas, "SavingNotice", Anchored({0.5f, 0.0f}, {0.0f, 40.0f}, {500.0f, 96.0f}),
+        sprites::kPanel, kPanelColor);
+    panel.GetComponent<engine::Image>()->raycastTarget = false;
+    AddLabel(
+        panel, "Text", engine::FillParent(),
+        "Cannot save: the disk is full or read-only. Progress is kept and saved when it can be",
+        22.0f, kTextColor);
+    panel.SetActive(false);
+    canvas.AddComponent<SavingNotice>().panel = &panel;
+}
 
 void ShowSharedStoreNotice() {
     engine::GameObject& canvas = engine::CreateCanvas("SharedStoreNoticeCanvas", kNoticeOrder);

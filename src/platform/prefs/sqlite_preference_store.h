@@ -25,7 +25,8 @@ struct SqliteStoreOptions {
     // retried later.
     std::chrono::milliseconds writeWait{0};
     // Only reads the saved values (for TakeValues()); nothing is written to the file, not even
-    // its journal mode, and a missing file is not made.
+    // its journal mode, and a missing file is not made. A file whose folder cannot be written
+    // is read as it stands.
     bool readOnly = false;
 };
 
@@ -90,6 +91,10 @@ public:
 
 private:
     SqlitePreferenceStore(std::filesystem::path file, sqlite3* db, bool readOnly);
+
+    // Open() with the name SQLite is given: the path, or a URI of it.
+    static OpenResult OpenAs(const std::filesystem::path& file, const std::string& name,
+                             const SqliteStoreOptions& options);
 
     // The steps of Open() once the connection exists; fills failure and reason on failure.
     bool Initialize(OpenFailure& failure, std::string& reason);

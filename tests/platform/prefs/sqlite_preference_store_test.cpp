@@ -22,6 +22,7 @@
 namespace engine {
 namespace {
 
+using engine::testing::InChild;
 using engine::testing::RawDatabase;
 using engine::testing::TempDir;
 using namespace std::chrono_literals;
@@ -251,34 +252,6 @@ TEST_F(SqlitePreferenceStoreTest, ClosingWithChangesThatCannotBeSavedSaysSo) {
     store.reset();
     ASSERT_EQ(log_.lines().size(), 2u);
     EXPECT_NE(log_.lines()[1].find("they are lost"), std::string::npos) << log_.lines()[1];
-}
-
-// Runs body in a child process; returns what it returned ("" for success) or how it died.
-std::string InChild(const std::function<std::string()>& body) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child < 0) return "no fork";
-    if (child == 0) {
-        close(pipeFds[0]);
-        const std::string result = body();
-        const bool sent =
-            write(pipeFds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
-        _exit(sent ? 0 : 1);
-    }
-    close(pipeFds[1]);
-    std::string result;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        result.append(buffer, n);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "the child died (status " + std::to_string(status) + "): " + result;
-    }
-    return result;
 }
 
 // A full disk, as near as a test gets to one: the child may not grow any file (RLIMIT_FSIZE),
