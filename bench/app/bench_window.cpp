@@ -26,8 +26,8 @@
 #include "app/game_app.h"
 #include "art/mesh_names.h"
 #include "common/scene_ids.h"
-#include "platform/render/particle_effect.h"
 #include "peak_memory.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/screen.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/block_kind.h"
-#include "peak_memory.h"
 #include "common/level_code.h"
+#include "peak_memory.h"
 #include "platform/host/host.h"
 #include "scenes/game_scene_table.h"
 
