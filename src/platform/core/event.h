@@ -9,8 +9,9 @@
 namespace engine {
 
 // A static event: subscribers are called synchronously in subscription order. Every
-// subscription is tied to its owner and dropped once the owner is destroyed, raised or not, so
-// a long run of scenes keeps no handlers of their dead objects. Subscriptions made during a
+// subscription is tied to its owner and dropped once the owner is destroyed, raised or not (at
+// the latest when as many owners have gone as are left), so a long run of scenes keeps no
+// handlers of their dead objects. Subscriptions made during a
 // raise are first called by the next raise.
 template <class... Args>
 class Event {
@@ -80,13 +81,21 @@ private:
     struct Subscribers : LifetimeListener {
         std::deque<Entry> entries;
         int raising = 0;
+        // Owners ended since the last compaction.
+        std::size_t ended = 0;
 
-        void OwnerEnded() override { Compact(); }
+        // The dead are swept once they are as many as the living: a scene's hundreds of
+        // subscribers going at once cost one pass each time half of them have gone, not one
+        // pass each.
+        void OwnerEnded() override {
+            if (++ended * 2 >= entries.size()) Compact();
+        }
 
         // Entries are only erased outside a raise, so a running handler is never moved.
         void Compact() {
             if (raising > 0) return;
             std::erase_if(entries, [](const Entry& e) { return e.removed || e.life.expired(); });
+            ended = 0;
         }
     };
 
