@@ -19,8 +19,7 @@ namespace glissade {
 void BuildBuiltinLevelScene(const BuiltinLevel& level) {
     // Laid out from the scene's own code: a stored "Seed" must not replace the level.
     BuildBoardScene({.slotColliders = false, .decodeOnStart = false, .winMode = WinMode::builtIn});
-    WinBooking& booking =
-        *engine::FindObject("GameManager")->GetComponent<GameManager>()->winBooking;
+    WinBooking& booking = *engine::FindObjectOfType<GameManager>()->winBooking;
     booking.sceneIndex = kFirstBuiltInLevel + level.number - 1;
     booking.levelNumber = level.number;
     booking.par = level.par;
@@ -33,7 +32,7 @@ void BuildBuiltinLevelScene(const BuiltinLevel& level) {
     AddCoinsWon(victoryPanel, booking);
     AddLevelAids(level, victoryPanel);
     if (level.showsCoinHints) {
-        auto* gm = engine::FindObject("GameManager")->GetComponent<GameManager>();
+        auto* gm = engine::FindObjectOfType<GameManager>();
         AddCoinHints(victoryPanel.transform().parent()->gameObject(), *gm);
     }
 }

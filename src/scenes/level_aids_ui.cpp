@@ -121,8 +121,7 @@ void AddVictoryStars(engine::GameObject& victoryPanel, const WinBooking& booking
 void AddLevelAids(const BuiltinLevel& level, engine::GameObject& victoryPanel) {
     engine::GameObject& canvas = victoryPanel.transform().parent()->gameObject();
     auto& history = engine::CreateObject("SwipeHistory").AddComponent<SwipeHistory>();
-    WinBooking& booking =
-        *engine::FindObject("GameManager")->GetComponent<GameManager>()->winBooking;
+    WinBooking& booking = *engine::FindObjectOfType<GameManager>()->winBooking;
     booking.swipes = [&history] { return history.swipes(); };
     AddCounter(canvas, history, level.par);
     AddHint(canvas, history, level);

@@ -72,7 +72,7 @@ void BuildRandomUserLevelScene() {
     BuildDroppingPlayScene(WinMode::community);
     // The buttons play through the queue, whatever scene the game started in.
     CreateLevelQueueObject();
-    auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
+    auto* manager = engine::FindObjectOfType<GameManager>();
     // The start button, the queue or a link has stored the level to be played.
     manager->winBooking->levelCode = engine::Prefs().GetString(prefkeys::kRandomSeed);
     if (manager->victoryPanel) {
