@@ -114,7 +114,8 @@ void SceneRenderer::Collect(const Camera& camera) {
         if (!mesh) continue;
         const Material* material = renderer->sharedMaterial().get();
         const glm::mat4& model = object.transform().localToWorld();
-        const auto [look, first] = batchIndex_.try_emplace({material, mesh}, batchCount_, 0);
+        const auto [look, first] =
+            batchIndex_.try_emplace({material, mesh}, LookBatches{batchCount_, 0});
         if (!first && !DrawnAlone(*material)) {
             batches_[look->second.first].models.push_back(model);
             continue;
