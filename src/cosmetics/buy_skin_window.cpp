@@ -98,6 +98,7 @@ void BuySkinWindow::Yes() {
         SetCoinsInWallet(wallet - cost);
         engine::Prefs().SetInt(prefsKey, 1);
         if (isTrail) WearBoughtTrail();
+        if (wearBought) wearBought();
     }
     if (sendArrow) SendArrow();
     Close();
@@ -150,6 +151,7 @@ void BuySkinWindow::WearBoughtTrail() {
 void BuySkinWindow::Close() {
     sendArrow = false;
     isTrail = false;
+    wearBought = nullptr;
     HideTrailPreview();
     gameObject().SetActive(false);
 }

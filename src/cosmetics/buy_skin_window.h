@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     TrailShopPreview* trailPreview = nullptr;
     engine::GameObject* underlay = nullptr;
     int trailIndex = 0;
+    // Puts on what is offered, once it is bought: set by the offer's button, dropped on close.
+    std::function<void()> wearBought;
 
     void OnEnable() override;
     void OnDisable() override;

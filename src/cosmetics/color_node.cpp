@@ -43,9 +43,11 @@ void ColorNode::Update() {
 void ColorNode::SelectColor() {
     if (!Owned()) {
         buySkinWindow->SetActive(true);
-        buySkinWindow->GetComponent<BuySkinWindow>()->InstantiateColor(
-            customColor.name, customColor.price, customColor.color,
-            engine::Input().mousePosition());
+        auto* window = buySkinWindow->GetComponent<BuySkinWindow>();
+        window->InstantiateColor(customColor.name, customColor.price, customColor.color,
+                                 engine::Input().mousePosition());
+        if (!ClashesWithOtherBlockColor())
+            window->wearBought = [this] { handler->SetColor(customColor.color); };
         return;
     }
     if (ClashesWithOtherBlockColor()) {

@@ -106,6 +106,17 @@ TEST_F(ColorPickerTest, AnUnownedColourOpensAColourOfferAtThePointer) {
     EXPECT_TRUE(Window().sendArrow);
 }
 
+// What is bought is worn: the colour goes on the chosen area as the purchase is made.
+TEST_F(ColorPickerTest, ABoughtColourColoursTheChosenArea) {
+    host_.prefs().SetInt("CoinWallet", 20);
+    Choose(5);
+    Click(Cell("0-3").gameObject());
+    Window().Yes();
+    EXPECT_EQ(host_.prefs().GetInt("0-3", 0), 1);
+    EXPECT_EQ(Palette().groundMain, kRed);
+    EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color7"), kRed);
+}
+
 // Colours owned when the picker is built gather behind the free cells; one bought while it
 // shows stays under the finger, so tapping the same spot again applies it.
 TEST_F(ColorPickerTest, OwnedColoursGatherBehindTheFreeCellsWhenThePickerIsBuilt) {
