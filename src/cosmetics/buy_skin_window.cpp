@@ -114,6 +114,7 @@ void BuySkinWindow::HideTrailPreview() {
 
 engine::Task BuySkinWindow::ErrorDisplay() {
     if (!hiddenQuestion_) hiddenQuestion_ = label->text;
+    ShowAnswers(false);
     label->color = errorColor;
     label->text = "Not enough Coins!";
     co_await engine::WaitForSeconds{kErrorShownFor};
@@ -122,9 +123,15 @@ engine::Task BuySkinWindow::ErrorDisplay() {
 
 void BuySkinWindow::EndErrorDisplay() {
     if (!hiddenQuestion_) return;
+    ShowAnswers(true);
     label->color = kQuestionColor;
     label->text = *hiddenQuestion_;
     hiddenQuestion_.reset();
+}
+
+void BuySkinWindow::ShowAnswers(bool shown) {
+    for (engine::GameObject* answer : answers)
+        answer->SetActive(shown);
 }
 
 // The arrow rises from the tapped colour; UI positions are canvas units from the bottom-left.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -38,6 +39,8 @@ public:
     engine::GameObject* trailBG = nullptr;
     TrailShopPreview* trailPreview = nullptr;
     engine::GameObject* underlay = nullptr;
+    // The Yes and No buttons, out of the way while "Not enough Coins!" answers the press.
+    std::vector<engine::GameObject*> answers;
     int trailIndex = 0;
     // Puts on what is offered, once it is bought: set by the offer's button, dropped on close.
     std::function<void()> wearBought;
@@ -59,6 +62,7 @@ public:
     engine::Task ErrorDisplay();
 
 private:
+    void ShowAnswers(bool shown);
     void SendArrow();
     void WearBoughtTrail();
     void Close();

@@ -39,12 +39,14 @@ void BuildArrow(engine::GameObject& root) {
     arrow.blackArrow->raycastTarget = arrow.whiteArrow->raycastTarget = false;
 }
 
-void AddAnswer(engine::GameObject& window, const char* name, float x, const char* text,
-               engine::Color color, std::function<void()> onClick) {
+engine::GameObject& AddAnswer(engine::GameObject& window, const char* name, float x,
+                              const char* text, engine::Color color,
+                              std::function<void()> onClick) {
     engine::GameObject& button =
         AddButton(window, name, Anchored({0.5f, 0.0f}, {x, 24.0f}, {150.0f, 64.0f}), sprites::kPill,
                   color, std::move(onClick));
     AddLabel(button, "Label", engine::FillParent(), text, 30.0f, kWhite);
+    return button;
 }
 
 // The ring inside which the offered trail plays; the trail panel places it.
@@ -66,8 +68,8 @@ BuySkinWindow& AddWindow(engine::GameObject& canvas, engine::GameObject& window,
     buy.canvas = &canvas;
     buy.trailBG = &AddTrailBackdrop(window);
     buy.underlay = &underlay;
-    AddAnswer(window, "YesButton", -90.0f, "Yes", kYesColor, [&buy] { buy.Yes(); });
-    AddAnswer(window, "NoButton", 90.0f, "No", kNoColor, [&buy] { buy.No(); });
+    buy.answers = {&AddAnswer(window, "YesButton", -90.0f, "Yes", kYesColor, [&buy] { buy.Yes(); }),
+                   &AddAnswer(window, "NoButton", 90.0f, "No", kNoColor, [&buy] { buy.No(); })};
     return buy;
 }
 

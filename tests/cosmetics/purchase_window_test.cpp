@@ -107,13 +107,19 @@ TEST_F(PurchaseWindowTest, TheRefusalShowsForOneAndAHalfSecondsThenTheQuestionRe
     BuySkinWindow& window = Open();
     window.Instantiate("Ocean Palette", 25, "Ocean");
     window.Yes();
+    const auto answersShown = [&] {
+        return window.answers.at(0)->activeSelf() && window.answers.at(1)->activeSelf();
+    };
     EXPECT_EQ(window.label->text, "Not enough Coins!");
     EXPECT_EQ(window.label->color, window.errorColor);
+    EXPECT_FALSE(window.answers.at(0)->activeSelf() || window.answers.at(1)->activeSelf())
+        << "the message takes the place of Yes and No";
     driver_.RunFor(1.4f);
     EXPECT_EQ(window.label->text, "Not enough Coins!");
     driver_.RunFor(0.2f);
     EXPECT_EQ(window.label->text, "Buy\nOcean\n for 25 coins?");
     EXPECT_EQ(window.label->color, kBlack);
+    EXPECT_TRUE(answersShown());
 }
 
 TEST_F(PurchaseWindowTest, ASecondRefusalKeepsTheQuestionToComeBack) {
