@@ -1,9 +1,5 @@
 #include "cosmetics/buy_skin_window.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "common/pref_keys.h"
 #include "cosmetics/arrow_up.h"
 #include "cosmetics/coin_wallet.h"
@@ -18,19 +14,6 @@ namespace {
 
 constexpr engine::Color kQuestionColor{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kErrorShownFor = 1.5f;
-
-// Rounded to the nearest of 0..255, halves to even.
-int ColorByte(float component) {
-    return std::clamp(static_cast<int>(std::nearbyint(component * 255.0f)), 0, 255);
-}
-
-// Six uppercase hexadecimal digits of the red, green and blue.
-std::string HexDigits(engine::Color color) {
-    char digits[7];
-    std::snprintf(digits, sizeof digits, "%02X%02X%02X", ColorByte(color.r), ColorByte(color.g),
-                  ColorByte(color.b));
-    return digits;
-}
 
 }  // namespace
 
@@ -50,6 +33,7 @@ void BuySkinWindow::Instantiate(const std::string& key, int price, const std::st
     prefsKey = key;
     cost = price;
     skinName = name;
+    ShowOfferedColour(false);
     label->color = kQuestionColor;
     label->text = "Buy\n" + name + "\n for " + std::to_string(price) + " coins?";
 }
@@ -62,8 +46,12 @@ void BuySkinWindow::InstantiateColor(const std::string& key, int price, engine::
     instantiatedColor = color;
     arrowSpawn = position;
     sendArrow = true;
-    label->text = "Buy\n<color=#" + HexDigits(color) + ">this color<color=#000000>\nfor " +
-                  std::to_string(price) + " coins?";
+    // The colour itself is shown in its swatch: written in it, a light grey on the white
+    // window could not be read.
+    ShowOfferedColour(true);
+    if (offeredColour) offeredColour->color = color;
+    label->color = kQuestionColor;
+    label->text = "Buy\nthis colour\nfor " + std::to_string(price) + " coins?";
 }
 
 // The trail's name as its button shows it: the name of its effect in the menu's holder.
@@ -77,6 +65,7 @@ std::string BuySkinWindow::TrailName(int index) const {
 void BuySkinWindow::InstantiateTrail(const std::string& suffix, int price, int index) {
     prefsKey = "TrailPurchased" + suffix;
     cost = price;
+    ShowOfferedColour(false);
     if (trailBG) trailBG->SetActive(true);
     if (trailPreview) trailPreview->Activate(index);
     label->text = "Buy " + TrailName(index) + "\nfor " + std::to_string(price) + " coins?";
@@ -127,6 +116,12 @@ void BuySkinWindow::EndErrorDisplay() {
     label->color = kQuestionColor;
     label->text = *hiddenQuestion_;
     hiddenQuestion_.reset();
+}
+
+void BuySkinWindow::ShowOfferedColour(bool shown) {
+    // The swatch sits in its frame: the two come and go together.
+    if (engine::Transform* frame = offeredColour ? offeredColour->transform().parent() : nullptr)
+        frame->gameObject().SetActive(shown);
 }
 
 void BuySkinWindow::ShowAnswers(bool shown) {

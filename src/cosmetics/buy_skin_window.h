@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/core/template.h"
 #include "platform/render/material.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace glissade {
@@ -41,6 +42,8 @@ public:
     engine::GameObject* underlay = nullptr;
     // The Yes and No buttons, out of the way while "Not enough Coins!" answers the press.
     std::vector<engine::GameObject*> answers;
+    // The swatch of the colour on offer, shown only for a colour.
+    engine::Image* offeredColour = nullptr;
     int trailIndex = 0;
     // Puts on what is offered, once it is bought: set by the offer's button, dropped on close.
     std::function<void()> wearBought;
@@ -63,6 +66,7 @@ public:
 
 private:
     void ShowAnswers(bool shown);
+    void ShowOfferedColour(bool shown);
     void SendArrow();
     void WearBoughtTrail();
     void Close();

@@ -22,6 +22,8 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kMessageColor{0.15f, 0.15f, 0.18f, 0.95f};
 constexpr engine::vec2 kArrowSize{40.0f, 40.0f};
+constexpr engine::vec2 kSwatchFrameSize{60.0f, 60.0f};
+constexpr engine::vec2 kSwatchSize{52.0f, 52.0f};
 // The outline is a little larger than the coloured arrow inside it.
 constexpr engine::vec2 kArrowOutlineSize{48.0f, 48.0f};
 
@@ -49,6 +51,20 @@ engine::GameObject& AddAnswer(engine::GameObject& window, const char* name, floa
     return button;
 }
 
+// A swatch right of the question, in a dark frame that shows a white or a light grey too.
+engine::Image& AddOfferedColour(engine::GameObject& window) {
+    engine::GameObject& frame =
+        AddImageElement(window, "OfferedColour",
+                        Anchored({0.5f, 0.5f}, {150.0f, 30.0f}, kSwatchFrameSize), "", kBlack);
+    frame.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& swatch = *AddImageElement(frame, "Swatch",
+                                    Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, kSwatchSize), "", kWhite)
+                        .GetComponent<engine::Image>();
+    swatch.raycastTarget = false;
+    frame.SetActive(false);
+    return swatch;
+}
+
 // The ring inside which the offered trail plays; the trail panel places it.
 engine::GameObject& AddTrailBackdrop(engine::GameObject& window) {
     engine::GameObject& backdrop =
@@ -68,6 +84,7 @@ BuySkinWindow& AddWindow(engine::GameObject& canvas, engine::GameObject& window,
     buy.canvas = &canvas;
     buy.trailBG = &AddTrailBackdrop(window);
     buy.underlay = &underlay;
+    buy.offeredColour = &AddOfferedColour(window);
     buy.answers = {&AddAnswer(window, "YesButton", -90.0f, "Yes", kYesColor, [&buy] { buy.Yes(); }),
                    &AddAnswer(window, "NoButton", 90.0f, "No", kNoColor, [&buy] { buy.No(); })};
     return buy;
