@@ -119,14 +119,21 @@ void BuySkinWindow::EndErrorDisplay() {
 }
 
 void BuySkinWindow::ShowOfferedColour(bool shown) {
-    // The swatch sits in its frame: the two come and go together.
+    colourOffer_ = shown;
+    ShowSwatch(shown);
+}
+
+// The swatch sits in its frame: the two come and go together.
+void BuySkinWindow::ShowSwatch(bool shown) {
     if (engine::Transform* frame = offeredColour ? offeredColour->transform().parent() : nullptr)
         frame->gameObject().SetActive(shown);
 }
 
+// The answers and the swatch step aside while the refusal takes their place.
 void BuySkinWindow::ShowAnswers(bool shown) {
     for (engine::GameObject* answer : answers)
         answer->SetActive(shown);
+    ShowSwatch(shown && colourOffer_);
 }
 
 // The arrow rises from the tapped colour; UI positions are canvas units from the bottom-left.

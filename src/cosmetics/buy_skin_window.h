@@ -67,6 +67,7 @@ public:
 private:
     void ShowAnswers(bool shown);
     void ShowOfferedColour(bool shown);
+    void ShowSwatch(bool shown);
     void SendArrow();
     void WearBoughtTrail();
     void Close();
@@ -75,6 +76,8 @@ private:
 
     // The question hidden by the not-enough-coins message while it shows.
     std::optional<std::string> hiddenQuestion_;
+    // The offer is a colour, whose swatch shows with the question.
+    bool colourOffer_ = false;
 };
 
 }  // namespace glissade

@@ -55,6 +55,10 @@ TEST_F(PurchaseWindowTest, AColourOfferAsksInBlackAndShowsTheColourInItsSwatch) 
         EXPECT_TRUE(swatchShown());
         EXPECT_EQ(window.offeredColour->color, colour);
     }
+    window.Yes();
+    EXPECT_FALSE(swatchShown()) << "the refusal takes its place";
+    driver_.RunFor(1.6f);
+    EXPECT_TRUE(swatchShown()) << "back with the question";
     window.Instantiate("Ocean Palette", 25, "Ocean");
     EXPECT_FALSE(swatchShown()) << "a palette offer";
     window.InstantiateTrail("3", 150, 3);
