@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cosmetics/area_handler.h"
 #include "cosmetics/color_node.h"
 #include "cosmetics/color_select_button.h"
@@ -48,6 +50,21 @@ TEST_F(ColorPickerTest, TheGridHoldsTheFreeCellsFirstThenTheGeneratedOnes) {
     EXPECT_EQ(Cell("0-3").colorImage->color, kRed);
     EXPECT_TRUE(Locked("0-3"));
     EXPECT_FALSE(Locked("White"));
+}
+
+// Every cell's lock stands out from the cell it locks, the darkest greys and black included.
+TEST_F(ColorPickerTest, EveryLockCanBeSeenOnItsCell) {
+    const auto brightness = [](engine::Color c) {
+        return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    };
+    for (engine::Transform* child : Picker().transform().children()) {
+        const auto* cell = child->gameObject().GetComponent<ColorNode>();
+        if (!cell || !cell->lockImage->gameObject().activeSelf()) continue;
+        EXPECT_GT(
+            std::abs(brightness(cell->lockImage->color) - brightness(cell->colorImage->color)),
+            0.3f)
+            << cell->customColor.name;
+    }
 }
 
 TEST_F(ColorPickerTest, AnOwnedColourColoursTheChosenAreaShowsItAndIsSaved) {
