@@ -1,15 +1,15 @@
 #include "card_service/card_service.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
 
-#include <chrono>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card_service/card_form.h"
 #include "card_service/card_http_server.h"
 #include "card_service/card_json.h"
 #include "card_service/http_caching.h"
+#include "card_service/list_query.h"
 #include "card_service/new_card_check.h"
 #include "card_service/random_id.h"
 
@@ -41,45 +41,34 @@ bool BringsCredentials(const httplib::Request& request) {
     return request.has_param("key") || request.has_param("token");
 }
 
+// The page is reached at the address the service listens on, by name too when that is this
+// machine's own.
+std::vector<std::string> OwnOrigins(const std::string& address, int port) {
+    const std::string at = ":" + std::to_string(port);
+    std::vector<std::string> origins{"http://" + address + at};
+    if (address == "127.0.0.1" || address == "::1") origins.push_back("http://localhost" + at);
+    return origins;
+}
+
 }  // namespace
 
 CardService::CardService(CardStore& store, ServiceCredentials credentials)
-    : store_(store), lists_(store), credentials_(std::move(credentials)) {}
-
-// The page's files, with the types browsers insist on for WebAssembly and the manifest.
-bool CardService::ServeFiles(const std::filesystem::path& folder) {
-    server_->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
-    server_->set_file_extension_and_mimetype_mapping("webmanifest", "application/manifest+json");
-    server_->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
-    // The service worker and the page must be asked for again, so that a new build is seen.
-    server_->set_file_request_handler([](const auto& request, auto& response) {
-        if (request.path == "/" || request.path.ends_with(".html") ||
-            request.path.ends_with("sw.js")) {
-            response.set_header("Cache-Control", "no-cache");
-        }
-    });
-    return server_->set_mount_point("/", folder.string());
-}
+    : store_(store),
+      lists_(store),
+      credentials_(std::move(credentials)),
+      passes_(store.OpenPasses()) {}
 
 CardService::~CardService() {
     Stop();
 }
 
 std::optional<int> CardService::Start(const CardServiceOptions& options) {
-    addressWrites_ = std::make_unique<WriteLimiter>(options.perAddress);
-    keyWrites_ = std::make_unique<WriteLimiter>(options.perKey);
+    addressWrites_ = store_.OpenWriteCounts("address", options.perAddress);
+    keyWrites_ = store_.OpenWriteCounts("key", options.perKey);
+    refusedWrites_ = store_.OpenWriteCounts("refused", options.perAddress);
     server_ = std::make_unique<CardHttpServer>(options.connections);
-    // The library's own options share the port with any other process of the user
-    // (SO_REUSEPORT); only a restart's lingering port may be reused here.
-    int listening = -1;
-    server_->set_socket_options([&listening](socket_t socket) {
-        const int yes = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listening = socket;
-    });
-    // Replies go out in several writes; without this each waits for the client's delayed ACK.
-    server_->set_tcp_nodelay(true);
-    if (options.webRoot && !ServeFiles(*options.webRoot)) return std::nullopt;
+    if (options.trustedProxy) server_->TrustProxy(*options.trustedProxy);
+    if (options.webRoot && !server_->ServeFiles(*options.webRoot)) return std::nullopt;
     if (options.webRoot || options.pageOrigin) ServePasses(options);
     server_->Post("/1/cards/?", [this](const auto& request, auto& response, const auto& content) {
         CreateCard(request, response, content);
@@ -88,29 +77,20 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
                  [this](const auto& request, auto& response) { ListCards(request, response); });
     server_->Put(std::string("/1/cards/") + kId,
                  [this](const auto& request, auto& response) { UpdateCard(request, response); });
-    const int port = options.port == 0 ? server_->bind_to_any_port(options.address)
-                     : server_->bind_to_port(options.address, options.port) ? options.port
-                                                                            : -1;
-    if (port < 0) {
+    const auto port = server_->Listen(options.address, options.port);
+    if (!port) {
         server_.reset();
         return std::nullopt;
     }
-    // The library listens with a backlog of 5; a burst of clients would overflow it and lose
-    // connections, so the queue is widened on the bound socket.
-    ::listen(listening, SOMAXCONN);
     address_ = options.address;
-    port_ = port;
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    port_ = *port;
+    ownOrigins_ = OwnOrigins(address_, port_);
     return port_;
 }
 
 void CardService::Stop() {
     if (!server_) return;
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_->CloseConnections();
+    server_->Stop();
     server_.reset();
 }
 
@@ -126,7 +106,7 @@ void CardService::ServePasses(const CardServiceOptions& options) {
                     [this](const auto& request, auto& response) { RevokePass(request, response); });
     if (!pageOrigin_) return;
     // A page elsewhere reads the replies only when they name its origin.
-    server_->set_post_routing_handler([this](const auto& request, auto& response) {
+    server_->AfterRouting([this](const auto& request, auto& response) {
         if (request.get_header_value("Origin") != *pageOrigin_) return;
         response.set_header("Access-Control-Allow-Origin", *pageOrigin_);
         response.set_header("Vary", "Origin");
@@ -134,19 +114,26 @@ void CardService::ServePasses(const CardServiceOptions& options) {
 }
 
 // Browsers send their page's origin with every POST; a request without one is not a page's.
+// The Host header is the client's to choose (a rebound name says anything), so the origin is
+// checked against what the service was told and where it listens only.
 bool CardService::FromOwnPage(const httplib::Request& request) const {
     if (!request.has_header("Origin")) return true;
     const std::string origin = request.get_header_value("Origin");
     if (pageOrigin_ && origin == *pageOrigin_) return true;
-    const auto host = origin.find("://");
-    return servesPage_ && host != std::string::npos &&
-           origin.substr(host + 3) == request.get_header_value("Host");
+    return servesPage_ && std::ranges::find(ownOrigins_, origin) != ownOrigins_.end();
+}
+
+bool CardService::RefusedOrigin(const httplib::Request& request,
+                                httplib::Response& response) const {
+    if (FromOwnPage(request)) return false;
+    Refuse(response, 403, "passes are for this service's page");
+    return true;
 }
 
 void CardService::MintPass(const httplib::Request& request, httplib::Response& response) {
-    if (!FromOwnPage(request)) return Refuse(response, 403, "passes are for this service's page");
+    if (RefusedOrigin(request, response)) return;
     if (!TakeWrite(request, response, false)) return;
-    const UploadPass pass = passes_.Mint();
+    const UploadPass pass = passes_->Mint();
     const nlohmann::json reply{{"key", pass.key},
                                {"token", pass.token},
                                {"uploadList", uploadList_},
@@ -157,7 +144,7 @@ void CardService::MintPass(const httplib::Request& request, httplib::Response& r
 
 void CardService::RevokePass(const httplib::Request& request, httplib::Response& response) {
     if (!Authorised(request)) return Refuse(response, 401, "unauthorized permission requested");
-    if (!passes_.Revoke(request.matches[1])) return Refuse(response, 404, "model not found");
+    if (!passes_->Revoke(request.matches[1])) return Refuse(response, 404, "model not found");
     response.set_content("{}", "application/json");
 }
 
@@ -167,7 +154,8 @@ bool CardService::Authorised(const httplib::Request& request) const {
 }
 
 bool CardService::BringsPass(const httplib::Request& request) const {
-    return passes_.Accepts(request.get_param_value("key"), request.get_param_value("token"));
+    return BringsCredentials(request) &&
+           passes_->Accepts(request.get_param_value("key"), request.get_param_value("token"));
 }
 
 bool CardService::BringsWrongCredentials(const httplib::Request& request) const {
@@ -190,13 +178,28 @@ bool CardService::TakeWrite(const httplib::Request& request, httplib::Response& 
     return false;
 }
 
+bool CardService::RefuseCredentials(const httplib::Request& request, httplib::Response& response) {
+    if (const auto wait = refusedWrites_->Take(request.remote_addr)) {
+        response.set_header("Retry-After", std::to_string(wait->count()));
+        Refuse(response, 429,
+               "too many refused writes from this address; try again in " +
+                   std::to_string(wait->count()) + " s");
+        return false;
+    }
+    Refuse(response, 401, "unauthorized card permission requested");
+    return false;
+}
+
 void CardService::CreateCard(const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& content) {
     const bool authorised = Authorised(request);
     const bool withPass = !authorised && BringsPass(request);
+    if (!authorised && !withPass) {
+        RefuseCredentials(request, response);
+        return;
+    }
+    if (withPass && RefusedOrigin(request, response)) return;
     if (!TakeWrite(request, response, authorised)) return;
-    if (!authorised && !withPass)
-        return Refuse(response, 401, "unauthorized card permission requested");
     const auto form = ReadCardForm(request, content);
     if (!form) return Refuse(response, 400, "the form could not be read");
     for (const auto& file : form->files) {
@@ -218,8 +221,20 @@ void CardService::CreateCard(const httplib::Request& request, httplib::Response&
 
 void CardService::ListCards(const httplib::Request& request, httplib::Response& response) {
     if (BringsWrongCredentials(request)) return Refuse(response, 401, "invalid key");
-    auto reply = lists_.Reply(request.matches[1]);
+    if (!Authorised(request) && BringsPass(request) && RefusedOrigin(request, response)) return;
+    const auto query = ParseListQuery(request.params);
+    if (const auto* problem = std::get_if<std::string>(&query))
+        return Refuse(response, 400, *problem);
+    ListRead read;
+    try {
+        read = lists_.Read(request.matches[1], std::get<ListQuery>(query));
+    } catch (const ListTooLong&) {
+        return Refuse(response, 400,
+                      "too many cards requested; read the list with limit and before");
+    }
+    auto& [reply, stale] = read;
     if (!reply) return Refuse(response, 404, "model not found");
+    if (stale) response.set_header("Warning", "110 - \"Response is Stale\"");
     const bool gzip = AcceptsGzip(request.get_header_value("Accept-Encoding"));
     response.set_header("ETag", gzip ? reply->gzipEtag : reply->etag);
     // An address that carries credentials must not be kept by a cache, a browser's included.
@@ -236,9 +251,11 @@ void CardService::ListCards(const httplib::Request& request, httplib::Response& 
 }
 
 void CardService::UpdateCard(const httplib::Request& request, httplib::Response& response) {
-    const bool authorised = Authorised(request);
-    if (!TakeWrite(request, response, authorised)) return;
-    if (!authorised) return Refuse(response, 401, "unauthorized card permission requested");
+    if (!Authorised(request)) {
+        RefuseCredentials(request, response);
+        return;
+    }
+    if (!TakeWrite(request, response, true)) return;
     const std::string closed = request.get_param_value("closed");
     if (closed != "true" && closed != "false")
         return Refuse(response, 400, "invalid value for closed");

@@ -27,6 +27,8 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS open_cards ON cards(list_id, closed, pos);"
     // The top and bottom of a list, which every new card looks up.
     "CREATE INDEX IF NOT EXISTS cards_by_position ON cards(list_id, pos);"
+    // Paged reads walk a list by creation, which the identifiers sort by.
+    "CREATE INDEX IF NOT EXISTS cards_by_creation ON cards(list_id, closed, id);"
     "CREATE TABLE IF NOT EXISTS attachments("
     "  id INTEGER PRIMARY KEY,"
     "  card_id TEXT NOT NULL REFERENCES cards(id),"
@@ -84,10 +86,10 @@ SqliteCardStore::~SqliteCardStore() {
 
 void SqliteCardStore::Execute(const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         const std::string why = error ? error : "unknown error";
         sqlite3_free(error);
-        throw std::runtime_error("card store: " + why);
+        ThrowStoreError(db_, rc, why);
     }
 }
 
@@ -150,7 +152,8 @@ StoredCard SqliteCardStore::Create(const NewCard& card) {
         Execute("COMMIT");
         return stored;
     } catch (...) {
-        Execute("ROLLBACK");
+        // SQLite ends the transaction itself on some failures (a full disk among them).
+        if (!sqlite3_get_autocommit(db_)) Execute("ROLLBACK");
         throw;
     }
 }
@@ -160,6 +163,19 @@ std::vector<StoredCard> SqliteCardStore::OpenCards(const std::string& listId) {
     SqliteStatement query(
         db_, (std::string(kCardColumns) + "WHERE list_id = ? AND closed = 0 ORDER BY pos").c_str());
     query.Bind(1, listId);
+    std::vector<StoredCard> cards;
+    while (query.Step())
+        cards.push_back(ReadCard(query));
+    return cards;
+}
+
+std::vector<StoredCard> SqliteCardStore::OpenCardsPage(const std::string& listId,
+                                                       const CardPage& page) {
+    // "$1" to "$4" are named parameters here, numbered 1 to 4 in the order they appear.
+    const std::string sql = CardPageSql(kCardColumns, page);
+    std::lock_guard lock(mutex_);
+    SqliteStatement query(db_, sql.c_str());
+    query.Bind(1, listId).Bind(2, page.before).Bind(3, page.since).BindInt(4, page.limit);
     std::vector<StoredCard> cards;
     while (query.Step())
         cards.push_back(ReadCard(query));

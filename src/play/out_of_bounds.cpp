@@ -18,6 +18,7 @@ constexpr float kDissolveStep = 0.05f;
 void OutOfBounds::OnTriggerExit(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     PlayEffect("fall");
+    cubeFell.Raise();
     StartTask(Restart());
     StartTask(Destruct(other.gameObject()));
 }

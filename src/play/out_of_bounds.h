@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -11,6 +12,9 @@ namespace glissade {
 // is, dissolves, and the level starts over two seconds later.
 class OutOfBounds : public engine::Behaviour {
 public:
+    // Raised when the cube leaves the board.
+    static inline engine::Event<> cubeFell;
+
     engine::vec2 direction{0.0f};
     float destructionAmount = 0.0f;
 

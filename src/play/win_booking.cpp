@@ -22,8 +22,10 @@ constexpr std::array kRules{
     WinRules{"test play", true, false, WinPay::nothing, false},
     WinRules{"community", true, false, WinPay::oncePerLevelCode, false},
     WinRules{"link", true, false, WinPay::oncePerLevelCode, false},
+    WinRules{"daily", true, false, WinPay::nothing, true},
+    WinRules{"endless", true, false, WinPay::nothing, true},
 };
-static_assert(kRules.size() == static_cast<std::size_t>(WinMode::link) + 1,
+static_assert(kRules.size() == static_cast<std::size_t>(WinMode::endless) + 1,
               "every mode has its rules");
 
 constexpr std::string_view kWonLevelPrefix = "WonLevel";
@@ -80,10 +82,11 @@ void WinBooking::Book() {
 
 void WinBooking::RateStars() {
     bestBefore_ = levelNumber > 0 ? engine::Prefs().GetInt(StarsKey(levelNumber), 0) : 0;
-    if (!swipes || par <= 0 || levelNumber <= 0) return;
+    if (!swipes || par <= 0) return;
     swipesTaken_ = swipes();
     stars_ = StarsForSwipes(swipesTaken_, par);
-    if (stars_ > bestBefore_) engine::Prefs().SetInt(StarsKey(levelNumber), stars_);
+    if (levelNumber > 0 && stars_ > bestBefore_)
+        engine::Prefs().SetInt(StarsKey(levelNumber), stars_);
 }
 
 // Read before the win is written: whether this very level had been won already.

@@ -10,10 +10,11 @@ namespace glissade {
 
 // The ways a level is played, each booking its wins by its own rules (WinRulesOf). A new way
 // to play adds a mode here and its row of rules.
-enum class WinMode { editor, builtIn, testPlay, community, link };
+enum class WinMode { editor, builtIn, testPlay, community, link, daily, endless };
 
 // What a win's coins are for.
 enum class WinPay {
+    // Nothing, or what the mode's own play pays (the daily level, the endless climb).
     nothing,
     // A first win pays in full; a replay pays only the stars it adds to the level's best.
     firstWinThenNewStars,
@@ -44,7 +45,8 @@ public:
     static constexpr int kCoinsPerNewStar = 1;
 
     WinMode mode = WinMode::editor;
-    // The built-in level's scene index, its number from 1 and its par.
+    // The built-in level's scene index, its number from 1 (0 for a level whose best rating the
+    // mode keeps itself) and its par.
     int sceneIndex = 0;
     int levelNumber = 0;
     int par = 0;

@@ -22,7 +22,6 @@ void BuildBuiltinLevelScene(const BuiltinLevel& level) {
     WinBooking& booking = *engine::FindObjectOfType<GameManager>()->winBooking;
     booking.sceneIndex = kFirstBuiltInLevel + level.number - 1;
     booking.levelNumber = level.number;
-    booking.par = level.par;
     engine::CreateObject("LevelLayout").AddComponent<BuiltinLevelLayout>().code = level.code;
     engine::GameObject& victoryPanel = BuildLevelSurroundings();
     AddVictoryButtons(victoryPanel, level.isLast);

@@ -7,6 +7,7 @@
 #include "platform/core/scene_manager.h"
 #include "scenes/builtin_level_scene.h"
 #include "scenes/editor_scene.h"
+#include "scenes/generated_level_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/random_user_level_scene.h"
 #include "scenes/test_play_scene.h"
@@ -24,6 +25,7 @@ void RegisterGameScenes(engine::SceneManager& scenes,
     scenes.Register(kMainMenu.index, std::string(kMainMenu.name),
                     [] { BuildMainMenuScene(kMainMenuOptions); });
     RegisterRandomUserLevelScene(scenes);
+    RegisterGeneratedLevelScenes(scenes);
     scenes.Register(kLevelEditor.index, std::string(kLevelEditor.name), BuildEditorScene);
     scenes.Register(kTestPlay.index, std::string(kTestPlay.name), BuildTestPlayScene);
     for (std::size_t n = 0; n < builtinLevels.size(); ++n) {

@@ -122,6 +122,7 @@ void AddLevelAids(const BuiltinLevel& level, engine::GameObject& victoryPanel) {
     engine::GameObject& canvas = victoryPanel.transform().parent()->gameObject();
     auto& history = engine::CreateObject("SwipeHistory").AddComponent<SwipeHistory>();
     WinBooking& booking = *engine::FindObjectOfType<GameManager>()->winBooking;
+    booking.par = level.par;
     booking.swipes = [&history] { return history.swipes(); };
     AddCounter(canvas, history, level.par);
     AddHint(canvas, history, level);

@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "play/coin_display.h"
+#include "play/win_booking.h"
 
 namespace glissade {
 
@@ -122,6 +123,8 @@ void AddCoinsWon(engine::GameObject& victoryPanel, const WinBooking& booking) {
     auto& text = amount.AddComponent<engine::Text>("");
     text.color = kCoinColor;
     text.fontSize = 44.0f;
+    // A mode that pays its own wins writes the amount itself.
+    if (WinRulesOf(booking.mode).pay == WinPay::nothing) return;
     auto& shown = amount.AddComponent<CoinsWon>();
     shown.booking = &booking;
     shown.amount = &text;

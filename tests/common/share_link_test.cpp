@@ -85,3 +85,15 @@ TEST(ShareLink, CopyLinkCopiesTheLinkOrTheCodeAndSaysWhich) {
 }
 
 }  // namespace
+
+TEST(ShareLink, ADailyLinkOpensThatDaysLevelAndItsDateIsChecked) {
+    const std::string link =
+        glissade::DailyLinkFor("https://example.org/play/#level=1", "2027-01-05");
+    EXPECT_EQ(link, "https://example.org/play/#daily=2027-01-05");
+    EXPECT_EQ(ReadShareLink(link.substr(link.find('#'))).dailyDate, "2027-01-05");
+    for (const char* date : {"2027-02-30", "2027-1-5", "tomorrow", ""}) {
+        const auto bad = ReadShareLink(std::string("#daily=") + date);
+        EXPECT_FALSE(bad.dailyDate.has_value()) << date;
+        EXPECT_NE(bad.problem.find("daily level cannot be played"), std::string::npos) << date;
+    }
+}
