@@ -94,7 +94,8 @@ TEST_F(LevelEndTest, AWinIsBookedByTheModesRulesAndNeverInTheEditor) {
         {WinMode::builtIn, 10, false, 8, 15, 1},  {WinMode::builtIn, std::nullopt, false, 8, 5, 1},
         {WinMode::testPlay, 10, false, 7, 10, 1}, {WinMode::community, 10, false, 7, 15, 1},
         {WinMode::community, 10, true, 7, 10, 1}, {WinMode::link, 10, false, 7, 15, 1},
-        {WinMode::link, 10, true, 7, 10, 1},      {WinMode::editor, 10, false, 7, 10, 0},
+        {WinMode::link, 10, true, 7, 10, 1},      {WinMode::daily, 10, false, 7, 10, 1},
+        {WinMode::endless, 10, false, 7, 10, 1},  {WinMode::editor, 10, false, 7, 10, 0},
     };
     for (const BookingCase& c : cases) {
         SCOPED_TRACE(std::string(WinRulesOf(c.mode).name) + (c.wonBefore ? ", won before" : ""));
