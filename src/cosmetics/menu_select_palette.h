@@ -31,6 +31,8 @@ public:
     void CopyPaletteValues();
 
 private:
+    // Gives the current palette these seven colours and repaints, without saving them.
+    void ShowColours(const ScriptableColorPalette& colours);
     bool Owned() const;
     bool InUse() const;
 };
