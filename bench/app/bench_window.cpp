@@ -281,21 +281,22 @@ double WindowPeakMegabytes(const char* name, std::chrono::seconds rest) {
     return megabytes;
 }
 
-// The game left alone on a scene, as a player would leave it: after its opening animations
-// have ended, the share of one core it uses over ten seconds, every thread counted, and the
-// peak memory it reached, beside the bare GL window's (own_MB is the difference) and beside
-// that window with the game's libraries started (content_MB: what the game's screens hold).
-void RestingScene(benchmark::State& state) {
+// The game left alone, as a player would leave it, in the process the start gives: after its
+// opening animations have ended, the share of one core it uses over ten seconds, every thread
+// counted, and the peak memory it reached, beside the bare GL window's (own_MB is the
+// difference) and beside that window with the game's libraries started (content_MB: what the
+// game's screens hold).
+template <typename Start>
+void MeasureResting(benchmark::State& state, Start start) {
     SetUpDrivers();
     constexpr auto kSettle = std::chrono::seconds(6);
     constexpr auto kMeasured = std::chrono::seconds(10);
-    const std::string dataDir = TempDataDir("resting").string();
     std::vector<double> cores;
     double peak = 0.0;
     double sharedClean = 0.0;
     double privateDirty = 0.0;
     for (auto _ : state) {
-        const pid_t child = StartGame(static_cast<int>(state.range(0)), dataDir);
+        const pid_t child = start();
         std::this_thread::sleep_for(kSettle);
         const double before = ProcessCpuSeconds(child);
         std::this_thread::sleep_for(kMeasured);
@@ -325,6 +326,12 @@ void RestingScene(benchmark::State& state) {
     state.counters["shared_clean_MB"] = sharedClean;
     state.counters["private_MB"] = privateDirty;
 }
+
+// A scene as the game opens it.
+void RestingScene(benchmark::State& state) {
+    const std::string dataDir = TempDataDir("resting").string();
+    MeasureResting(state, [&] { return StartGame(static_cast<int>(state.range(0)), dataDir); });
+}
 BENCHMARK(RestingScene)
     ->ArgName("scene")
     ->Arg(glissade::kMainMenuScene)
@@ -333,6 +340,15 @@ BENCHMARK(RestingScene)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A level just won, under its victory panel (bench_resting_victory wins it, then rests).
+void RestingVictoryPanel(benchmark::State& state) {
+    const std::string dataDir = TempDataDir("resting-victory").string();
+    const auto program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_resting_victory";
+    MeasureResting(state, [&] { return StartProgram(program, {dataDir}); });
+}
+BENCHMARK(RestingVictoryPanel)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Starts the game for one drawn frame and waits for it to end: an upper bound on the time to
 // the first frame, since it also includes closing down.
