@@ -32,7 +32,8 @@ TEST_F(SavingNoticePlaceTest, TheNoticeStandsOverNoButtonOfTheMenuALevelOrTheEdi
     const struct {
         const char* screen;
         glm::ivec2 pixels;
-    } screens[] = {{"540x960", {540, 960}}, {"390x844 at 3", {1170, 2532}},
+    } screens[] = {{"540x960", {540, 960}},
+                   {"390x844 at 3", {1170, 2532}},
                    {"412x915 at 2.625", {1082, 2402}}};
     for (const auto& s : screens) {
         engine::SetScreenSize(s.pixels);
