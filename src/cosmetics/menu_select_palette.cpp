@@ -16,7 +16,14 @@ void MenuSelectPalette::Start() {
 
 void MenuSelectPalette::Update() {
     if (unlockIcon) unlockIcon->SetActive(!Owned());
-    if (inUseMark) inUseMark->SetActive(InUse());
+    // While an offer shows its colours on the board, the mark stays on what is worn.
+    if (inUseMark && !OfferShown()) inUseMark->SetActive(InUse());
+}
+
+bool MenuSelectPalette::OfferShown() const {
+    if (!buySkinWindow || !buySkinWindow->activeInHierarchy()) return false;
+    const auto* window = buySkinWindow->GetComponent<BuySkinWindow>();
+    return window && window->putBackWorn;
 }
 
 bool MenuSelectPalette::InUse() const {

@@ -35,6 +35,8 @@ private:
     void ShowColours(const ScriptableColorPalette& colours);
     bool Owned() const;
     bool InUse() const;
+    // An offer is open with its colours on the preview board.
+    bool OfferShown() const;
 };
 
 }  // namespace glissade

@@ -93,8 +93,11 @@ TEST_F(ShopButtonsTest, AnOfferedPaletteShowsOnTheBoardUntilTheOfferIsDeclined) 
     const ScriptableColorPalette& night = Preset("Night Palette");
     for (const bool refusedFirst : {false, true}) {
         Click(PaletteButton("Night Palette"));
+        driver_.Frame();
         EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), night.cubeMain);
         EXPECT_EQ(SharedMaterials::Player()->GetColor("_Color2"), night.playerMain);
+        EXPECT_TRUE(Shown(PaletteButton("Standard"), "InUse")) << "the worn palette keeps its mark";
+        EXPECT_FALSE(Shown(PaletteButton("Night Palette"), "InUse"));
         if (refusedFirst) Click("CosmeticsOverlay/BuySkinWindow/YesButton");
         EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), night.cubeMain);
         Window().No();
