@@ -7,7 +7,7 @@ set(GLISSADE_BENCHMARKS OFF CACHE BOOL "" FORCE)
 set(web_include ${CMAKE_BINARY_DIR}/web-include)
 set(web_packages ${CMAKE_BINARY_DIR}/web-packages)
 file(MAKE_DIRECTORY ${web_include} ${web_packages})
-foreach(folder glm nlohmann stb)
+foreach(folder glm nlohmann stb spdlog fmt)
     file(CREATE_LINK /usr/include/${folder} ${web_include}/${folder} SYMBOLIC)
 endforeach()
 
@@ -28,7 +28,17 @@ file(WRITE ${web_packages}/nlohmann_jsonConfigVersion.cmake "
 set(PACKAGE_VERSION 3)
 set(PACKAGE_VERSION_COMPATIBLE TRUE)
 ")
+# The log library and its formatter compiled into the game from their headers.
+file(WRITE ${web_packages}/spdlogConfig.cmake "
+if(NOT TARGET spdlog::spdlog)
+    add_library(spdlog::spdlog INTERFACE IMPORTED)
+    set_target_properties(spdlog::spdlog PROPERTIES
+        INTERFACE_INCLUDE_DIRECTORIES ${web_include}
+        INTERFACE_COMPILE_DEFINITIONS \"SPDLOG_HEADER_ONLY;FMT_HEADER_ONLY;SPDLOG_NO_THREAD_ID\")
+endif()
+")
 set(glm_DIR ${web_packages} CACHE PATH "" FORCE)
+set(spdlog_DIR ${web_packages} CACHE PATH "" FORCE)
 set(nlohmann_json_DIR ${web_packages} CACHE PATH "" FORCE)
 
 # stb_truetype for text; the standard library's coroutine names (backends/web/compat).

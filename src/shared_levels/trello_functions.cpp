@@ -26,7 +26,7 @@ private:
 };
 
 void LogRefusedWrite() {
-    engine::DebugLog("card not sent: the card service or an identifier is not usable");
+    engine::LogWarning("card not sent: the card service or an identifier is not usable");
 }
 
 }  // namespace

@@ -89,12 +89,12 @@ std::unique_ptr<PreferenceStore> ReadSavedValues(const std::filesystem::path& fi
     options.readOnly = true;
     auto opened = SqlitePreferenceStore::Open(file, options);
     if (!opened.store) {
-        DebugLog("preference store: another copy of the game is running and " + file.string() +
-                 " cannot be read (" + opened.reason + "); changes will not be kept");
+        LogWarning("preference store: another copy of the game is running and " + file.string() +
+                   " cannot be read (" + opened.reason + "); changes will not be kept");
         return std::make_unique<MemoryPreferenceStore>();
     }
-    DebugLog("preference store: another copy of the game is running: " + file.string() +
-             " is read only and changes will not be kept");
+    LogWarning("preference store: another copy of the game is running: " + file.string() +
+               " is read only and changes will not be kept");
     return std::make_unique<MemoryPreferenceStore>(opened.store->TakeValues());
 }
 
@@ -109,26 +109,28 @@ std::unique_ptr<PreferenceStore> OpenLockedStore(const std::filesystem::path& fi
     }
 
     if (opened.failure != SqlitePreferenceStore::OpenFailure::Damaged) {
-        DebugLog("preference store: cannot open " + name + " (" + opened.reason + ")" + kInMemory);
+        LogWarning("preference store: cannot open " + name + " (" + opened.reason + ")" +
+                   kInMemory);
         return std::make_unique<MemoryPreferenceStore>();
     }
 
     std::filesystem::path aside;
     std::string error;
     if (!MoveAside(file, aside, error)) {
-        DebugLog("preference store: " + name + " is damaged (" + opened.reason +
-                 ") and could not be moved aside (" + error + ")" + kInMemory);
+        LogWarning("preference store: " + name + " is damaged (" + opened.reason +
+                   ") and could not be moved aside (" + error + ")" + kInMemory);
         return std::make_unique<MemoryPreferenceStore>();
     }
     auto fresh = SqlitePreferenceStore::Open(file, options);
     if (!fresh.store) {
-        DebugLog("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
-                 aside.string() + ", but a fresh store could not be made there (" + fresh.reason +
-                 ")" + kInMemory);
+        LogWarning("preference store: " + name + " is damaged (" + opened.reason +
+                   "); moved it to " + aside.string() +
+                   ", but a fresh store could not be made there (" + fresh.reason + ")" +
+                   kInMemory);
         return std::make_unique<MemoryPreferenceStore>();
     }
-    DebugLog("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
-             aside.string() + " and started a fresh store");
+    LogWarning("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
+               aside.string() + " and started a fresh store");
     fresh.store->Keep(std::move(lock));
     return std::move(fresh.store);
 }
@@ -141,8 +143,8 @@ OpenedPreferenceStore OpenSharedPreferenceStore(const std::filesystem::path& fil
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec) {
-            DebugLog("preference store: cannot create the folder " + folder.string() + " (" +
-                     ec.message() + ")" + kInMemory);
+            LogWarning("preference store: cannot create the folder " + folder.string() + " (" +
+                       ec.message() + ")" + kInMemory);
             return {std::make_unique<MemoryPreferenceStore>()};
         }
     }
