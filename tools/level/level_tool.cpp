@@ -1,5 +1,7 @@
 #include "level_tool.h"
 
+#include <CLI/CLI.hpp>
+
 #include "board_snapshot.h"
 #include "board_text.h"
 #include "common/level_code.h"
@@ -24,12 +26,7 @@ constexpr const char* kUsage =
     "                      and the dead ends (states and cells from which the level can no\n"
     "                      longer be won)\n";
 
-int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2) {
-        err << kUsage;
-        return kToolBadInput;
-    }
-    const std::string& code = args[1];
+int Show(const std::string& code, std::ostream& out, std::ostream& err) {
     if (auto problem = FindLevelCodeProblem(code)) {
         err << "glissade-level: bad level code: " << *problem << '\n';
         return kToolBadInput;
@@ -38,18 +35,64 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kToolOk;
 }
 
+constexpr const char* kReplayUsage = "usage: glissade-level replay CODE MOVES\n";
+
+// The command line as read.
+struct Command {
+    std::string code;
+    std::string moves;
+    SolveArgs solve;
+};
+
+void DeclareCommands(CLI::App& tool, Command& command) {
+    tool.set_help_flag("-h,--help");
+    tool.require_subcommand(1);
+    tool.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    CLI::App* show = tool.add_subcommand("show");
+    show->add_option("CODE", command.code)->required();
+    CLI::App* replay = tool.add_subcommand("replay");
+    replay->add_option("CODE", command.code)->required();
+    replay->add_option("MOVES", command.moves)->required();
+    CLI::App* solve = tool.add_subcommand("solve");
+    // A value left out is refused as a bad number rather than as a missing one.
+    solve->add_option("--max-states", command.solve.maxStates)->expected(0, 1);
+    solve->add_flag("--stats", command.solve.stats);
+    solve->add_option("CODE", command.solve.code)->required();
+    for (CLI::App* each : {show, replay, solve})
+        each->set_help_flag();
+}
+
+// The usage line that answers a refusal: the command's own once it was named.
+const char* UsageFor(const CLI::App& tool) {
+    if (tool.got_subcommand("replay")) return kReplayUsage;
+    if (tool.got_subcommand("solve")) return kSolveUsage;
+    return kUsage;
+}
+
 }  // namespace
 
 int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        (args.empty() ? err : out) << kUsage;
-        return args.empty() ? kToolBadInput : kToolOk;
+    if (args.empty()) {
+        err << kUsage;
+        return kToolBadInput;
     }
-    if (args[0] == "show") return Show(args, out, err);
-    if (args[0] == "replay") return ReplayCommand(args, out, err);
-    if (args[0] == "solve") return SolveCommand(args, out, err);
-    err << "glissade-level: unknown command '" << args[0] << "'\n" << kUsage;
-    return kToolBadInput;
+    CLI::App tool;
+    Command command;
+    DeclareCommands(tool, command);
+    try {
+        // The library reads the arguments from the back.
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        tool.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << kUsage;
+        return kToolOk;
+    } catch (const CLI::ParseError& refused) {
+        err << "glissade-level: " << refused.what() << '\n' << UsageFor(tool);
+        return kToolBadInput;
+    }
+    if (tool.got_subcommand("show")) return Show(command.code, out, err);
+    if (tool.got_subcommand("replay")) return ReplayCommand(command.code, command.moves, out, err);
+    return SolveCommand(command.solve, out, err);
 }
 
 }  // namespace glissade

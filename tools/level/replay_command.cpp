@@ -45,12 +45,8 @@ bool HasCube(const std::string& code) {
 
 }  // namespace
 
-int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 3) {
-        err << "usage: glissade-level replay CODE MOVES\n";
-        return kToolBadInput;
-    }
-    const std::string& code = args[1];
+int ReplayCommand(const std::string& code, const std::string& moves, std::ostream& out,
+                  std::ostream& err) {
     if (auto problem = FindLevelCodeProblem(code)) {
         err << "glissade-level: bad level code: " << *problem << '\n';
         return kToolBadInput;
@@ -59,7 +55,7 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "glissade-level: bad level code: it places no cube\n";
         return kToolBadInput;
     }
-    const auto swipes = ParseSolution(args[2]);
+    const auto swipes = ParseSolution(moves);
     if (const auto* problem = std::get_if<std::string>(&swipes)) {
         err << "glissade-level: bad moves: " << *problem << '\n';
         return kToolBadInput;
