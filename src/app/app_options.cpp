@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
+#include "common/command_line.h"
+
 namespace glissade {
 
 namespace {
@@ -74,11 +76,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args, const Enviro
     options.dataDir = DefaultDataDir(env);
     options.developer = env("GLISSADE_DEVELOPER") == "1";
 
-    // UsageText() is the help; a repeated option takes its last value.
+    // UsageText() is the help.
     CLI::App parser;
-    parser.set_help_flag();
-    parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     OptionTexts texts;
+    parser.set_help_flag();
     parser.add_flag("-h,--help", options.help);
     parser.add_option("--data-dir", texts.dataDir);
     parser.add_option("--scene", texts.scene);
@@ -86,9 +87,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args, const Enviro
     parser.add_option("--frames", texts.frames);
     parser.add_option("--screenshot", texts.screenshot);
     try {
-        // The library reads the arguments from the back.
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        parser.parse(reversed);
+        ParseArguments(parser, args);
     } catch (const CLI::ParseError& refused) {
         return {std::nullopt, refused.what()};
     }

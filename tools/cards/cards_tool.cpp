@@ -16,6 +16,7 @@
 #include "card_service/card_store.h"
 #include "card_service/open_card_store.h"
 #include "card_service/service_credentials.h"
+#include "common/command_line.h"
 #include "moderation.h"
 #include "shared_levels/card_addresses.h"
 
@@ -80,9 +81,7 @@ void DeclareCommands(CLI::App& tool, Command& command) {
     const CLI::Validator valueGiven(
         [](const std::string& value) { return value.starts_with("--") ? "needs a value" : ""; },
         "VALUE");
-    tool.set_help_flag();
-    tool.require_subcommand(1);
-    tool.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    tool.require_subcommand(0, 1);
     tool.add_option("--data-dir", command.dataDir)->required()->check(valueGiven);
     tool.add_option("--database", command.database)->check(valueGiven);
     CLI::App* serve = tool.add_subcommand("serve");
@@ -95,10 +94,8 @@ void DeclareCommands(CLI::App& tool, Command& command) {
     for (const char* name : {"show", "reject", "promote"})
         tool.add_subcommand(name)->add_option("CARD_ID", command.cardId)->required();
     tool.get_subcommand("promote")->add_flag("--force", command.force);
-    for (CLI::App* each : tool.get_subcommands({})) {
-        each->set_help_flag();
+    for (CLI::App* each : tool.get_subcommands({}))
         each->fallthrough();
-    }
 }
 
 int ParsePort(const std::string& text) {
@@ -244,9 +241,8 @@ int RunCardsTool(const std::vector<std::string>& args, std::ostream& out, std::o
     Command command;
     DeclareCommands(tool, command);
     try {
-        // The library reads the arguments from the back.
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        tool.parse(reversed);
+        ParseArguments(tool, args);
+        if (tool.get_subcommands().empty()) throw UsageError("name a command");
         return Dispatch(tool, command, out, err);
     } catch (const CLI::ParseError& e) {
         err << "glissade-cards: " << e.what() << "\n" << kUsage;

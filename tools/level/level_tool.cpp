@@ -4,6 +4,7 @@
 
 #include "board_snapshot.h"
 #include "board_text.h"
+#include "common/command_line.h"
 #include "common/level_code.h"
 #include "replay_command.h"
 #include "solve.h"
@@ -39,15 +40,16 @@ constexpr const char* kReplayUsage = "usage: glissade-level replay CODE MOVES\n"
 
 // The command line as read.
 struct Command {
+    bool help = false;
     std::string code;
     std::string moves;
     SolveArgs solve;
 };
 
 void DeclareCommands(CLI::App& tool, Command& command) {
-    tool.set_help_flag("-h,--help");
-    tool.require_subcommand(1);
-    tool.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    tool.set_help_flag();
+    tool.add_flag("-h,--help", command.help);
+    tool.require_subcommand(0, 1);
     CLI::App* show = tool.add_subcommand("show");
     show->add_option("CODE", command.code)->required();
     CLI::App* replay = tool.add_subcommand("replay");
@@ -58,8 +60,6 @@ void DeclareCommands(CLI::App& tool, Command& command) {
     solve->add_option("--max-states", command.solve.maxStates)->expected(0, 1);
     solve->add_flag("--stats", command.solve.stats);
     solve->add_option("CODE", command.solve.code)->required();
-    for (CLI::App* each : {show, replay, solve})
-        each->set_help_flag();
 }
 
 // The usage line that answers a refusal: the command's own once it was named.
@@ -80,14 +80,17 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     Command command;
     DeclareCommands(tool, command);
     try {
-        // The library reads the arguments from the back.
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        tool.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        out << kUsage;
-        return kToolOk;
+        ParseArguments(tool, args);
     } catch (const CLI::ParseError& refused) {
         err << "glissade-level: " << refused.what() << '\n' << UsageFor(tool);
+        return kToolBadInput;
+    }
+    if (command.help) {
+        out << kUsage;
+        return kToolOk;
+    }
+    if (tool.get_subcommands().empty()) {
+        err << "glissade-level: name a command\n" << kUsage;
         return kToolBadInput;
     }
     if (tool.got_subcommand("show")) return Show(command.code, out, err);
