@@ -43,6 +43,14 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(Parse({"--help"}).options->help);
 }
 
+// Scripts that add an option to a command line they were given get what they added.
+TEST(AppOptions, ARepeatedOptionTakesItsLastValue) {
+    const auto parsed = Parse({"--scene", "2", "--frames", "9", "--scene", "5"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->scene, 5);
+    EXPECT_EQ(parsed.options->frames, 9);
+}
+
 TEST(AppOptions, RefusesWhatItCannotUseAndSaysWhy) {
     const std::vector<std::vector<std::string>> bad{
         {"--scene"},
