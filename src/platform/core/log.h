@@ -34,10 +34,11 @@ public:
     Logger& operator=(const Logger&) = delete;
 
     void Write(LogLevel level, std::string_view line);
-    // The sink gets the bare line of every message at `least` or above.
+    // The sink gets the bare line of every message at `least` or above. It must not add or
+    // remove sinks, nor write to the log, while it runs.
     SinkId AddSink(Sink sink, LogLevel least);
     void RemoveSink(SinkId id);
-    // "warning: " and the line.
+    // Each line after its level, as in "warning: sound is off: ...".
     SinkId AddStandardError(LogLevel least);
     // Every message, with its time and level, appended and flushed line by line so that it
     // survives a crash; a file that cannot be opened is reported on the other outputs.
