@@ -37,7 +37,7 @@ engine::GameObject& BuildLevelSurroundings() {
     BuildBoardCamera();
     BuildBoardVolume();
     engine::GameObject& victoryPanel = BuildLevelScreen();
-    engine::FindObject("GameManager")->GetComponent<GameManager>()->victoryPanel = &victoryPanel;
+    engine::FindObjectOfType<GameManager>()->victoryPanel = &victoryPanel;
     BuildPauseMenu();
     BuildSwipeDetector();
     return victoryPanel;

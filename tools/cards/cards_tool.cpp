@@ -1,5 +1,6 @@
 #include "cards_tool.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@
 #include "card_service/service_credentials.h"
 #include "common/command_line.h"
 #include "moderation.h"
+#include "platform/core/log.h"
 #include "shared_levels/card_addresses.h"
 
 namespace glissade::cards {
@@ -31,6 +33,8 @@ constexpr const char* kUsage =
     "                                  serving the files of DIR at / beside it; ORIGIN\n"
     "                                  (https://host[:port]) is a copy of the page served\n"
     "                                  elsewhere that may use the service\n"
+    "        [--trusted-proxy ADDRESS] a proxy in front at ADDRESS: its requests come from the\n"
+    "                                  last address of their X-Forwarded-For\n"
     "  lists                           print the upload and play list identifiers\n"
     "  credentials                     print the key and token that writes need\n"
     "  pending                         list the upload list's cards with their verdicts\n"
@@ -46,10 +50,19 @@ constexpr const char* kUsage =
 // of it brings many clients from one address. Workers only ever answer whole requests.
 ConnectionLimits ServeConnections() {
     ConnectionLimits limits;
-    limits.workers = 32;
+    limits.workers = 4;
     limits.perAddress = 256;
     limits.total = 4096;
     return limits;
+}
+
+// Request bodies are large buffers made on many worker threads. With glibc's default, once one
+// is freed such buffers come from each thread's heap, which keeps the memory after the request:
+// under a burst of large bodies the process would hold the peak of every worker at once. A
+// fixed threshold maps each one of its own and gives it back when freed.
+void ReturnLargeBuffers() {
+    constexpr int kLargeBuffer = 256 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
 }
 
 // Each connection is a descriptor; the usual soft limit of 1,024 would refuse clients long
@@ -65,7 +78,7 @@ void AllowManyDescriptors() {
 struct Command {
     std::string dataDir;
     std::optional<std::string> database;
-    std::optional<std::string> address, port, webRoot, pageOrigin;
+    std::optional<std::string> address, port, webRoot, pageOrigin, trustedProxy;
     std::string cardId;
     bool force = false;
 };
@@ -89,6 +102,7 @@ void DeclareCommands(CLI::App& tool, Command& command) {
     serve->add_option("--port", command.port)->check(valueGiven);
     serve->add_option("--web-root", command.webRoot)->check(valueGiven);
     serve->add_option("--page-origin", command.pageOrigin)->check(valueGiven);
+    serve->add_option("--trusted-proxy", command.trustedProxy)->check(valueGiven);
     for (const char* name : {"lists", "credentials", "pending", "seed"})
         tool.add_subcommand(name);
     for (const char* name : {"show", "reject", "promote"})
@@ -151,8 +165,12 @@ int Serve(const Command& command, std::ostream& out) {
     if (command.port) options.port = ParsePort(*command.port);
     if (command.webRoot) options.webRoot = *command.webRoot;
     if (command.pageOrigin) options.pageOrigin = ParsePageOrigin(*command.pageOrigin);
+    if (command.trustedProxy) options.trustedProxy = *command.trustedProxy;
     options.connections = ServeConnections();
+    // What went wrong inside a request goes to the operator, never into a reply.
+    engine::Logger::Global().AddStandardError(engine::LogLevel::warning);
     AllowManyDescriptors();
+    ReturnLargeBuffers();
     if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
     out << "listening on http://" << service.address() << ":" << service.port() << std::endl;
     int received = 0;

@@ -3,9 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include "board_snapshot.h"
-#include "board_text.h"
 #include "common/command_line.h"
 #include "common/level_code.h"
+#include "common/level_picture.h"
 #include "replay_command.h"
 #include "solve.h"
 
@@ -32,7 +32,7 @@ int Show(const std::string& code, std::ostream& out, std::ostream& err) {
         err << "glissade-level: bad level code: " << *problem << '\n';
         return kToolBadInput;
     }
-    out << BoardText(DecodeBoard(code));
+    out << PictureOfBoard(DecodeBoard(code));
     return kToolOk;
 }
 
