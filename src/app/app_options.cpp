@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "common/command_line.h"
+#include "common/share_link.h"
 
 namespace glissade {
 
@@ -37,11 +38,11 @@ std::filesystem::path DefaultDataDir(const EnvironmentLookup& env) {
 
 // The options' values as written, checked and converted once the command line is read.
 struct OptionTexts {
-    std::optional<std::string> dataDir, scene, size, frames, screenshot;
+    std::optional<std::string> dataDir, scene, level, size, frames, screenshot;
 };
 
-// Applies the options that were given; an empty string when they were fine.
-std::string ApplyTexts(const OptionTexts& texts, AppOptions& options) {
+// Where the game starts: its data, its scene or a level; an empty string when they were fine.
+std::string ApplyStart(const OptionTexts& texts, AppOptions& options) {
     if (texts.dataDir) {
         if (texts.dataDir->empty()) return "--data-dir needs a directory";
         options.dataDir = *texts.dataDir;
@@ -51,6 +52,17 @@ std::string ApplyTexts(const OptionTexts& texts, AppOptions& options) {
         if (!scene) return "--scene needs a scene number, not \"" + *texts.scene + "\"";
         options.scene = *scene;
     }
+    if (texts.level) {
+        ShareLink link = ReadLevelText(*texts.level);
+        if (!link.problem.empty()) return link.problem;
+        if (!link.levelCode) return "--level needs a level code of 408 digits or a link to one";
+        options.levelCode = std::move(link.levelCode);
+    }
+    return "";
+}
+
+// The window and the run; an empty string when they were fine.
+std::string ApplyRun(const OptionTexts& texts, AppOptions& options) {
     if (texts.size) {
         const auto size = ParseSize(*texts.size);
         if (!size) return "--size needs WIDTHxHEIGHT, such as 540x960, not \"" + *texts.size + "\"";
@@ -83,6 +95,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args, const Enviro
     parser.add_flag("-h,--help", options.help);
     parser.add_option("--data-dir", texts.dataDir);
     parser.add_option("--scene", texts.scene);
+    parser.add_option("--level", texts.level);
     parser.add_option("--size", texts.size);
     parser.add_option("--frames", texts.frames);
     parser.add_option("--screenshot", texts.screenshot);
@@ -91,7 +104,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args, const Enviro
     } catch (const CLI::ParseError& refused) {
         return {std::nullopt, refused.what()};
     }
-    const std::string error = ApplyTexts(texts, options);
+    std::string error = ApplyStart(texts, options);
+    if (error.empty()) error = ApplyRun(texts, options);
     if (!error.empty()) return {std::nullopt, error};
     return {options, ""};
 }
@@ -102,6 +116,7 @@ std::string UsageText() {
            "  --scene N          start in scene N (default 0)\n"
            "  --size WxH         window size in pixels (default 540x960, or the largest\n"
            "                     portrait size that fits the screen)\n"
+           "  --level CODE       play the level of a level code or a link to one\n"
            "  --frames N         quit after N frames\n"
            "  --screenshot FILE  write the last frame as PNG before quitting\n"
            "  --help             show this text\n"

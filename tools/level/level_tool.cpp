@@ -6,6 +6,7 @@
 #include "common/command_line.h"
 #include "common/level_code.h"
 #include "common/level_picture.h"
+#include "generate.h"
 #include "replay_command.h"
 #include "solve.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glissade-level show CODE | replay CODE MOVES | solve [--max-states N] [--stats] CODE\n"
+    "       | generate [--seed N] [--difficulty TIER] [--stats] | daily [YYYY-MM-DD]\n"
     "  show CODE           print the board of a 408-digit level code\n"
     "  replay CODE MOVES   play a recorded solution (\"r,u,l,\") and print where the cube\n"
     "                      ends as JSON; exit status 0 when it wins\n"
@@ -25,7 +27,13 @@ constexpr const char* kUsage =
     "                      two seconds and 350 MB)\n"
     "    --stats           add how hard the level is: states searched, reachable states,\n"
     "                      and the dead ends (states and cells from which the level can no\n"
-    "                      longer be won)\n";
+    "                      longer be won)\n"
+    "  generate            print the code of a level made from a seed (default 1) and\n"
+    "                      graded by the solver\n"
+    "    --difficulty TIER easy, medium (the default), hard or expert\n"
+    "    --stats           add its par, reachable and dead-end states, and the share of\n"
+    "                      blocks it plays the same without\n"
+    "  daily [YYYY-MM-DD]  print the code of the date's daily level (default today, UTC)\n";
 
 int Show(const std::string& code, std::ostream& out, std::ostream& err) {
     if (auto problem = FindLevelCodeProblem(code)) {
@@ -44,6 +52,8 @@ struct Command {
     std::string code;
     std::string moves;
     SolveArgs solve;
+    GenerateArgs generate;
+    std::optional<std::string> date;
 };
 
 void DeclareCommands(CLI::App& tool, Command& command) {
@@ -60,13 +70,28 @@ void DeclareCommands(CLI::App& tool, Command& command) {
     solve->add_option("--max-states", command.solve.maxStates)->expected(0, 1);
     solve->add_flag("--stats", command.solve.stats);
     solve->add_option("CODE", command.solve.code)->required();
+    CLI::App* generate = tool.add_subcommand("generate");
+    generate->add_option("--seed", command.generate.seed)->expected(0, 1);
+    generate->add_option("--difficulty", command.generate.difficulty)->expected(0, 1);
+    generate->add_flag("--stats", command.generate.stats);
+    tool.add_subcommand("daily")->add_option("DATE", command.date);
 }
 
 // The usage line that answers a refusal: the command's own once it was named.
 const char* UsageFor(const CLI::App& tool) {
     if (tool.got_subcommand("replay")) return kReplayUsage;
     if (tool.got_subcommand("solve")) return kSolveUsage;
+    if (tool.got_subcommand("generate")) return kGenerateUsage;
+    if (tool.got_subcommand("daily")) return kDailyUsage;
     return kUsage;
+}
+
+int Dispatch(const CLI::App& tool, const Command& command, std::ostream& out, std::ostream& err) {
+    if (tool.got_subcommand("show")) return Show(command.code, out, err);
+    if (tool.got_subcommand("replay")) return ReplayCommand(command.code, command.moves, out, err);
+    if (tool.got_subcommand("solve")) return SolveCommand(command.solve, out, err);
+    if (tool.got_subcommand("generate")) return GenerateCommand(command.generate, out, err);
+    return DailyCommand(command.date, out, err);
 }
 
 }  // namespace
@@ -93,9 +118,7 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "glissade-level: name a command\n" << kUsage;
         return kToolBadInput;
     }
-    if (tool.got_subcommand("show")) return Show(command.code, out, err);
-    if (tool.got_subcommand("replay")) return ReplayCommand(command.code, command.moves, out, err);
-    return SolveCommand(command.solve, out, err);
+    return Dispatch(tool, command, out, err);
 }
 
 }  // namespace glissade
