@@ -193,7 +193,7 @@ bool CardHttpServer::Serve(HttpRequest& message, const ClientAddress& client,
     try {
         Answer(message, request, response);
     } catch (const StoreUnavailable& away) {
-        engine::DebugLog(std::string("the card store is not answering: ") + away.what());
+        engine::LogError(std::string("the card store is not answering: ") + away.what());
         Fail(response, 503);
         response.set_header("Retry-After", "2");
     } catch (const StoreFull& full) {
