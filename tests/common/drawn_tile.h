@@ -20,8 +20,8 @@ inline engine::vec2 DrawnTilePoint(const engine::Camera& camera, int slot, glm::
     const engine::vec3 world{5.5f - static_cast<float>(slot % kColumns) + offset.x, 0.0f,
                              static_cast<float>(slot / kColumns) - 8.0f + offset.y};
     const engine::vec2 size(screen);
-    const glm::vec4 clip = camera.ProjectionMatrix(size.x / size.y) * camera.ViewMatrix() *
-                           glm::vec4(world, 1.0f);
+    const glm::vec4 clip =
+        camera.ProjectionMatrix(size.x / size.y) * camera.ViewMatrix() * glm::vec4(world, 1.0f);
     const engine::vec2 ndc = engine::vec2(clip) / clip.w;
     return (ndc * 0.5f + 0.5f) * size;
 }
@@ -29,8 +29,8 @@ inline engine::vec2 DrawnTilePoint(const engine::Camera& camera, int slot, glm::
 // The centre and, a quarter of a tile inside its edges, the middle of each edge and each
 // corner: every one of them is that tile to a player.
 inline constexpr engine::vec2 kPointsOnATile[] = {
-    {0.0f, 0.0f},     {0.25f, 0.0f},  {-0.25f, 0.0f},  {0.0f, 0.25f},  {0.0f, -0.25f},
-    {0.25f, 0.25f},   {0.25f, -0.25f}, {-0.25f, 0.25f}, {-0.25f, -0.25f},
+    {0.0f, 0.0f},   {0.25f, 0.0f},   {-0.25f, 0.0f},  {0.0f, 0.25f},    {0.0f, -0.25f},
+    {0.25f, 0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {-0.25f, -0.25f},
 };
 
 // What stands between a point of the screen and the editor's board, or null when a press there

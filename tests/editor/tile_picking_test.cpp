@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/drawn_tile.h"
 #include "board/slot_callbacks.h"
+#include "common/drawn_tile.h"
 #include "editor_fixture.h"
 #include "platform/render/screen.h"
 
@@ -36,8 +36,9 @@ const View kViews[] = {
     {"zoomed in, bottom right", engine::vec3{-6.0f, 8.0f, 10.0f}, {190, 191, 203}},
 };
 
-// The game's portrait window and a phone's tall screen.
-const glm::ivec2 kScreens[] = {{540, 960}, {390, 844}};
+// The game's portrait window, a phone's tall screen in points and the same screen in its
+// pixels at three to a point.
+const glm::ivec2 kScreens[] = {{540, 960}, {390, 844}, {1170, 2532}};
 
 class TilePickingTest : public EditorTest {
 protected:
