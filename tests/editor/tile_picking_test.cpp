@@ -14,7 +14,7 @@ namespace {
 
 using engine::TouchPhase;
 
-// Slot 0 is the top-left tile on screen, 11 the top-right, 192 and 203 the bottom corners.
+// A camera position and the cells pressed from it.
 struct View {
     const char* name;
     // Where the camera is put, or nothing for where the editor starts it.
@@ -22,7 +22,8 @@ struct View {
     std::vector<int> cells;
 };
 
-// Corners, edges and the middle rows, all on screen over the board and clear of the menu.
+// Corners (slot 0 is the top-left tile on screen, 11 the top-right, 192 and 203 the bottom
+// ones), edges and the middle rows.
 const std::vector<int> kWholeBoard = {0, 5, 11, 84, 95, 96, 101, 102, 107, 192, 198, 203};
 
 const View kViews[] = {
@@ -37,8 +38,8 @@ const View kViews[] = {
 };
 
 // The game's portrait window, a phone's tall screen in points and the same screen in its
-// pixels at three to a point.
-const glm::ivec2 kScreens[] = {{540, 960}, {390, 844}, {1170, 2532}};
+// pixels at three to a point, and the phone and the window turned on their side.
+const glm::ivec2 kScreens[] = {{540, 960}, {390, 844}, {1170, 2532}, {844, 390}, {960, 540}};
 
 class TilePickingTest : public EditorTest {
 protected:
@@ -63,7 +64,7 @@ protected:
 };
 
 // A click or a tap where a tile is drawn, on its centre or a quarter of a tile inside its
-// edges, fills that tile and no other, with the camera high or low and at either screen size.
+// edges, fills that tile and no other, with the camera high or low and at every screen size.
 TEST_F(TilePickingTest, APressAnywhereOnATilesDrawnTopFillsThatTileAlone) {
     for (const glm::ivec2 screen : kScreens) {
         engine::SetScreenSize(screen);
