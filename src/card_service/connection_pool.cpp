@@ -218,8 +218,10 @@ bool ConnectionPool::Reserve(const ConnectionPtr& connection) {
         const auto declared = connection->reading.head().payload_size();
         wanted = std::max(wanted, std::min<std::size_t>(declared.value_or(0), limits_.largestBody));
     }
-    std::lock_guard lock(mutex_);
+    // Only the worker serving a connection changes what it holds, so no lock is needed to see
+    // that it holds enough, as every request without a body does.
     if (wanted <= connection->reserved) return true;
+    std::lock_guard lock(mutex_);
     const std::size_t more = wanted - connection->reserved;
     auto& fromAddress = bodiesPerAddress_[connection->client.address];
     if (bodiesInAll_ + more > limits_.bodiesInAll ||
@@ -278,7 +280,7 @@ void ConnectionPool::ServeWhileReady(const ConnectionPtr& connection) {
         ConnectionStream stream(connection->fd, Clock::now() + limits_.request);
         const bool open = serve_(request, connection->client, stream) && !stream.failed();
         if (!open) return Close(connection);
-        {
+        if (connection->reserved > 0) {
             std::lock_guard lock(mutex_);
             Release(*connection, 0);
         }
