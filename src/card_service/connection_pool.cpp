@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::uint64_t kWakeId = 0;
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
+// How long one request may hold the turn to wait for connections before another worker takes it.
+constexpr auto kHandOver = std::chrono::milliseconds(2);
 constexpr std::size_t kReceiveChunk = 64 * 1024;
 
 // A short reply to a connection that is about to close; a client that does not read it
@@ -67,6 +69,11 @@ void ConnectionPool::Stop() {
     // Never read, so it wakes every worker's wait.
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto woke = ::write(wake_, &one, sizeof one);
+    {
+        std::lock_guard lock(turnMutex_);
+        turnsEnded_ = true;
+    }
+    turnFree_.notify_all();
     for (auto& worker : workers_)
         worker.join();
     std::lock_guard lock(mutex_);
@@ -126,28 +133,68 @@ void ConnectionPool::Close(const ConnectionPtr& connection) {
     CloseLocked(connection);
 }
 
-// Every worker waits here; the one woken for a connection reads it and, once a request is
-// whole, answers it at once, so a request costs one wake-up and no hand-over. A connection is
-// armed for one event at a time, so only one worker ever holds it.
+// The worker holding the turn waits here; the one woken for a connection reads it and, once a
+// request is whole, answers it at once, then comes back for the next. A connection is armed for
+// one event at a time, so only one worker ever holds it.
 void ConnectionPool::Watch() {
-    epoll_event events[16];
-    for (;;) {
-        const int count =
-            ::epoll_wait(epoll_, events, 16, static_cast<int>(kSweepInterval.count()));
-        for (int i = 0; i < count; ++i) {
-            if (events[i].data.u64 == kWakeId) return;
+    while (const auto turn = TakeTurn()) {
+        do {
+            epoll_event event{};
+            const int count =
+                ::epoll_wait(epoll_, &event, 1, static_cast<int>(kSweepInterval.count()));
+            if (count == 1 && event.data.u64 == kWakeId) return;
+            StartServing(*turn);
             ConnectionPtr connection;
-            {
+            if (count == 1) {
                 std::lock_guard lock(mutex_);
-                const auto it = connections_.find(events[i].data.u64);
-                if (it == connections_.end() || it->second->working) continue;
-                connection = it->second;
-                connection->working = true;
+                const auto it = connections_.find(event.data.u64);
+                if (it != connections_.end() && !it->second->working) {
+                    connection = it->second;
+                    connection->working = true;
+                }
             }
-            Receive(connection);
-        }
-        SweepWhenDue();
+            if (connection) Receive(connection);
+            SweepWhenDue();
+        } while (EndServing(*turn));
     }
+}
+
+// Waits until the turn is free, or its holder has been answering one request for longer than
+// a hand-over; nothing once the pool stops. One waiting worker keeps the time, the others sleep
+// until it takes the turn, so an idle pool wakes once a hand-over.
+std::optional<std::uint64_t> ConnectionPool::TakeTurn() {
+    std::unique_lock lock(turnMutex_);
+    for (;;) {
+        if (turnsEnded_) return std::nullopt;
+        const bool heldUp = servingSince_ && Clock::now() - *servingSince_ >= kHandOver;
+        if (!turnTaken_ || heldUp) {
+            turnTaken_ = true;
+            servingSince_.reset();
+            turnFree_.notify_one();
+            return ++turn_;
+        }
+        if (timekeeper_) {
+            turnFree_.wait(lock);
+            continue;
+        }
+        timekeeper_ = true;
+        turnFree_.wait_for(lock, kHandOver);
+        timekeeper_ = false;
+    }
+}
+
+// The turn cannot move on while its holder waits for connections, only while it serves.
+void ConnectionPool::StartServing(std::uint64_t turn) {
+    std::lock_guard lock(turnMutex_);
+    if (turn == turn_) servingSince_ = Clock::now();
+}
+
+// False when another worker has taken this one's turn: it waits for the turn again.
+bool ConnectionPool::EndServing(std::uint64_t turn) {
+    std::lock_guard lock(turnMutex_);
+    if (turn != turn_) return false;
+    servingSince_.reset();
+    return true;
 }
 
 void ConnectionPool::SweepWhenDue() {
