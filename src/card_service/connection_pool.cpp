@@ -20,6 +20,8 @@ constexpr std::uint64_t kWakeId = 0;
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 // How long one request may hold the turn to wait for connections before another worker takes it.
 constexpr auto kHandOver = std::chrono::milliseconds(2);
+// How long the turn's holder answers requests without a pause before it calls in a helper.
+constexpr auto kHelpAfter = std::chrono::milliseconds(2);
 constexpr std::size_t kReceiveChunk = 64 * 1024;
 
 // A short reply to a connection that is about to close; a client that does not read it
@@ -134,44 +136,61 @@ void ConnectionPool::Close(const ConnectionPtr& connection) {
 }
 
 // The worker holding the turn waits here; the one woken for a connection reads it and, once a
-// request is whole, answers it at once, then comes back for the next. A connection is armed for
-// one event at a time, so only one worker ever holds it.
+// request is whole, answers it at once, then comes back for the next. When it has found
+// requests waiting for a while, it calls in a helper, which answers them alongside until none
+// are. A
+// connection is armed for one event at a time, so only one worker ever holds it.
 void ConnectionPool::Watch() {
     while (const auto turn = TakeTurn()) {
+        auto busySince = Clock::now();
         do {
             epoll_event event{};
-            const int count =
-                ::epoll_wait(epoll_, &event, 1, static_cast<int>(kSweepInterval.count()));
-            if (count == 1 && event.data.u64 == kWakeId) return;
-            StartServing(*turn);
-            ConnectionPtr connection;
-            if (count == 1) {
-                std::lock_guard lock(mutex_);
-                const auto it = connections_.find(event.data.u64);
-                if (it != connections_.end() && !it->second->working) {
-                    connection = it->second;
-                    connection->working = true;
-                }
+            int count = ::epoll_wait(epoll_, &event, 1, 0);
+            if (count == 0 && turn->helping) break;
+            if (count == 0) {
+                count = ::epoll_wait(epoll_, &event, 1, static_cast<int>(kSweepInterval.count()));
+                busySince = Clock::now();
+            } else if (!turn->helping && Clock::now() - busySince >= kHelpAfter) {
+                CallForHelp();
             }
-            if (connection) Receive(connection);
+            if (count == 1 && event.data.u64 == kWakeId) return;
+            StartServing(turn->id);
+            if (count == 1) ServeEvent(event.data.u64);
             SweepWhenDue();
-        } while (EndServing(*turn));
+        } while (EndServing(turn->id) || turn->helping);
     }
 }
 
+void ConnectionPool::ServeEvent(std::uint64_t id) {
+    ConnectionPtr connection;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = connections_.find(id);
+        if (it == connections_.end() || it->second->working) return;
+        connection = it->second;
+        connection->working = true;
+    }
+    Receive(connection);
+}
+
 // Waits until the turn is free, or its holder has been answering one request for longer than
-// a hand-over; nothing once the pool stops. One waiting worker keeps the time, the others sleep
-// until it takes the turn, so an idle pool wakes once a hand-over.
-std::optional<std::uint64_t> ConnectionPool::TakeTurn() {
+// a hand-over, or help is wanted; nothing once the pool stops. One waiting worker keeps the
+// time, the others sleep until it leaves, so an idle pool wakes once a hand-over.
+std::optional<ConnectionPool::Turn> ConnectionPool::TakeTurn() {
     std::unique_lock lock(turnMutex_);
     for (;;) {
         if (turnsEnded_) return std::nullopt;
         const bool heldUp = servingSince_ && Clock::now() - *servingSince_ >= kHandOver;
-        if (!turnTaken_ || heldUp) {
-            turnTaken_ = true;
-            servingSince_.reset();
+        if (!turnTaken_ || heldUp || helpWanted_) {
+            // Another sleeper keeps the time from now on.
             turnFree_.notify_one();
-            return ++turn_;
+            if (!turnTaken_ || heldUp) {
+                turnTaken_ = true;
+                servingSince_.reset();
+                return Turn{++turn_, false};
+            }
+            helpWanted_ = false;
+            return Turn{0, true};
         }
         if (timekeeper_) {
             turnFree_.wait(lock);
@@ -181,6 +200,15 @@ std::optional<std::uint64_t> ConnectionPool::TakeTurn() {
         turnFree_.wait_for(lock, kHandOver);
         timekeeper_ = false;
     }
+}
+
+void ConnectionPool::CallForHelp() {
+    {
+        std::lock_guard lock(turnMutex_);
+        if (helpWanted_) return;
+        helpWanted_ = true;
+    }
+    turnFree_.notify_one();
 }
 
 // The turn cannot move on while its holder waits for connections, only while it serves.

@@ -71,8 +71,16 @@ private:
     using ConnectionPtr = std::shared_ptr<Connection>;
     enum class Step { needMore, ready, closed };
 
+    // The turn to wait for connections, or a helper's part in answering those already waiting.
+    struct Turn {
+        std::uint64_t id = 0;
+        bool helping = false;
+    };
+
     void Watch();
-    std::optional<std::uint64_t> TakeTurn();
+    void ServeEvent(std::uint64_t id);
+    std::optional<Turn> TakeTurn();
+    void CallForHelp();
     void StartServing(std::uint64_t turn);
     bool EndServing(std::uint64_t turn);
     void SweepWhenDue();
@@ -108,6 +116,7 @@ private:
     bool turnTaken_ = false;
     bool turnsEnded_ = false;
     bool timekeeper_ = false;
+    bool helpWanted_ = false;
     std::optional<Clock::time_point> servingSince_;
     std::vector<std::thread> workers_;
 };
