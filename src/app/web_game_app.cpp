@@ -9,9 +9,11 @@
 #include "app/platform_hookup.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
+#include "common/calendar_date.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
 #include "common/share_link.h"
+#include "menus/generated_level_play.h"
 #include "platform/backends/web/browser_preference_store.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random_source.h"
@@ -144,6 +146,12 @@ void WebGameApp::FollowShareLink() {
         engine::DebugLog(link.problem);
         NoticeOnNextMenu(link.problem);
         host_->scenes().Load(kMainMenuScene);
+    }
+    if (link.dailyDate) {
+        const auto date = *ParseDate(*link.dailyDate);
+        GeneratedLevelPlay::dailyChoice =
+            DailyChoice{date, date == UtcDate(std::chrono::system_clock::now())};
+        host_->scenes().Load(kDailyLevel.index);
     }
     if (!link.levelCode) return;
     host_->prefs().SetString(prefkeys::kRandomSeed, *link.levelCode);

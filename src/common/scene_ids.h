@@ -18,6 +18,11 @@ inline constexpr SceneId kTestPlay{2, "TestPlay"};
 // A level made by another player; it decodes "RandomSeed".
 inline constexpr SceneId kRandomUserLevel{3, "RandomUserLevel"};
 
+// Generated levels: the day's level and the endless climb. Below the list's start, so the
+// built-in levels keep their indices and the list's end stays theirs.
+inline constexpr SceneId kDailyLevel{-2, "DailyLevel"};
+inline constexpr SceneId kEndlessLevel{-3, "EndlessLevel"};
+
 inline constexpr int kMainMenuScene = kMainMenu.index;
 inline constexpr int kLevelEditorScene = kLevelEditor.index;
 inline constexpr int kTestPlayScene = kTestPlay.index;

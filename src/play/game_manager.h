@@ -12,9 +12,13 @@
 namespace glissade {
 
 class CoinDisplay;
+class WinBooking;
 
 // The goal's colour until its coins are collected, whatever the palette.
 inline constexpr engine::Color kLockedGoalColor{1.0f, 0.0f, 0.0f, 1.0f};
+// Its colour once open, whatever the palette: in the blocks' own colour the open goal looked
+// like a stopper, a dark tile with a ring.
+inline constexpr engine::Color kOpenGoalColor{0.25f, 0.85f, 0.4f, 1.0f};
 
 // The scene's game manager, on the object named "GameManager": the level settings of the
 // scene, the coins collected in this play of the level and the goal they open, and the
@@ -42,6 +46,8 @@ public:
     ScriptableColorPalette* palette = nullptr;
     // The scene's coin row; found by name when not set with the scene.
     engine::Ref<CoinDisplay> coinDisplay;
+    // Books the level's win by the scene's mode; on this object, set with the scene.
+    WinBooking* winBooking = nullptr;
 
     void Awake() override;
     void Update() override;

@@ -3,13 +3,14 @@
 #include "art/sprite_names.h"
 #include "cosmetics/hint_offer.h"
 #include "menus/level_hint.h"
-#include "menus/level_stars.h"
 #include "menus/swipe_counter.h"
 #include "menus/swipe_history.h"
 #include "menus/victory_stars.h"
 #include "platform/host/host.h"
 #include "platform/ui/widget_sprites.h"
+#include "play/game_manager.h"
 #include "play/hint_arrow.h"
+#include "play/win_booking.h"
 #include "scenes/builtin_level_scene.h"
 #include "scenes/momentary_message_ui.h"
 #include "scenes/ui_parts.h"
@@ -30,6 +31,7 @@ constexpr engine::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr engine::vec2 kBottomRight{1.0f, 0.0f};
 constexpr engine::vec2 kBottom{0.5f, 0.0f};
 constexpr engine::vec2 kCentre{0.5f, 0.5f};
+constexpr float kUndoBottom = 16.0f;
 
 engine::GameObject& LabelledButton(engine::GameObject& parent, const char* name,
                                    const engine::UiPlacement& placement, const char* label,
@@ -38,21 +40,6 @@ engine::GameObject& LabelledButton(engine::GameObject& parent, const char* name,
         AddButton(parent, name, placement, engine::sprites::kPill, color, std::move(onClick));
     AddLabel(button, "Label", engine::FillParent(), label, 30.0f, kTextColor);
     return button;
-}
-
-// At the top right, under the reset and pause buttons, on the level name's line.
-void AddCounter(engine::GameObject& canvas, SwipeHistory& history, int par) {
-    auto& counter = canvas.AddComponent<SwipeCounter>();
-    counter.history = &history;
-    counter.par = par;
-    counter.label =
-        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {260.0f, 40.0f}),
-                  "", 26.0f, kCountColor);
-    counter.label->alignment = engine::TextAlignment::right;
-    engine::GameObject& undo =
-        LabelledButton(canvas, "UndoButton", Anchored(kBottomLeft, {12.0f, 16.0f}, {104.0f, 64.0f}),
-                       "Undo", kButtonColor, [&history] { history.Undo(); });
-    counter.undoButton = undo.GetComponent<engine::Button>();
 }
 
 engine::GameObject& AddHintWindow(engine::GameObject& canvas, HintOffer& offer) {
@@ -99,7 +86,7 @@ void AddHint(engine::GameObject& canvas, SwipeHistory& history, const BuiltinLev
 
 // The rating takes the place of the panel's plain star, left of the coins won; the swipes
 // line stands above the buttons.
-void AddVictoryStars(engine::GameObject& victoryPanel, LevelStars& rating) {
+void AddVictoryStars(engine::GameObject& victoryPanel, const WinBooking& booking) {
     for (engine::Transform* child : victoryPanel.transform().children()) {
         if (child->gameObject().name() == "Star") child->gameObject().SetActive(false);
     }
@@ -110,24 +97,39 @@ void AddVictoryStars(engine::GameObject& victoryPanel, LevelStars& rating) {
         AddLabel(victoryPanel, "VictorySwipes", Anchored(kCentre, {0.0f, -66.0f}, {400.0f, 30.0f}),
                  "", 24.0f, kTextColor);
     auto& shown = stars.gameObject().AddComponent<VictoryStars>();
-    shown.rating = &rating;
+    shown.booking = &booking;
     shown.stars = &stars;
     shown.swipes = &swipes;
 }
 
 }  // namespace
 
+// At the top right, under the reset and pause buttons, on the level name's line.
+SwipeCounter& AddSwipeCounter(engine::GameObject& canvas, SwipeHistory& history, int par,
+                              float undoBottom) {
+    auto& counter = canvas.AddComponent<SwipeCounter>();
+    counter.history = &history;
+    counter.par = par;
+    counter.label =
+        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {260.0f, 40.0f}),
+                  "", 26.0f, kCountColor);
+    counter.label->alignment = engine::TextAlignment::right;
+    engine::GameObject& undo = LabelledButton(
+        canvas, "UndoButton", Anchored(kBottomLeft, {12.0f, undoBottom}, {104.0f, 64.0f}), "Undo",
+        kButtonColor, [&history] { history.Undo(); });
+    counter.undoButton = undo.GetComponent<engine::Button>();
+    return counter;
+}
+
 void AddLevelAids(const BuiltinLevel& level, engine::GameObject& victoryPanel) {
     engine::GameObject& canvas = victoryPanel.transform().parent()->gameObject();
-    engine::GameObject& aids = engine::CreateObject("SwipeHistory");
-    auto& history = aids.AddComponent<SwipeHistory>();
-    auto& rating = aids.AddComponent<LevelStars>();
-    rating.number = level.number;
-    rating.par = level.par;
-    rating.history = &history;
-    AddCounter(canvas, history, level.par);
+    auto& history = engine::CreateObject("SwipeHistory").AddComponent<SwipeHistory>();
+    WinBooking& booking = *engine::FindObjectOfType<GameManager>()->winBooking;
+    booking.par = level.par;
+    booking.swipes = [&history] { return history.swipes(); };
+    AddSwipeCounter(canvas, history, level.par, kUndoBottom);
     AddHint(canvas, history, level);
-    AddVictoryStars(victoryPanel, rating);
+    AddVictoryStars(victoryPanel, booking);
 }
 
 }  // namespace glissade
