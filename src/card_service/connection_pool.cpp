@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <boost/beast/http/status.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "card_service/socket_address.h"
 
@@ -76,6 +77,7 @@ void ConnectionPool::Stop() {
         turnsEnded_ = true;
     }
     turnFree_.notify_all();
+    timekeeping_.notify_all();
     for (auto& worker : workers_)
         worker.join();
     std::lock_guard lock(mutex_);
@@ -175,7 +177,7 @@ void ConnectionPool::ServeEvent(std::uint64_t id) {
 
 // Waits until the turn is free, or its holder has been answering one request for longer than
 // a hand-over, or help is wanted; nothing once the pool stops. One waiting worker keeps the
-// time, the others sleep until it leaves, so an idle pool wakes once a hand-over.
+// time, the others sleep until it leaves.
 std::optional<ConnectionPool::Turn> ConnectionPool::TakeTurn() {
     std::unique_lock lock(turnMutex_);
     for (;;) {
@@ -196,8 +198,15 @@ std::optional<ConnectionPool::Turn> ConnectionPool::TakeTurn() {
             turnFree_.wait(lock);
             continue;
         }
+        // While nothing is being served the timekeeper sleeps until something is.
         timekeeper_ = true;
-        turnFree_.wait_for(lock, kHandOver);
+        dozing_ = !servingSince_;
+        if (dozing_) {
+            timekeeping_.wait(lock);
+        } else {
+            timekeeping_.wait_until(lock, *servingSince_ + kHandOver);
+        }
+        dozing_ = false;
         timekeeper_ = false;
     }
 }
@@ -209,12 +218,19 @@ void ConnectionPool::CallForHelp() {
         helpWanted_ = true;
     }
     turnFree_.notify_one();
+    timekeeping_.notify_one();
 }
 
 // The turn cannot move on while its holder waits for connections, only while it serves.
 void ConnectionPool::StartServing(std::uint64_t turn) {
-    std::lock_guard lock(turnMutex_);
-    if (turn == turn_) servingSince_ = Clock::now();
+    bool wake = false;
+    {
+        std::lock_guard lock(turnMutex_);
+        if (turn != turn_) return;
+        servingSince_ = Clock::now();
+        wake = std::exchange(dozing_, false);
+    }
+    if (wake) timekeeping_.notify_one();
 }
 
 // False when another worker has taken this one's turn: it waits for the turn again.

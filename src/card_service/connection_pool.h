@@ -112,10 +112,12 @@ private:
     // The turn to wait on the epoll set, which moves on when its holder is held up.
     std::mutex turnMutex_;
     std::condition_variable turnFree_;
+    std::condition_variable timekeeping_;
     std::uint64_t turn_ = 0;
     bool turnTaken_ = false;
     bool turnsEnded_ = false;
     bool timekeeper_ = false;
+    bool dozing_ = false;
     bool helpWanted_ = false;
     std::optional<Clock::time_point> servingSince_;
     std::vector<std::thread> workers_;
