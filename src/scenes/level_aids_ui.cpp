@@ -40,14 +40,15 @@ engine::GameObject& LabelledButton(engine::GameObject& parent, const char* name,
     return button;
 }
 
-// At the top right, under the reset and pause buttons, on the level name's line.
+// At the top right, under the reset and pause buttons, on the level name's line; wide enough
+// for two-digit counts on one line.
 void AddCounter(engine::GameObject& canvas, SwipeHistory& history, int par) {
     auto& counter = canvas.AddComponent<SwipeCounter>();
     counter.history = &history;
     counter.par = par;
     counter.label =
-        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {260.0f, 40.0f}),
-                  "", 26.0f, kCountColor);
+        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {300.0f, 40.0f}),
+                  "", 24.0f, kCountColor);
     counter.label->alignment = engine::TextAlignment::right;
     engine::GameObject& undo =
         LabelledButton(canvas, "UndoButton", Anchored(kBottomLeft, {12.0f, 16.0f}, {104.0f, 64.0f}),

@@ -1,5 +1,6 @@
 #include "scenes/level_scene_parts.h"
 
+#include "board/board_camera_fit.h"
 #include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "play/game_manager.h"
@@ -34,7 +35,7 @@ void BuildSwipeDetector() {
 }  // namespace
 
 engine::GameObject& BuildLevelSurroundings() {
-    BuildBoardCamera();
+    BuildBoardCamera().AddComponent<BoardCameraFit>();
     BuildBoardVolume();
     engine::GameObject& victoryPanel = BuildLevelScreen();
     engine::FindObject("GameManager")->GetComponent<GameManager>()->victoryPanel = &victoryPanel;
