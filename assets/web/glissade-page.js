@@ -26,7 +26,7 @@ const glissadePrefs = {
       this.failure = 'IndexedDB did not open (' + (request.error && request.error.name) + ')';
       done();
     };
-    request.onblocked = () => console.warn('saves: waiting for another tab to let go of them');
+    request.onblocked = () => console.log('saves: waiting for another tab to let go of them');
     request.onsuccess = () => {
       const db = request.result;
       // Another tab upgrading the database later closes this one cleanly.
@@ -102,21 +102,28 @@ function copyWithSelection(text) {
   field.remove();
 }
 
-// What the game and its browser test read about the running game.
+// What the game and its browser test read about the running game. A page at rest runs a
+// frame only now and then and draws none, so `frames` counts pictures drawn and `ticks` every
+// frame the game ran.
 const glissade = {
   frames: 0,
+  ticks: 0,
   firstFrameMs: 0,
+  lastDrawnMs: 0,
   scene: -1,
   frameTimes: [],  // milliseconds between the last frames drawn
   workTimes: [],   // milliseconds the game's code took in each of those frames
   screenRect: null,  // set by the game: name -> {x, y, width, height} in CSS pixels, or null
-  drawn(sceneIndex, frameMs, workMs) {
+  frame(sceneIndex, frameMs, workMs, drawn) {
+    this.ticks += 1;
+    this.scene = sceneIndex;
+    if (!drawn) return;
     if (this.frames === 0) {
       this.firstFrameMs = performance.now();
-      document.getElementById('status').remove();
+      glissadeLoading.done();
     }
     this.frames += 1;
-    this.scene = sceneIndex;
+    this.lastDrawnMs = performance.now();
     this.frameTimes.push(frameMs);
     this.workTimes.push(workMs);
     if (this.frameTimes.length > 600) {
@@ -126,23 +133,58 @@ const glissade = {
   },
 };
 
+// The loading screen: the bar follows the game's files as they arrive (emscripten reports
+// the data file's bytes; the code's download and start take the first part of the bar).
+const glissadeLoading = {
+  shown: 0.04,
+  show(fraction, text) {
+    this.shown = Math.max(this.shown, Math.min(fraction, 1));
+    const bar = document.getElementById('bar');
+    if (bar) bar.style.width = (this.shown * 100).toFixed(1) + '%';
+    if (text !== undefined) this.say(text);
+  },
+  say(text) {
+    const status = document.getElementById('status');
+    if (status) status.textContent = text;
+  },
+  done() {
+    const loading = document.getElementById('loading');
+    if (loading) loading.remove();
+  },
+};
+
+// A new version of the page was installed while this one runs: one tap starts it.
+function announceUpdate() {
+  const notice = document.getElementById('notice');
+  notice.textContent = 'Updated: tap to restart';
+  notice.style.display = 'block';
+  notice.onclick = () => location.reload();
+}
+
 var Module = {
   canvas: document.getElementById('game'),
   preRun: [() => {
     addRunDependency('saves');
     glissadePrefs.open(() => removeRunDependency('saves'));
   }],
-  print: (text) => console.log(text),
-  printErr: (text) => console.warn(text),
-  onAbort: () => {
-    const status = document.getElementById('status');
-    if (status) status.textContent = 'The game stopped. Reload the page to start again.';
+  setStatus: (text) => {
+    const bytes = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (bytes) glissadeLoading.show(0.3 + 0.6 * Number(bytes[1]) / Number(bytes[2]));
   },
+  monitorRunDependencies: (left) => { if (left === 0) glissadeLoading.show(0.95); },
+  // The game's debug lines are information, not warnings.
+  print: (text) => console.log(text),
+  printErr: (text) => console.log(text),
+  onAbort: () => glissadeLoading.say('The game stopped. Reload the page to start again.'),
 };
 
 if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+  const updating = navigator.serviceWorker.controller !== null;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (updating) announceUpdate();
+  });
   addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').catch(
-        (error) => console.warn('offline start is off: ' + error.message));
+        (error) => console.log('offline start is off: ' + error.message));
   });
 }

@@ -29,8 +29,8 @@
 
 // The page's side lives in glissade-page.js.
 // clang-format off
-EM_JS(void, glissade_page_drawn, (int scene, double frameMs, double workMs), {
-    glissade.drawn(scene, frameMs, workMs);
+EM_JS(void, glissade_page_frame, (int scene, double frameMs, double workMs, int drawn), {
+    glissade.frame(scene, frameMs, workMs, drawn !== 0);
 });
 EM_JS(char*, glissade_take_fragment, (), {
     const fragment = location.hash;
@@ -60,6 +60,19 @@ namespace {
 
 // A long stall (a hidden tab, a debugger) must not become one huge game step.
 constexpr float kLongestFrame = 0.1f;
+// As on the desktop: frames without input or a changed picture before the page rests, and
+// how often a resting page runs a frame to see whether a timer or a reply changed anything.
+constexpr int kQuietFramesBeforeRest = 10;
+constexpr double kRestingCheckMs = 100.0;
+
+void CheckFromTimer(void* app) {
+    static_cast<WebGameApp*>(app)->RunAgain();
+}
+
+EM_BOOL WakeOnResize(int, const EmscriptenUiEvent*, void* app) {
+    static_cast<WebGameApp*>(app)->Wake();
+    return EM_FALSE;
+}
 
 }  // namespace
 
@@ -83,6 +96,8 @@ bool WebGameApp::Start() {
         .prefs = engine::OpenBrowserPreferenceStore(), .randomSeed = engine::EntropySeed()});
     RegisterScenes(host_->scenes());
     feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
+    feeder_->OnAnyInput([this] { Wake(); });
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WakeOnResize);
     char* address = glissade_page_address();
     cards_ = std::make_unique<PageCardService>(address);
     SetSharePageAddress(address);
@@ -90,8 +105,7 @@ bool WebGameApp::Start() {
     const int scene = StartScene();
     if (!host_->scenes().Load(scene)) return false;
     host_->LoadSceneNow(scene);
-    host_->SetDrawHook(
-        [this] { renderer_->Draw(host_->particles(), host_->uiEvents().pressedButton()); });
+    host_->SetDrawHook([this] { DrawIfChanged(); });
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -164,17 +178,48 @@ float WebGameApp::NextFrameDuration() {
     return std::clamp(elapsed, 0.0f, kLongestFrame);
 }
 
+// A picture like the last one is not sent again: the page keeps showing the last one.
+void WebGameApp::DrawIfChanged() {
+    renderer_->Prepare(host_->particles(), host_->uiEvents().pressedButton());
+    drewLastFrame_ = renderer_->pictureChanged();
+    if (drewLastFrame_) renderer_->Submit();
+}
+
 void WebGameApp::Frame() {
     const double started = emscripten_get_now();
     canvas_->FollowPageSize();
     engine::SetScreenSize(canvas_->drawableSize());
+    host_->input().SetPixelsPerPoint(canvas_->pixelsPerPoint().x);
     FollowShareLink();
     JoinCardService();
     feeder_->ApplyAxes();
     const float duration = NextFrameDuration();
+    drewLastFrame_ = false;
     host_->RunFrame(duration);
-    glissade_page_drawn(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0,
-                        emscripten_get_now() - started);
+    glissade_page_frame(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0,
+                        emscripten_get_now() - started, drewLastFrame_ ? 1 : 0);
+    quietFrames_ = inputSinceFrame_ || drewLastFrame_ ? 0 : quietFrames_ + 1;
+    inputSinceFrame_ = false;
+    if (quietFrames_ >= kQuietFramesBeforeRest) Rest();
+}
+
+// Stops asking the browser for frames until input comes or the resting check is due.
+void WebGameApp::Rest() {
+    if (resting_) return;
+    resting_ = true;
+    emscripten_pause_main_loop();
+    emscripten_set_timeout(&CheckFromTimer, kRestingCheckMs, this);
+}
+
+void WebGameApp::Wake() {
+    inputSinceFrame_ = true;
+    RunAgain();
+}
+
+void WebGameApp::RunAgain() {
+    if (!resting_) return;
+    resting_ = false;
+    emscripten_resume_main_loop();
 }
 
 std::vector<float> WebGameApp::PageRectOf(const std::string& name) const {

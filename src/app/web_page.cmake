@@ -27,7 +27,7 @@ target_link_options(glissade_web PRIVATE
 set_property(TARGET glissade_web APPEND PROPERTY LINK_DEPENDS ${font_file})
 
 set(page_files index.html glissade-page.js manifest.webmanifest icon.svg icon-192.png
-    icon-512.png)
+    icon-512.png icon-maskable-512.png)
 list(TRANSFORM page_files PREPEND ${GLISSADE_ASSETS_DIR}/web/ OUTPUT_VARIABLE page_sources)
 add_custom_command(TARGET glissade_web POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_sources} ${web_dir}

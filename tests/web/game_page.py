@@ -77,9 +77,10 @@ class GamePage:
         self.page.wait_for("typeof glissadeBeforeReload === 'undefined'", timeout=30)
         self.wait_until_drawing()
 
-    def wait_until_drawing(self, frames=30):
-        self.page.wait_for("typeof glissade !== 'undefined' && glissade.frames > %d" % frames,
-                           timeout=60)
+    def wait_until_drawing(self, ticks=30):
+        """Until the game has drawn and run a few frames (a page at rest draws none)."""
+        self.page.wait_for("typeof glissade !== 'undefined' && glissade.frames > 0 && "
+                           "glissade.ticks > %d" % ticks, timeout=60)
 
     def scene(self):
         return self.evaluate("glissade.scene")

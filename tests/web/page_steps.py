@@ -61,9 +61,9 @@ def test_the_game_starts_again_without_the_network(s):
         game.wait_for_rest()
     uncaught = [line for line in game.page.console if line.startswith("uncaught")]
     check(not uncaught, f"the page threw: {uncaught}")
-    frames = game.evaluate("glissade.frames")
+    ticks = game.evaluate("glissade.ticks")
     time.sleep(0.5)
-    check(game.evaluate("glissade.frames") > frames, "the game stopped drawing offline")
+    check(game.evaluate("glissade.ticks") > ticks, "the game stopped running offline")
 
 
 STEPS = [
