@@ -5,11 +5,20 @@
 // Saves: one IndexedDB record per preference key, keys and values as bytes. Each change made
 // during a frame goes into that frame's transaction, which is committed as soon as the frame's
 // code returns; a page being hidden or closed commits whatever is still open.
+//
+// Another tab of the game may have changed a key since this one read it. A key the game marks
+// `most` keeps the greater number, and one marked `sum` gets this tab's change added to what is
+// stored (the tab knows what it read or wrote last), both read and written in one transaction.
+const RecordMerge = {latest: 0, most: 1, sum: 2};
+
 const glissadePrefs = {
   db: null,
   records: [],     // [key bytes, value bytes] read at start
   failure: '',     // why saves are off, when they are
   transaction: null,
+  merging: false,  // the open transaction reads before it writes: it commits by itself
+  pending: new Map(),  // key text -> the merged change waiting on its read, this transaction
+  known: new Map(),  // key text -> the number this tab last read or wrote
   reportedFailure: false,
 
   open(done) {
@@ -37,6 +46,7 @@ const glissadePrefs = {
       values.onsuccess = () => {
         this.db = db;
         this.records = keys.result.map((key, i) => [new Uint8Array(key), toBytes(values.result[i])]);
+        for (const [key, value] of this.records) this.know(key, value);
         done();
       };
       values.onerror = () => {
@@ -51,17 +61,69 @@ const glissadePrefs = {
       const transaction = this.db.transaction('prefs', 'readwrite');
       transaction.onabort = () => this.reportFailure(transaction.error);
       this.transaction = transaction;
+      this.merging = false;
+      this.pending = new Map();
       queueMicrotask(() => this.flush());
     }
     return this.transaction.objectStore('prefs');
   },
-  put(key, value) { if (this.db) this.store().put(value, key.buffer); },
-  remove(key) { if (this.db) this.store().delete(key.buffer); },
-  clear() { if (this.db) this.store().clear(); },
+  put(key, value, merge) {
+    if (!this.db) return;
+    const store = this.store();
+    const number = recordNumber(value);
+    if (!merge || number === null) {
+      this.know(key, value);
+      store.put(value, key.buffer);
+      return;
+    }
+    const text = keyText(key);
+    const change = number - (this.known.has(text) ? this.known.get(text) : 0);
+    this.known.set(text, number);
+    // Changes of one key in one transaction are merged with one read, which sees them all.
+    const pending = this.pending.get(text);
+    if (pending) {
+      Object.assign(pending, {value, number, change: pending.change + change});
+      return;
+    }
+    const entry = {value, number, change};
+    this.pending.set(text, entry);
+    this.merging = true;
+    const stored = store.get(key.buffer);
+    stored.onsuccess = () => {
+      if (entry.cancelled) return;
+      const before = stored.result ? recordNumber(toBytes(stored.result)) : null;
+      const merged = before === null ? entry.number
+                     : merge === RecordMerge.most ? Math.max(before, entry.number)
+                     : before + entry.change;
+      store.put(withNumber(entry.value, merged), key.buffer);
+    };
+  },
+  remove(key) {
+    if (!this.db) return;
+    this.known.delete(keyText(key));
+    this.cancel(this.pending.get(keyText(key)));
+    this.pending.delete(keyText(key));
+    this.store().delete(key.buffer);
+  },
+  clear() {
+    if (!this.db) return;
+    this.known.clear();
+    this.pending.forEach((entry) => this.cancel(entry));
+    this.pending.clear();
+    this.store().clear();
+  },
+  cancel(entry) {
+    if (entry) entry.cancelled = true;
+  },
+  know(key, value) {
+    const number = recordNumber(value);
+    if (number !== null) this.known.set(keyText(key), number);
+  },
   flush() {
     const transaction = this.transaction;
     this.transaction = null;
-    if (transaction && transaction.commit) transaction.commit();
+    // A transaction still waiting on its reads commits once they and their writes are done.
+    if (transaction && transaction.commit && !this.merging) transaction.commit();
   },
   reportFailure(error) {
     if (this.reportedFailure) return;
@@ -70,6 +132,31 @@ const glissadePrefs = {
                   (error ? error.name : 'aborted') + ')');
   },
 };
+
+function keyText(key) {
+  return new TextDecoder().decode(key);
+}
+
+// The number of an integer ('i') or float ('f') record: a type letter and four little-endian
+// bytes. Null for a string or anything else.
+function recordNumber(bytes) {
+  if (bytes.length !== 5) return null;
+  const view = new DataView(bytes.buffer, bytes.byteOffset, 5);
+  if (bytes[0] === 0x69) return view.getInt32(1, true);
+  if (bytes[0] === 0x66) return view.getFloat32(1, true);
+  return null;
+}
+
+function withNumber(bytes, number) {
+  const record = new Uint8Array(bytes);
+  const view = new DataView(record.buffer, 0, 5);
+  if (record[0] === 0x69) {
+    view.setInt32(1, Math.max(-2147483648, Math.min(2147483647, Math.round(number))), true);
+  } else {
+    view.setFloat32(1, number, true);
+  }
+  return record;
+}
 
 function toBytes(value) {
   if (value instanceof Uint8Array) return value;

@@ -9,6 +9,7 @@
 #include "app/platform_hookup.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
+#include "common/game_enums.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
 #include "common/share_link.h"
@@ -74,6 +75,20 @@ EM_BOOL WakeOnResize(int, const EmscriptenUiEvent*, void* app) {
     return EM_FALSE;
 }
 
+// The keys two tabs may both change: counters add up and progress only goes forward, so a tab
+// opened earlier never writes back an older wallet, level or best result.
+engine::RecordMerge MergeFor(std::string_view key) {
+    if (key == prefkeys::kCoinWallet || key == prefkeys::kGamesTotal ||
+        key == prefkeys::kTimeTotal) {
+        return engine::RecordMerge::sum;
+    }
+    if (key == prefkeys::kLevel || key.starts_with(prefkeys::kStarsPrefix) ||
+        key == PrefKey(GameEnums::Prefs::HighestStreak)) {
+        return engine::RecordMerge::most;
+    }
+    return engine::RecordMerge::latest;
+}
+
 }  // namespace
 
 WebGameApp::WebGameApp() = default;
@@ -93,7 +108,7 @@ bool WebGameApp::Start() {
     InstallArt();
     OpenServices();
     host_ = std::make_unique<engine::Host>(engine::HostOptions{
-        .prefs = engine::OpenBrowserPreferenceStore(), .randomSeed = engine::EntropySeed()});
+        .prefs = engine::OpenBrowserPreferenceStore(&MergeFor), .randomSeed = engine::EntropySeed()});
     RegisterScenes(host_->scenes());
     feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
     feeder_->OnAnyInput([this] { Wake(); });
@@ -231,6 +246,23 @@ std::vector<float> WebGameApp::PageRectOf(const std::string& name) const {
     const float height = static_cast<float>(canvas_->drawableSize().y);
     return {screen.min.x / ratio.x, (height - screen.max.y) / ratio.y,
             (screen.max.x - screen.min.x) / ratio.x, (screen.max.y - screen.min.y) / ratio.y};
+}
+
+std::vector<float> WebGameApp::BoardPageRect() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (float x : {-6.0f, 6.0f})
+        for (float z : {-8.5f, 8.5f})
+            for (float y : {0.0f, 1.0f}) {
+                const glm::vec2 at = glm::vec2(camera->WorldToScreenPoint({x, y, z}));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+    const glm::vec2 ratio = canvas_->pixelsPerPoint();
+    const float height = static_cast<float>(canvas_->drawableSize().y);
+    return {low.x / ratio.x, (height - high.y) / ratio.y, (high.x - low.x) / ratio.x,
+            (high.y - low.y) / ratio.y};
 }
 
 std::vector<float> WebGameApp::CameraPosition() {

@@ -42,6 +42,9 @@ public:
     // The named UI object's rectangle in page pixels (y down): x, y, width, height; empty
     // when there is no such object on screen.
     std::vector<float> PageRectOf(const std::string& name) const;
+    // Where the board's outer cells are drawn, in page pixels like PageRectOf; empty when no
+    // camera shows the scene.
+    std::vector<float> BoardPageRect() const;
     // The position of the camera the scene is seen through; empty when there is none.
     static std::vector<float> CameraPosition();
     // The position of the scene's cube; empty when there is none.

@@ -28,9 +28,17 @@ set_property(TARGET glissade_web APPEND PROPERTY LINK_DEPENDS ${font_file})
 
 set(page_files index.html glissade-page.js manifest.webmanifest icon.svg icon-192.png
     icon-512.png icon-maskable-512.png)
+find_program(GZIP_PROGRAM gzip REQUIRED)
+# What a first visit downloads; the icons are compressed already.
+set(compressed_files glissade.js glissade.wasm glissade.data index.html glissade-page.js sw.js
+    manifest.webmanifest icon.svg)
 list(TRANSFORM page_files PREPEND ${GLISSADE_ASSETS_DIR}/web/ OUTPUT_VARIABLE page_sources)
 add_custom_command(TARGET glissade_web POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_sources} ${web_dir}
     COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir}
             -DTEMPLATE=${GLISSADE_ASSETS_DIR}/web/sw.js.in -P ${CMAKE_CURRENT_SOURCE_DIR}/web_service_worker.cmake
+    # Precompressed siblings for servers that send them as they are (Content-Encoding: gzip):
+    # a first visit in well under half the bytes. -n keeps them the same for the same build.
+    COMMAND ${GZIP_PROGRAM} -9 -n -k -f ${compressed_files}
+    WORKING_DIRECTORY ${web_dir}
     VERBATIM)
