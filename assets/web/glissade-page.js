@@ -200,7 +200,17 @@ const glissade = {
   scene: -1,
   frameTimes: [],  // milliseconds between the last frames drawn
   workTimes: [],   // milliseconds the game's code took in each of those frames
-  screenRect: null,  // set by the game: name -> {x, y, width, height} in CSS pixels, or null
+  // Where the game draws something, as [x, y, width, height] in the page's CSS pixels (the
+  // canvas stands inside the safe area, not at the page's corner), or null: the named UI
+  // object, or the board when no name is given.
+  rectOf(name) {
+    const text = name === undefined ? Module.ccall('glissade_board_rect', 'string', [], [])
+        : Module.ccall('glissade_page_rect', 'string', ['string'], [name]);
+    if (!text) return null;
+    const canvas = document.getElementById('game').getBoundingClientRect();
+    const [x, y, width, height] = text.split(',').map(Number);
+    return [x + canvas.x, y + canvas.y, width, height];
+  },
   frame(sceneIndex, frameMs, workMs, drawn) {
     this.ticks += 1;
     this.scene = sceneIndex;

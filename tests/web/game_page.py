@@ -90,13 +90,12 @@ class GamePage:
 
     def rect(self, name):
         """The named object's on-screen rectangle (x, y, width, height) in CSS pixels, or None."""
-        text = self.evaluate(
-            f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])")
-        return tuple(float(v) for v in text.split(",")) if text else None
+        rect = self.evaluate(f"glissade.rectOf({name!r})")
+        return tuple(rect) if rect else None
 
     def wait_for_object(self, name, timeout=20):
         self.page.wait_for(
-            f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])",
+            f"glissade.rectOf({name!r})",
             timeout=timeout)
 
     def still_rect(self, name, timeout=10.0):

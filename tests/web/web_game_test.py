@@ -25,6 +25,7 @@ import browser  # noqa: E402
 import builtin_levels  # noqa: E402
 import editor_steps  # noqa: E402
 import page_steps  # noqa: E402
+import phone_steps  # noqa: E402
 import shop_steps  # noqa: E402
 from game_page import (FIRST_LEVEL, LEVEL_EDITOR, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, Failure,  # noqa: E402
                        GamePage, builtin_codes, check, solve, start_server)
@@ -244,6 +245,7 @@ STEPS = [
      test_a_share_link_opens_in_a_second_tab),
     ("a bad share link says why and shows the menu", test_a_bad_share_link_says_why),
     *shop_steps.STEPS,
+    *phone_steps.STEPS,
     *editor_steps.STEPS,
     *page_steps.STEPS,  # last: it stops the server
 ]
@@ -272,6 +274,9 @@ def main():
     parser.add_argument("--out", required=True, help="folder for the screenshots")
     parser.add_argument("--all-levels", action="store_true",
                         help=f"play every built-in level, not the first {LEVELS_PLAYED}")
+    parser.add_argument("--only", metavar="TEXT",
+                        help="run only the steps whose names contain TEXT (they may need the "
+                             "saves of the steps before them)")
     args = parser.parse_args()
     # A stopped run still closes its browser and its server.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -287,7 +292,9 @@ def main():
                 game.open(address)
                 session = Session(chromium, game, address, args.bin_dir, codes, args.out,
                                   data_dir, server, levels_played)
-                failed = run_steps(session, STEPS)
+                steps = [(name, step) for name, step in STEPS
+                         if not args.only or args.only in name]
+                failed = run_steps(session, steps)
         finally:
             server.terminate()
             server.wait()
