@@ -2,13 +2,18 @@
 by keyboard: a held + or D moves it on until let go, or until the page loses the focus; and the
 conditions window judging the board."""
 
+import math
 import time
 
-from game_page import LEVEL_EDITOR, MAIN_MENU, check
+from game_page import HEIGHT, LEVEL_EDITOR, MAIN_MENU, check
 
-PIXELS_PER_HEIGHT = 20.0  # finger spread per unit of camera height
-PIXELS_PER_PAN = 60.0  # finger movement per unit of camera travel
+FIELD_OF_VIEW = 60.0  # the editor camera's, vertical
 ZOOM_STEP = 2.0  # camera height a tap of + or - moves
+
+
+def board_units_per_point(height):
+    """How far a finger's point covers on the board seen from straight above at a height."""
+    return 2 * height * math.tan(math.radians(FIELD_OF_VIEW) / 2) / HEIGHT
 
 
 def camera(game):
@@ -86,17 +91,20 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
     game.wait_for_scene(LEVEL_EDITOR)
     time.sleep(1)
     x, y, z = camera(game)
-    # Spread from 100 to 200 pixels apart: the camera comes 100 / 20 units closer.
+    # Spread from 100 to 200 points apart: the board under them must look twice as large,
+    # which from straight above is half the height.
     two_finger_gesture(game.page, [(220, 400), (320, 400)], [(170, 400), (370, 400)])
     zoomed = camera(game)
-    close_to(zoomed[1], y - 100 / PIXELS_PER_HEIGHT, "the camera's height after spreading")
+    close_to(zoomed[1], y / 2, "the camera's height after spreading")
     close_to(zoomed[0], x, "the camera's x after spreading")
     game.screenshot(s.out, "web_editor_zoomed.png")
-    # Both fingers 90 pixels right and 90 up the screen: the camera follows by 1.5 units each.
+    # Both fingers 90 points right and 90 up the screen: the board moves with them, so the
+    # camera travels the board's distance under 90 points the other way on screen.
     two_finger_gesture(game.page, [(220, 400), (320, 400)], [(310, 310), (410, 310)])
     panned = camera(game)
-    close_to(panned[0], x + 90 / PIXELS_PER_PAN, "the camera's x after panning")
-    close_to(panned[2], z + 90 / PIXELS_PER_PAN, "the camera's z after panning")
+    travel = 90 * board_units_per_point(zoomed[1])
+    close_to(panned[0], x + travel, "the camera's x after panning")
+    close_to(panned[2], z + travel, "the camera's z after panning")
     close_to(panned[1], zoomed[1], "the camera's height after panning")
     # One finger alone draws, it does not move the camera.
     game.page.swipe((270, 300), (300, 300))

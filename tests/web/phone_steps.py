@@ -154,7 +154,8 @@ def test_a_page_at_rest_draws_nothing(s):
             game.tap("PlayButton")
             game.page.wait_for(f"glissade.scene !== {MAIN_MENU}")
             game.wait_for_rest()
-        time.sleep(3)  # the drop-in and the first hints are over
+        # The drop-in, the hints and the tweens end; then nothing is drawn at all.
+        game.page.wait_for("performance.now() - glissade.lastDrawnMs > 1000", timeout=15)
         check(frames_drawn_in(game, 2) == 0, f"{where} at rest still draws frames")
         ticks = game.evaluate("glissade.ticks")
         check(ticks > 0, "the game stopped running")

@@ -26,6 +26,8 @@ import builtin_levels  # noqa: E402
 import editor_steps  # noqa: E402
 import page_steps  # noqa: E402
 import phone_steps  # noqa: E402
+import saves_steps  # noqa: E402
+import transfer_steps  # noqa: E402
 import shop_steps  # noqa: E402
 from game_page import (FIRST_LEVEL, LEVEL_EDITOR, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, Failure,  # noqa: E402
                        GamePage, builtin_codes, check, solve, start_server)
@@ -48,6 +50,7 @@ class Session:
     data_dir: str
     server: object
     levels_played: int
+    web_dir: str
 
     def tool(self, name):
         return os.path.join(self.bin_dir, name)
@@ -245,7 +248,9 @@ STEPS = [
      test_a_share_link_opens_in_a_second_tab),
     ("a bad share link says why and shows the menu", test_a_bad_share_link_says_why),
     *shop_steps.STEPS,
+    *saves_steps.STEPS,
     *phone_steps.STEPS,
+    *transfer_steps.STEPS,
     *editor_steps.STEPS,
     *page_steps.STEPS,  # last: it stops the server
 ]
@@ -291,7 +296,7 @@ def main():
                 game = GamePage(chromium.first_page())
                 game.open(address)
                 session = Session(chromium, game, address, args.bin_dir, codes, args.out,
-                                  data_dir, server, levels_played)
+                                  data_dir, server, levels_played, args.web_dir)
                 steps = [(name, step) for name, step in STEPS
                          if not args.only or args.only in name]
                 failed = run_steps(session, steps)
