@@ -9,6 +9,7 @@
 #include "app/platform_hookup.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
+#include "board/slot_callbacks.h"
 #include "common/game_enums.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/ui_layout.h"
 #include "play/player_movement.h"
 #include "scenes/menu_notice_ui.h"
+#include "shared_levels/card_service_reach.h"
 #include "shared_levels/level_queue_object.h"
 
 // The page's side lives in glissade-page.js.
@@ -75,6 +77,14 @@ EM_BOOL WakeOnResize(int, const EmscriptenUiEvent*, void* app) {
     return EM_FALSE;
 }
 
+// A hidden page may be discarded or reloaded without another word, so what the player has
+// drawn in the editor is kept as it is (as a test play keeps it).
+EM_BOOL KeepWorkWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden && engine::Scenes().activeIndex() == kLevelEditorScene)
+        SlotCallbacks::StoreSeed();
+    return EM_FALSE;
+}
+
 // The keys two tabs may both change: counters add up and progress only goes forward, so a tab
 // opened earlier never writes back an older wallet, level or best result.
 engine::RecordMerge MergeFor(std::string_view key) {
@@ -113,8 +123,10 @@ bool WebGameApp::Start() {
     feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
     feeder_->OnAnyInput([this] { Wake(); });
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WakeOnResize);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &KeepWorkWhenHidden);
     char* address = glissade_page_address();
     cards_ = std::make_unique<PageCardService>(address);
+    cardServiceReachable = false;
     SetSharePageAddress(address);
     std::free(address);
     const int scene = StartScene();
@@ -182,6 +194,7 @@ void WebGameApp::FollowShareLink() {
 // Shared levels are off until the card service answers; then the queue gets its client.
 void WebGameApp::JoinCardService() {
     if (!cards_->Poll(emscripten_get_now() / 1000.0)) return;
+    cardServiceReachable = true;
     ConnectLevelQueue();
     glissade_shared_levels_on();
 }

@@ -18,6 +18,7 @@
 #include "scenes/cosmetics_screen.h"
 #include "scenes/level_grid_ui.h"
 #include "scenes/menu_notice_ui.h"
+#include "scenes/momentary_message_ui.h"
 #include "scenes/no_shared_level_ui.h"
 #include "scenes/reset_progress_ui.h"
 #include "scenes/vibration_toggle_ui.h"
@@ -122,6 +123,9 @@ void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSet
     AddLabel(userLevels, "Community", kModeLabelSize, kTextColor);
     userLevels.SetActive(settings.userLevelButton);
     start.notReady = &BuildNoSharedLevelMessage(userLevels);
+    start.offline = &BuildMessageOverButton(userLevels, "OfflineMessage",
+                                            "Shared levels need the network. Play takes you to "
+                                            "the built-in levels.");
 }
 
 void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {

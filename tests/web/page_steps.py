@@ -3,8 +3,7 @@ the network once the page has been loaded, shared levels off."""
 
 import time
 
-from game_page import (FIRST_LEVEL, HEIGHT, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, GamePage,
-                       check)
+from game_page import FIRST_LEVEL, HEIGHT, MAIN_MENU, WIDTH, GamePage, check
 
 
 def test_the_page_fills_a_phone_screen_at_its_pixel_ratio(s):
@@ -43,18 +42,15 @@ def test_the_game_starts_again_without_the_network(s):
     check(game.scene() == MAIN_MENU, f"offline, the page opened scene {game.scene()}")
     check(game.stored("Level") == level, "offline, the saves are gone")
     game.screenshot(s.out, "web_menu_offline.png")
-    # Shared levels wait for the card service, which is gone. Community may still open the
-    # level it fetched ahead while online, and that must be a board to play.
+    # Shared levels wait for the card service, which is gone. Community says so, and does not
+    # replay the level it fetched ahead while online.
     time.sleep(2)
     check(game.evaluate("glissade.sharedLevels !== true"), "shared levels are on offline")
     game.tap("UserLevelButton")
+    game.wait_for_object("OfflineMessage", timeout=5)
+    game.screenshot(s.out, "web_community_offline.png")
     time.sleep(1)
-    check(game.scene() in (MAIN_MENU, RANDOM_USER_LEVEL),
-          f"offline, Community opened scene {game.scene()}")
-    if game.scene() == RANDOM_USER_LEVEL:
-        game.wait_for_rest()
-        game.screenshot(s.out, "web_community_offline.png")
-        game.reload()
+    check(game.scene() == MAIN_MENU, f"offline, Community opened scene {game.scene()}")
     if level < FIRST_LEVEL + len(s.codes):
         game.tap("PlayButton")
         game.wait_for_scene(level)
