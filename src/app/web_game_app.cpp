@@ -117,8 +117,9 @@ bool WebGameApp::Start() {
     if (!OpenCanvas()) return false;
     InstallArt();
     OpenServices();
-    host_ = std::make_unique<engine::Host>(engine::HostOptions{
-        .prefs = engine::OpenBrowserPreferenceStore(&MergeFor), .randomSeed = engine::EntropySeed()});
+    host_ = std::make_unique<engine::Host>(
+        engine::HostOptions{.prefs = engine::OpenBrowserPreferenceStore(&MergeFor),
+                            .randomSeed = engine::EntropySeed()});
     RegisterScenes(host_->scenes());
     feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
     feeder_->OnAnyInput([this] { Wake(); });

@@ -31,8 +31,7 @@ engine::vec3 BoardCameraFit::FittedPosition(engine::vec2 screen) const {
     const float pixelsPerUnit = std::min(free.x / board.x, free.y / board.y);
     // The scale holds at the blocks' tops, the nearest to the camera and so the widest drawn.
     const float height =
-        screen.y / (2.0f * std::tan(glm::radians(fieldOfView) / 2.0f) * pixelsPerUnit) +
-        kBlockTop;
+        screen.y / (2.0f * std::tan(glm::radians(fieldOfView) / 2.0f) * pixelsPerUnit) + kBlockTop;
     // The free strip's middle, in pixels from the screen's middle (y up). The screen's right is
     // the world's -x and its top -z, so the camera moves the other way to show the board there.
     const float shiftUp = (freeBottom + freeTop) / 2.0f - screen.y / 2.0f;

@@ -49,7 +49,8 @@ void DeskCameraMove::DragPan(PinchZoomMove& camera) {
     const auto* view = GetComponent<engine::Camera>();
     if (view && input.GetMouseButton(engine::InputState::kMiddleButton) &&
         !input.GetMouseButtonDown(engine::InputState::kMiddleButton)) {
-        const engine::vec2 moved = (pointer - lastPointer_) * view->UnitsPerPixelAt(view->transform().position().y);
+        const engine::vec2 moved =
+            (pointer - lastPointer_) * view->UnitsPerPixelAt(view->transform().position().y);
         camera.MoveWithin({moved.x, 0.0f, moved.y});
     }
     lastPointer_ = pointer;

@@ -43,7 +43,8 @@ void PinchZoomMove::Zoom(engine::vec2 p0, engine::vec2 d0, engine::vec2 p1, engi
 void PinchZoomMove::Pan(engine::vec2 d0, engine::vec2 d1) {
     const auto* view = GetComponent<engine::Camera>();
     if (!view) return;
-    const engine::vec2 mean = (d0 + (d1 - d0) / 2.0f) * view->UnitsPerPixelAt(transform().position().y);
+    const engine::vec2 mean =
+        (d0 + (d1 - d0) / 2.0f) * view->UnitsPerPixelAt(transform().position().y);
     MoveWithin({mean.x, 0.0f, mean.y});
 }
 

@@ -22,8 +22,9 @@ std::optional<CardSettings> ReadUploadPassReply(const std::string& endpoint,
 std::string OriginOf(const std::string& address);
 
 // Joins a page to its card service: the page's own origin, or where that is a plain web
-// server, the service named beside the page; then an upload pass and the lists from it. Shared levels stay off until the service
-// answers; while it cannot be reached the page tries again, less often each time.
+// server, the service named beside the page; then an upload pass and the lists from it. Shared
+// levels stay off until the service answers; while it cannot be reached the page tries again, less
+// often each time.
 class PageCardService {
 public:
     static constexpr double kFirstRetry = 2.0;

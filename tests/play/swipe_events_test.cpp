@@ -75,9 +75,8 @@ TEST_F(SwipeEventsTest, TheThresholdIsInPointsAtEveryPixelDensity) {
         float points;
         std::size_t swipes;
     } cases[] = {
-        {1.0f, 9.0f, 0},  {1.0f, 10.0f, 1}, {2.0f, 9.0f, 0},  {2.0f, 10.0f, 1},
-        {3.0f, 4.0f, 0},  {3.0f, 9.0f, 0},  {3.0f, 20.0f, 1}, {2.625f, 4.0f, 0},
-        {2.625f, 20.0f, 1},
+        {1.0f, 9.0f, 0}, {1.0f, 10.0f, 1}, {2.0f, 9.0f, 0},   {2.0f, 10.0f, 1},   {3.0f, 4.0f, 0},
+        {3.0f, 9.0f, 0}, {3.0f, 20.0f, 1}, {2.625f, 4.0f, 0}, {2.625f, 20.0f, 1},
     };
     for (const auto& c : cases) {
         recorder_->swipes.clear();

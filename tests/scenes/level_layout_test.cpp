@@ -21,16 +21,13 @@ struct Screen {
     glm::ivec2 pixels;
 };
 constexpr std::array kScreens{
-    Screen{"desktop 540x960", {540, 960}},
-    Screen{"360x640 @2", {720, 1280}},
-    Screen{"390x844 @3", {1170, 2532}},
-    Screen{"412x915 @2.625", {1082, 2402}},
-    Screen{"430x932 @3", {1290, 2796}},
-    Screen{"landscape 844x390 @3", {2532, 1170}},
+    Screen{"desktop 540x960", {540, 960}},     Screen{"360x640 @2", {720, 1280}},
+    Screen{"390x844 @3", {1170, 2532}},        Screen{"412x915 @2.625", {1082, 2402}},
+    Screen{"430x932 @3", {1290, 2796}},        Screen{"landscape 844x390 @3", {2532, 1170}},
     Screen{"desktop 1920x1080", {1920, 1080}},
 };
-constexpr std::array kControls{"UndoButton", "HintButton", "ResetButton", "PauseButton",
-                               "CoinDisplay", "LevelName", "SwipeCounter"};
+constexpr std::array kControls{"UndoButton",  "HintButton", "ResetButton", "PauseButton",
+                               "CoinDisplay", "LevelName",  "SwipeCounter"};
 
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -74,8 +71,7 @@ TEST_F(LevelLayoutTest, TheWholeBoardShowsClearOfEveryControlOnEveryScreen) {
         for (const char* control : kControls)
             EXPECT_FALSE(Overlap(board, RectOf(control))) << control << " on " << screen.what;
         // Not shrunk to a stamp either: the board takes most of the screen's width or height.
-        EXPECT_GT(std::max(board.size().x / size.x, board.size().y / size.y), 0.6f)
-            << screen.what;
+        EXPECT_GT(std::max(board.size().x / size.x, board.size().y / size.y), 0.6f) << screen.what;
     }
 }
 
@@ -85,7 +81,8 @@ TEST_F(LevelLayoutTest, TheHintsStandBetweenUndoAndHint) {
         Open(4);
         engine::Transform& tutorial = Find("CoinTutorial").transform();
         for (const char* hint : {"SwipeHint", "CoinHint"}) {
-            engine::Transform* text = tutorial.Find(hint) ? tutorial.Find(hint)->Find("Text") : nullptr;
+            engine::Transform* text =
+                tutorial.Find(hint) ? tutorial.Find(hint)->Find("Text") : nullptr;
             ASSERT_NE(text, nullptr) << hint;
             const ScreenRect rect = RectOf(text->gameObject());
             EXPECT_FALSE(Overlap(rect, RectOf("UndoButton"))) << hint << " on " << screen.what;

@@ -81,8 +81,8 @@ std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore(RecordMergeRule merg
     for (int i = 0; i < count; ++i)
         records.emplace_back(LoadedPart(i, 0), LoadedPart(i, 1));
     glissade_prefs_forget_loaded();
-    return std::make_unique<RecordPreferenceStore>("the browser's saves", records,
-                                                   std::make_unique<IndexedDbRecords>(std::move(mergeFor)));
+    return std::make_unique<RecordPreferenceStore>(
+        "the browser's saves", records, std::make_unique<IndexedDbRecords>(std::move(mergeFor)));
 }
 
 }  // namespace engine
