@@ -1,7 +1,7 @@
 """Figures of the web build in headless Chromium (software WebGL): the bytes of a first visit,
 the time from the page's start to its first frame on emulated 4G and slow 4G (files sent
 compressed and as they are), the CPU a page at rest takes on the menu and in a level, and the
-median frame time of a full board at pixel ratios 1, 2 and 3. Prints them; asserts nothing.
+median frame time of a full board dropping in at pixel ratios 1, 2 and 3. Prints them; asserts nothing.
 
     /usr/bin/python3 bench/web/web_bench.py --web-dir build-web/web --cards build/bin/glissade-cards
 """
@@ -75,13 +75,19 @@ def browser_cpu_seconds(root_pid):
 
 
 def resting_cpu(address, fragment, seconds=10):
-    """The share of one core Chromium takes while the page rests (after the drop-in)."""
+    """The share of one core Chromium takes while the page rests: once it has drawn nothing
+    for a second (after the drop-in, the first fetches and the tweens), or after 30 s for a
+    page that never rests."""
     with browser.Browser() as chromium:
         page = chromium.first_page()
         page.set_phone_screen(*PHONE, 3)
         page.navigate(address + fragment)
         page.wait_for("typeof glissade !== 'undefined' && glissade.frames > 0", timeout=60)
-        time.sleep(6)
+        time.sleep(3)
+        try:
+            page.wait_for("performance.now() - glissade.lastDrawnMs > 1000", timeout=30)
+        except browser.BrowserError:
+            pass
         before = browser_cpu_seconds(chromium._process.pid)
         frames = page.evaluate("glissade.frames")
         time.sleep(seconds)
@@ -89,21 +95,16 @@ def resting_cpu(address, fragment, seconds=10):
         return used / seconds, page.evaluate("glissade.frames") - frames
 
 
-def frame_times(address, ratio, seconds=5):
+def frame_times(address, ratio, seconds=2):
+    """Frame and code times while the full board's blocks drop in: every frame changes, as in
+    play (a board left alone is not drawn again at all)."""
     with browser.Browser() as chromium:
         page = chromium.first_page()
         page.set_phone_screen(*PHONE, ratio)
         page.navigate(address + "#level=" + full_board())
         page.wait_for("typeof glissade !== 'undefined' && glissade.scene === 3", timeout=60)
-        time.sleep(3)  # the blocks' drop-in is over
         page.evaluate("glissade.frameTimes.length = 0, glissade.workTimes.length = 0")
-        # A finger held on the board keeps the page drawing, as a player's would.
-        page.touch("touchStart", [(195, 600)])
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            time.sleep(0.05)
-            page.touch("touchMove", [(195, 600 + (time.monotonic() % 1))])
-        page.touch("touchEnd", [])
+        time.sleep(seconds)
         return page.evaluate("[glissade.frameTimes, glissade.workTimes]")
 
 
@@ -137,7 +138,7 @@ def print_frame_times(address, runs):
             run_frames, run_work = frame_times(address, ratio)
             frames.append(statistics.median(run_frames))
             work.append(statistics.median(run_work))
-        print(f"full board at {PHONE[0]}x{PHONE[1]} ratio {ratio}: "
+        print(f"full board dropping in at {PHONE[0]}x{PHONE[1]} ratio {ratio}: "
               f"median frame {statistics.median(frames):.2f} ms "
               f"({1000 / statistics.median(frames):.0f} frames/s; runs "
               f"{', '.join(f'{t:.2f}' for t in frames)}), of which the game's code "

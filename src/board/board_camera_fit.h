@@ -17,6 +17,10 @@ public:
     // bottom (Undo, Hint and the hints between them) that the board must stay out of.
     float topBand = 140.0f;
     float bottomBand = 150.0f;
+    // How far the controls at the top reach in from the left (wallet, level name) and from the
+    // right (restart, pause, the swipe count): room a wide screen has beside the board.
+    float leftBand = 290.0f;
+    float rightBand = 324.0f;
     // World units left free around the board's cells.
     float margin = 0.25f;
 

@@ -70,8 +70,8 @@ TEST_F(LevelLayoutTest, TheWholeBoardShowsClearOfEveryControlOnEveryScreen) {
         EXPECT_LE(board.max.y, size.y) << screen.what;
         for (const char* control : kControls)
             EXPECT_FALSE(Overlap(board, RectOf(control))) << control << " on " << screen.what;
-        // Not shrunk to a stamp either: the board takes most of the screen's width or height.
-        EXPECT_GT(std::max(board.size().x / size.x, board.size().y / size.y), 0.6f) << screen.what;
+        // Not a narrow column either: the board fills most of the width or of the height.
+        EXPECT_GT(std::max(board.size().x / size.x, board.size().y / size.y), 0.8f) << screen.what;
     }
 }
 
