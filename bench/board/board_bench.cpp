@@ -12,17 +12,17 @@ namespace {
 
 // Every slot filled: a cube, a goal, five coins, and the other kinds turned every way.
 std::string FullBoardCode() {
-    std::string code(kLevelCodeLength, '0');
-    const char fillers[] = {'4', '5', '6', '7', '8'};
+    LevelBoard board;
+    const BlockKind fillers[] = {BlockKind::wall, BlockKind::stopper, BlockKind::directionChange,
+                                 BlockKind::oneTimePass, BlockKind::oneDirectionPass};
     for (int i = 0; i < kSlotCount; ++i) {
-        char kind = fillers[i % 5];
-        if (i == 0) kind = '1';
-        if (i == kSlotCount - 1) kind = '2';
-        if (i >= 100 && i < 105) kind = '3';
-        code[i] = kind;
-        code[kSlotCount + i] = static_cast<char>('0' + i % 4);
+        BlockKind kind = fillers[i % 5];
+        if (i == 0) kind = BlockKind::player;
+        if (i == kSlotCount - 1) kind = BlockKind::goal;
+        if (i >= 100 && i < 105) kind = BlockKind::coin;
+        board[i] = {kind, i % 4};
     }
-    return code;
+    return board.LevelCode();
 }
 
 struct BoardHost {

@@ -2,13 +2,17 @@
 // clients on loopback, each reading the play list over its own keep-alive connection as fast
 // as it can; the play list holds 6, 1,000 or 10,000 cards. Prints reads per second, latency,
 // failed reads and the service's peak memory. A second benchmark adds 10,000 cards to a list
-// that already holds 100,000.
+// that already holds 100,000. A third reads the cached 1,000-card list from the service and the
+// same bytes from nginx, side by side, and prints each server's CPU time per read.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +21,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -58,6 +64,17 @@ std::string FillPlayList(CardStore& store, int count) {
     return lists.play;
 }
 
+// Starts the program (the first argument, a path or a name on the PATH); its process id, or 0.
+pid_t Spawn(std::vector<std::string> args, const posix_spawn_file_actions_t* actions = nullptr) {
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ) == 0 ? pid : 0;
+}
+
 // glissade-cards serve over a data directory, as a child process.
 class ServeProcess {
 public:
@@ -70,13 +87,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> args{program.string(), "serve", "--data-dir", dataDir.string()};
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+        pid_ = Spawn({program.string(), "serve", "--data-dir", dataDir.string()}, &actions);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeEnds[1]);
         std::string line;
@@ -95,6 +106,7 @@ public:
         ::waitpid(pid_, &status, 0);
     }
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     // The most resident memory the process has had, in MB.
     double PeakMemoryMb() const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
@@ -222,6 +234,130 @@ void BM_AddCardsToLargeList(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(added), benchmark::Counter::kIsRate);
 }
 
+// CPU time (user and system, all threads) a process has used, in microseconds.
+double CpuMicroseconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) ticks += std::atof(field.c_str());
+    }
+    return ticks * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Debian's nginx serving one file as the service serves the gzipped list: the same bytes, the
+// same Content-Encoding, over keep-alive connections; one worker, in a folder of its own.
+class NginxProcess {
+public:
+    NginxProcess(const std::filesystem::path& folder, const std::string& body) : folder_(folder) {
+        std::filesystem::create_directories(folder / "site");
+        std::ofstream(folder / "site" / "cards", std::ios::binary) << body;
+        port_ = FreePort();
+        std::ofstream(folder / "nginx.conf")
+            << "worker_processes 1;\npid " << (folder / "nginx.pid").string() << ";\nerror_log "
+            << (folder / "error.log").string() << ";\nevents { worker_connections 1024; }\n"
+            << "http { access_log off; keepalive_requests 1000000;\n"
+            << "  client_body_temp_path " << (folder / "body").string() << ";\n"
+            << "  server { listen 127.0.0.1:" << port_ << "; root " << (folder / "site").string()
+            << ";\n    location / { default_type application/json;"
+            << " add_header Content-Encoding gzip; add_header Vary Accept-Encoding; } } }\n";
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+        pid_ = Spawn({"nginx", "-p", folder.string(), "-c", "nginx.conf", "-g", "daemon off;"});
+        for (int i = 0; i < 200 && !Answers(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ~NginxProcess() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGQUIT);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    NginxProcess(const NginxProcess&) = delete;
+    NginxProcess& operator=(const NginxProcess&) = delete;
+
+    int port() const { return port_; }
+    // The master's and its worker's CPU time.
+    double CpuMicroseconds() const {
+        double total = ::CpuMicroseconds(pid_);
+        std::ifstream children("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) +
+                               "/children");
+        for (pid_t child = 0; children >> child;)
+            total += ::CpuMicroseconds(child);
+        return total;
+    }
+
+private:
+    static int FreePort() {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        const bool found =
+            ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        ::close(probe);
+        return found ? ntohs(address.sin_port) : 0;
+    }
+    bool Answers() const {
+        httplib::Client client("127.0.0.1", port_);
+        return static_cast<bool>(client.Get("/cards"));
+    }
+
+    std::filesystem::path folder_;
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
+constexpr int kCpuClients = 8;
+constexpr int kCpuReadsPerClient = 5000;
+
+// Server CPU per read of `path`, each client on one keep-alive connection.
+double CpuPerRead(int port, const std::string& path, const std::function<double()>& cpu) {
+    const double before = cpu();
+    std::vector<std::thread> clients;
+    clients.reserve(kCpuClients);
+    for (int c = 0; c < kCpuClients; ++c) {
+        clients.emplace_back([&] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_keep_alive(true);
+            client.set_decompress(false);
+            for (int i = 0; i < kCpuReadsPerClient; ++i)
+                client.Get(path, {{"Accept-Encoding", "gzip"}});
+        });
+    }
+    for (auto& client : clients)
+        client.join();
+    return (cpu() - before) / (kCpuClients * kCpuReadsPerClient);
+}
+
+void BM_CachedListCpuBesideNginx(benchmark::State& state) {
+    TempDir dir;
+    std::string playList;
+    {
+        SqliteCardStore store(glissade::cards::CardStoreFile(dir.path));
+        playList = FillPlayList(store, 1000);
+    }
+    ServeProcess serve(dir.path);
+    const std::string path = "/1/lists/" + playList + "/cards/";
+    httplib::Client client("127.0.0.1", serve.port());
+    client.set_decompress(false);
+    const auto reply = client.Get(path, {{"Accept-Encoding", "gzip"}});
+    if (!reply || reply->status != 200) return state.SkipWithError("the service did not answer");
+    NginxProcess nginx(dir.path / "nginx", reply->body);
+    for (auto _ : state) {
+        const double service =
+            CpuPerRead(serve.port(), path, [&] { return CpuMicroseconds(serve.pid()); });
+        const double files =
+            CpuPerRead(nginx.port(), "/cards", [&] { return nginx.CpuMicroseconds(); });
+        state.counters["service_cpu_us_per_read"] = service;
+        state.counters["nginx_cpu_us_per_read"] = files;
+        state.counters["service_over_nginx"] = files > 0 ? service / files : 0;
+    }
+    state.counters["reply_bytes"] = static_cast<double>(reply->body.size());
+}
+
 }  // namespace
 
 // The argument is the number of cards in the play list.
@@ -241,6 +377,7 @@ BENCHMARK(BM_PlayListReadsGzip)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CachedListCpuBesideNginx)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddCardsToLargeList)
     ->ArgNames({"existing", "added"})
     ->Args({100000, 10000})

@@ -14,18 +14,17 @@ namespace {
 constexpr int kColumns = 12;
 constexpr int kFirstLevel = 4;
 
-void Put(std::string& code, int slot, BlockKind kind, int rotation = 0) {
-    code[slot] = static_cast<char>('0' + static_cast<int>(kind));
-    code[kSlotCount + slot] = static_cast<char>('0' + rotation);
+void Put(LevelBoard& board, int slot, BlockKind kind, int rotation = 0) {
+    board[slot] = {kind, rotation};
 }
 
 // A busy late level: a walled room of 10 x 15 cells with every kind of block inside.
 std::string BusyLevelCode() {
-    std::string code(kLevelCodeLength, '0');
+    LevelBoard board;
     for (int row = 1; row <= 15; ++row) {
         for (int column = 1; column <= 10; ++column) {
             const bool wall = row == 1 || row == 15 || column == 1 || column == 10;
-            if (wall) Put(code, row * kColumns + column, BlockKind::wall);
+            if (wall) Put(board, row * kColumns + column, BlockKind::wall);
         }
     }
     const BlockKind inside[] = {BlockKind::stopper, BlockKind::directionChange,
@@ -34,15 +33,15 @@ std::string BusyLevelCode() {
     int placed = 0;
     for (int row = 3; row <= 13; row += 2) {
         for (int column = 3; column <= 8; column += 1) {
-            Put(code, row * kColumns + column, inside[placed % 5], placed % 4);
+            Put(board, row * kColumns + column, inside[placed % 5], placed % 4);
             ++placed;
         }
     }
-    Put(code, 2 * kColumns + 2, BlockKind::player);
-    Put(code, 14 * kColumns + 9, BlockKind::goal);
+    Put(board, 2 * kColumns + 2, BlockKind::player);
+    Put(board, 14 * kColumns + 9, BlockKind::goal);
     for (int coin = 0; coin < 5; ++coin)
-        Put(code, 2 * kColumns + 4 + coin, BlockKind::coin);
-    return code;
+        Put(board, 2 * kColumns + 4 + coin, BlockKind::coin);
+    return board.LevelCode();
 }
 
 // From the request to the first frame: the old level goes, the new one is built, laid out

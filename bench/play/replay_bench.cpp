@@ -26,12 +26,8 @@ struct Cell {
 // again: two swipes a lap. Walls line the edge; the inside mixes every other kind, turned every
 // way, so many one-way passes stay open and check their neighbours all the time.
 std::string FullBoardCode() {
-    std::string code(kLevelCodeLength, '0');
-    auto put = [&code](Cell c) {
-        const int slot = c.row * kColumns + c.column;
-        code[slot] = static_cast<char>('0' + static_cast<int>(c.kind));
-        code[kSlotCount + slot] = static_cast<char>('0' + c.rotation);
-    };
+    LevelBoard board;
+    auto put = [&board](Cell c) { board[c.row * kColumns + c.column] = {c.kind, c.rotation}; };
     const BlockKind inside[] = {BlockKind::wall, BlockKind::stopper, BlockKind::directionChange,
                                 BlockKind::oneTimePass, BlockKind::oneDirectionPass};
     int coins = 0;
@@ -61,7 +57,7 @@ std::string FullBoardCode() {
     put({15, 1, BlockKind::directionChange, 1});
     for (int row : {11, 6})
         put({row, 1, BlockKind::oneDirectionPass, 1});
-    return code;
+    return board.LevelCode();
 }
 
 std::vector<Direction> Laps(int laps) {

@@ -18,9 +18,7 @@ namespace {
 constexpr float kRaisedBlockHeight = 0.5f;
 
 bool StandsRaised(int kind) {
-    return kind == static_cast<int>(BlockKind::player) ||
-           kind == static_cast<int>(BlockKind::coin) ||
-           kind == static_cast<int>(BlockKind::oneTimePass);
+    return IsBlockKindDigit(kind) && InfoOf(static_cast<BlockKind>(kind)).raised;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "board/generator.h"
 #include "board/ground_slot.h"
+#include "board/slot_board.h"
 #include "common/level_code.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
@@ -18,14 +19,8 @@ void LogFailure(const std::string& why) {
 }
 
 bool GenerationForbidden() {
-    engine::GameObject* object = engine::FindObject("Generator");
-    auto* generator = object ? object->GetComponent<Generator>() : nullptr;
+    const auto* generator = engine::FindObjectOfType<Generator>();
     return generator && generator->dontGenerate;
-}
-
-GameManager* SceneGameManager() {
-    engine::GameObject* object = engine::FindObject("GameManager");
-    return object ? object->GetComponent<GameManager>() : nullptr;
 }
 
 }  // namespace
@@ -36,11 +31,10 @@ void SlotCallbacks::Call() {
 }
 
 void SlotCallbacks::StoreSeed() {
-    seed = "";
-    rotationSeed = "";
-    for (int i = 0; i < kSlotCount; ++i)
-        CallSlot.Raise(i);
-    seed->append(rotationSeed.get());
+    // One pass over the scene's board; a scene without one stores an empty code.
+    const SlotBoard* board = engine::FindObjectOfType<SlotBoard>();
+    seed = board ? board->Contents().LevelCode() : "";
+    rotationSeed = seed->empty() ? "" : seed->substr(kSlotCount);
     engine::Prefs().SetString(prefkeys::kSeed, seed.get());
 }
 
@@ -51,7 +45,7 @@ void SlotCallbacks::AddContent(std::string_view str, std::string_view _rot) {
 
 bool SlotCallbacks::GenerateLevel() {
     if (GenerationForbidden()) return true;
-    gm = SceneGameManager();
+    gm = engine::FindObjectOfType<GameManager>();
     engine::PreferenceStore& prefs = engine::Prefs();
     if (!prefs.HasKey(prefkeys::kSeed) && !prefs.HasKey(prefkeys::kRandomSeed)) return true;
     std::string code = prefs.GetString(prefkeys::kSeed, "");
@@ -59,32 +53,27 @@ bool SlotCallbacks::GenerateLevel() {
     if (engine::Scenes().activeName() == kRandomUserLevel.name) {
         code = prefs.GetString(prefkeys::kRandomSeed, "");
     }
-    if (code.size() != static_cast<std::size_t>(kLevelCodeLength)) return true;
     return GenerateLevel(code);
 }
 
 bool SlotCallbacks::GenerateLevel(std::string_view _seed) {
-    if (_seed.size() != static_cast<std::size_t>(kLevelCodeLength)) return true;
-    for (int i = 0; i < kSlotCount; ++i) {
-        // The rotation digit is read first, then the kind.
-        for (int position : {kSlotCount + i, i}) {
-            if (!IsDecimalDigit(_seed[position])) {
-                LogFailure(NotADigit(position, _seed[position]));
-                return false;
-            }
-        }
-        const int rotation = _seed[kSlotCount + i] - '0';
-        const int kind = _seed[i] - '0';
-        try {
-            if (rotation != 0) {
-                SetSlotWithRotation.Raise(i, kind, rotation);
-            } else {
-                SetSlot.Raise(i, kind);
-            }
-        } catch (const UnknownBlockKind& e) {
-            LogFailure(e.what());
-            return false;
-        }
+    if (_seed.size() != static_cast<std::size_t>(kLevelCodeLength)) {
+        // A code from a later game is worth a line; other lengths are ignored silently.
+        if (HasVersionHeader(_seed)) LogFailure(*FindLevelCodeProblem(_seed));
+        return true;
+    }
+    const SlotBoard* board = engine::FindObjectOfType<SlotBoard>();
+    if (!board) return true;
+    const LevelCodeReading reading = ReadLevelCode(_seed);
+    try {
+        board->Fill(reading.board, reading.slotsRead);
+    } catch (const UnknownBlockKind& e) {
+        LogFailure(e.what());
+        return false;
+    }
+    if (reading.problem) {
+        LogFailure(*reading.problem);
+        return false;
     }
     return true;
 }

@@ -11,22 +11,23 @@ namespace glissade {
 
 class GameManager;
 
-// The level code's encoder and decoder, and the events through which they talk to the slots.
+// Stores the scene's board as a level code and fills it from one, in one pass over the
+// scene's SlotBoard; the slot events stay for whoever raises them.
 class SlotCallbacks {
 public:
-    // Raised by the encoder with a slot index; that slot answers with AddContent.
+    // A slot index; that slot answers with AddContent.
     static inline engine::Event<int> CallSlot;
-    // Raised by the decoder: slot index and block kind, for slots whose rotation is 0.
+    // Slot index and block kind: that slot takes a new unturned block.
     static inline engine::Event<int, int> SetSlot;
-    // Raised by the decoder: slot index, block kind and rotation.
+    // Slot index, block kind and rotation: that slot takes a new block and turns it.
     static inline engine::Event<int, int, int> SetSlotWithRotation;
     // Raised by the editor's clear button (as LevelEditorModeButtons::ClearAll); every slot
     // of the board subscribes its clear operation while it exists.
     static inline engine::Event<> ClearAll;
 
-    // While encoding, the block kinds collected so far; after it, the whole level code.
+    // The last level code stored (AddContent appends block kinds to it).
     static inline engine::RunStatic<std::string> seed{""};
-    // While encoding, the rotations collected so far.
+    // The rotations of the last code stored (AddContent appends to them).
     static inline engine::RunStatic<std::string> rotationSeed{""};
     // The scene's game manager as found by the last decoding.
     static inline engine::RunStatic<engine::Ref<GameManager>> gm{nullptr};
@@ -41,7 +42,7 @@ public:
     // (the caller then skips its own start-up work); stopping early for any other reason
     // (no stored code, a code of another length, a Generator that forbids it) is not a failure.
     static bool GenerateLevel();
-    // Decodes the given code slot by slot; false when it failed part-way.
+    // Fills the board from the given code in slot order; false when it failed part-way.
     static bool GenerateLevel(std::string_view _seed);
 };
 

@@ -1,9 +1,7 @@
 #include "card_service/card_service.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "card_service/card_form.h"
@@ -46,21 +44,6 @@ bool BringsCredentials(const httplib::Request& request) {
 CardService::CardService(CardStore& store, ServiceCredentials credentials)
     : store_(store), lists_(store), credentials_(std::move(credentials)) {}
 
-// The page's files, with the types browsers insist on for WebAssembly and the manifest.
-bool CardService::ServeFiles(const std::filesystem::path& folder) {
-    server_->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
-    server_->set_file_extension_and_mimetype_mapping("webmanifest", "application/manifest+json");
-    server_->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
-    // The service worker and the page must be asked for again, so that a new build is seen.
-    server_->set_file_request_handler([](const auto& request, auto& response) {
-        if (request.path == "/" || request.path.ends_with(".html") ||
-            request.path.ends_with("sw.js")) {
-            response.set_header("Cache-Control", "no-cache");
-        }
-    });
-    return server_->set_mount_point("/", folder.string());
-}
-
 CardService::~CardService() {
     Stop();
 }
@@ -69,17 +52,8 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
     addressWrites_ = std::make_unique<WriteLimiter>(options.perAddress);
     keyWrites_ = std::make_unique<WriteLimiter>(options.perKey);
     server_ = std::make_unique<CardHttpServer>(options.connections);
-    // The library's own options share the port with any other process of the user
-    // (SO_REUSEPORT); only a restart's lingering port may be reused here.
-    int listening = -1;
-    server_->set_socket_options([&listening](socket_t socket) {
-        const int yes = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listening = socket;
-    });
-    // Replies go out in several writes; without this each waits for the client's delayed ACK.
-    server_->set_tcp_nodelay(true);
-    if (options.webRoot && !ServeFiles(*options.webRoot)) return std::nullopt;
+    if (options.trustedProxy) server_->TrustProxy(*options.trustedProxy);
+    if (options.webRoot && !server_->ServeFiles(*options.webRoot)) return std::nullopt;
     if (options.webRoot || options.pageOrigin) ServePasses(options);
     server_->Post("/1/cards/?", [this](const auto& request, auto& response, const auto& content) {
         CreateCard(request, response, content);
@@ -88,29 +62,19 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
                  [this](const auto& request, auto& response) { ListCards(request, response); });
     server_->Put(std::string("/1/cards/") + kId,
                  [this](const auto& request, auto& response) { UpdateCard(request, response); });
-    const int port = options.port == 0 ? server_->bind_to_any_port(options.address)
-                     : server_->bind_to_port(options.address, options.port) ? options.port
-                                                                            : -1;
-    if (port < 0) {
+    const auto port = server_->Listen(options.address, options.port);
+    if (!port) {
         server_.reset();
         return std::nullopt;
     }
-    // The library listens with a backlog of 5; a burst of clients would overflow it and lose
-    // connections, so the queue is widened on the bound socket.
-    ::listen(listening, SOMAXCONN);
     address_ = options.address;
-    port_ = port;
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    port_ = *port;
     return port_;
 }
 
 void CardService::Stop() {
     if (!server_) return;
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_->CloseConnections();
+    server_->Stop();
     server_.reset();
 }
 
@@ -126,7 +90,7 @@ void CardService::ServePasses(const CardServiceOptions& options) {
                     [this](const auto& request, auto& response) { RevokePass(request, response); });
     if (!pageOrigin_) return;
     // A page elsewhere reads the replies only when they name its origin.
-    server_->set_post_routing_handler([this](const auto& request, auto& response) {
+    server_->AfterRouting([this](const auto& request, auto& response) {
         if (request.get_header_value("Origin") != *pageOrigin_) return;
         response.set_header("Access-Control-Allow-Origin", *pageOrigin_);
         response.set_header("Vary", "Origin");

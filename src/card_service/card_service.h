@@ -4,11 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "card_service/card_list_cache.h"
 #include "card_service/card_store.h"
-#include "card_service/connection_pool.h"
+#include "card_service/connection_limits.h"
 #include "card_service/service_credentials.h"
 #include "card_service/upload_passes.h"
 #include "card_service/write_limiter.h"
@@ -39,6 +38,9 @@ struct CardServiceOptions {
     // the only origin, beside the service's own, that may ask for upload passes and read
     // the replies.
     std::optional<std::string> pageOrigin;
+    // The address of a proxy in front (nginx): its requests count as coming from the client
+    // its X-Forwarded-For names last. Any other peer's X-Forwarded-For is ignored.
+    std::optional<std::string> trustedProxy;
 };
 
 // The subset of the card REST API the game speaks, over the store, on its own threads:
@@ -72,7 +74,6 @@ private:
     void UpdateCard(const httplib::Request& request, httplib::Response& response);
     void MintPass(const httplib::Request& request, httplib::Response& response);
     void RevokePass(const httplib::Request& request, httplib::Response& response);
-    bool ServeFiles(const std::filesystem::path& folder);
     void ServePasses(const CardServiceOptions& options);
     // True for the service's own page, the configured page origin, and requests that come from
     // no browser page at all.
@@ -95,7 +96,6 @@ private:
     std::unique_ptr<WriteLimiter> addressWrites_;
     std::unique_ptr<WriteLimiter> keyWrites_;
     std::unique_ptr<CardHttpServer> server_;
-    std::thread thread_;
     std::string address_;
     int port_ = 0;
 };

@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <boost/beast/http/status.hpp>
 #include <stdexcept>
 
-#include "card_service/connection_stream.h"
-#include "card_service/request_head.h"
 #include "card_service/socket_address.h"
 
 namespace glissade::cards {
@@ -19,27 +18,35 @@ namespace {
 
 constexpr std::uint64_t kWakeId = 0;
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
+constexpr std::size_t kReceiveChunk = 64 * 1024;
 
 // A short reply to a connection that is about to close; a client that does not read it
 // loses nothing it could use.
-void Tell(int fd, const char* statusLine) {
-    const std::string reply = std::string("HTTP/1.1 ") + statusLine +
+void Tell(int fd, int status) {
+    const auto reason = http::obsolete_reason(static_cast<http::status>(status));
+    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " +
+                              std::string(AsStd(reason)) +
                               "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     [[maybe_unused]] const auto sent = ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 
+bool ExpectsContinue(const HttpRequest& head) {
+    const auto expect = head[http::field::expect];
+    return expect.size() == 12 && std::equal(expect.begin(), expect.end(), "100-continue",
+                                             [](char a, char b) { return std::tolower(a) == b; });
+}
+
 }  // namespace
 
-ConnectionPool::ConnectionPool(ConnectionLimits limits, Serve serve)
-    : limits_(limits), serve_(std::move(serve)) {
+ConnectionPool::ConnectionPool(ConnectionLimits limits, Screen screen, Serve serve)
+    : limits_(limits), screen_(std::move(screen)), serve_(std::move(serve)) {
     epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (epoll_ < 0 || wake_ < 0) throw std::runtime_error("cannot watch connections");
     epoll_event event{EPOLLIN, {.u64 = kWakeId}};
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
-    watcher_ = std::thread([this] { Watch(); });
     for (int i = 0; i < std::max(1, limits_.workers); ++i)
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this] { Watch(); });
 }
 
 ConnectionPool::~ConnectionPool() {
@@ -57,10 +64,9 @@ void ConnectionPool::Stop() {
         for (const auto& [id, connection] : connections_)
             ::shutdown(connection->fd, SHUT_RDWR);
     }
+    // Never read, so it wakes every worker's wait.
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto woke = ::write(wake_, &one, sizeof one);
-    ready_.notify_all();
-    watcher_.join();
     for (auto& worker : workers_)
         worker.join();
     std::lock_guard lock(mutex_);
@@ -72,22 +78,21 @@ void ConnectionPool::Stop() {
 
 void ConnectionPool::Adopt(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    auto connection = std::make_shared<Connection>();
+    auto connection = std::make_shared<Connection>(limits_);
     connection->fd = fd;
     const auto peer = PeerAddress(fd);
-    connection->address = peer.address;
-    connection->port = peer.port;
+    connection->client = {peer.address, peer.port};
     connection->opened = Clock::now();
     connection->deadline = connection->opened + limits_.idle;
     std::lock_guard lock(mutex_);
-    if (stopping_ || !MakeRoom(connection->address)) {
-        Tell(fd, "503 Service Unavailable");
+    if (stopping_ || !MakeRoom(connection->client.address)) {
+        Tell(fd, 503);
         ::close(fd);
         return;
     }
     connection->id = nextId_++;
     connections_[connection->id] = connection;
-    ++perAddress_[connection->address];
+    ++perAddress_[connection->client.address];
     epoll_event event{EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, {.u64 = connection->id}};
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
 }
@@ -100,7 +105,7 @@ bool ConnectionPool::MakeRoom(const std::string& address) {
     if (!addressFull && !poolFull) return true;
     ConnectionPtr oldest;
     for (const auto& [id, connection] : connections_) {
-        if (connection->working || (addressFull && connection->address != address)) continue;
+        if (connection->working || (addressFull && connection->client.address != address)) continue;
         if (!oldest || connection->opened < oldest->opened) oldest = connection;
     }
     if (!oldest) return false;
@@ -110,7 +115,9 @@ bool ConnectionPool::MakeRoom(const std::string& address) {
 
 void ConnectionPool::CloseLocked(const ConnectionPtr& connection) {
     if (!connections_.erase(connection->id)) return;
-    if (--perAddress_[connection->address] == 0) perAddress_.erase(connection->address);
+    const auto& address = connection->client.address;
+    if (--perAddress_[address] == 0) perAddress_.erase(address);
+    Release(*connection, 0);
     ::close(connection->fd);
 }
 
@@ -119,12 +126,14 @@ void ConnectionPool::Close(const ConnectionPtr& connection) {
     CloseLocked(connection);
 }
 
+// Every worker waits here; the one woken for a connection reads it and, once a request is
+// whole, answers it at once, so a request costs one wake-up and no hand-over. A connection is
+// armed for one event at a time, so only one worker ever holds it.
 void ConnectionPool::Watch() {
-    epoll_event events[64];
-    auto swept = Clock::now();
+    epoll_event events[16];
     for (;;) {
         const int count =
-            ::epoll_wait(epoll_, events, 64, static_cast<int>(kSweepInterval.count()));
+            ::epoll_wait(epoll_, events, 16, static_cast<int>(kSweepInterval.count()));
         for (int i = 0; i < count; ++i) {
             if (events[i].data.u64 == kWakeId) return;
             ConnectionPtr connection;
@@ -137,53 +146,104 @@ void ConnectionPool::Watch() {
             }
             Receive(connection);
         }
-        if (Clock::now() - swept >= kSweepInterval) {
-            CloseExpired();
-            swept = Clock::now();
-        }
+        SweepWhenDue();
     }
 }
 
+void ConnectionPool::SweepWhenDue() {
+    {
+        std::lock_guard lock(mutex_);
+        if (Clock::now() - swept_ < kSweepInterval) return;
+        swept_ = Clock::now();
+    }
+    CloseExpired();
+}
+
+// Reads a chunk at a time and parses it at once, so a connection never holds more unparsed
+// bytes than one chunk beside the head it is waiting for.
 void ConnectionPool::Receive(const ConnectionPtr& connection) {
-    const bool wasWaiting = connection->received.empty();
-    char buffer[16 * 1024];
+    thread_local std::vector<char> chunk(kReceiveChunk);
     for (;;) {
-        const ssize_t got = ::recv(connection->fd, buffer, sizeof buffer, 0);
-        if (got > 0) {
-            connection->received.append(buffer, static_cast<std::size_t>(got));
-            if (connection->received.size() > kLongestHead + limits_.largestBody) break;
+        const ssize_t got = ::recv(connection->fd, chunk.data(), chunk.size(), 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return Close(connection);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return Rearm(connection);
+        connection->received.append(chunk.data(), static_cast<std::size_t>(got));
+        if (!connection->started) {
+            connection->started = true;
+            connection->deadline = Clock::now() + limits_.request;
+        }
+        const Step step = Advance(connection);
+        if (step == Step::closed) return;
+        if (step == Step::ready) return ServeWhileReady(connection);
+    }
+}
+
+ConnectionPool::Step ConnectionPool::Advance(const ConnectionPtr& connection) {
+    for (;;) {
+        const auto progress = connection->reading.Feed(connection->received);
+        if (progress == RequestProgress::refused) {
+            Refuse(connection, connection->reading.refusal());
+            return Step::closed;
+        }
+        if (progress == RequestProgress::headReady) {
+            const auto& head = connection->reading.head();
+            const bool body = connection->reading.announcesBody();
+            if (const int refusal = screen_(head, body)) {
+                Refuse(connection, refusal);
+                return Step::closed;
+            }
+            if (!Reserve(connection)) {
+                Refuse(connection, 503);
+                return Step::closed;
+            }
+            if (body && ExpectsContinue(head)) {
+                ConnectionStream(connection->fd, Clock::now() + limits_.request)
+                    .Write("HTTP/1.1 100 Continue\r\n\r\n");
+            }
             continue;
         }
-        if (got < 0 && (errno == EAGAIN || errno == EINTR)) break;
-        return Close(connection);
+        if (!Reserve(connection)) {
+            Refuse(connection, 503);
+            return Step::closed;
+        }
+        return progress == RequestProgress::whole ? Step::ready : Step::needMore;
     }
-    if (wasWaiting && !connection->received.empty()) {
-        connection->deadline = Clock::now() + limits_.request;
-    }
-    const auto progress = FindRequestProgress(connection->received, limits_.largestBody);
-    if (progress == RequestProgress::partial) return Rearm(connection);
-    if (Refused(connection, progress)) return;
-    Dispatch(connection);
 }
 
-bool ConnectionPool::Refused(const ConnectionPtr& connection, RequestProgress progress) {
-    if (progress == RequestProgress::headTooLong) {
-        Tell(connection->fd, "431 Request Header Fields Too Large");
-    } else if (progress == RequestProgress::bodyTooLong) {
-        Tell(connection->fd, "413 Payload Too Large");
-    } else {
+// Counts the body this connection holds, or has announced, against the bounds.
+bool ConnectionPool::Reserve(const ConnectionPtr& connection) {
+    std::size_t wanted = connection->reading.bodyHeld() + connection->received.size();
+    if (connection->reading.announcesBody()) {
+        const auto declared = connection->reading.head().payload_size();
+        wanted = std::max(wanted, std::min<std::size_t>(declared.value_or(0), limits_.largestBody));
+    }
+    std::lock_guard lock(mutex_);
+    if (wanted <= connection->reserved) return true;
+    const std::size_t more = wanted - connection->reserved;
+    auto& fromAddress = bodiesPerAddress_[connection->client.address];
+    if (bodiesInAll_ + more > limits_.bodiesInAll ||
+        fromAddress + more > limits_.bodiesPerAddress) {
         return false;
     }
-    Close(connection);
+    bodiesInAll_ += more;
+    fromAddress += more;
+    connection->reserved = wanted;
     return true;
 }
 
-void ConnectionPool::Dispatch(const ConnectionPtr& connection) {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(connection);
-    }
-    ready_.notify_one();
+void ConnectionPool::Release(Connection& connection, std::size_t keep) {
+    if (connection.reserved <= keep) return;
+    const std::size_t freed = connection.reserved - keep;
+    bodiesInAll_ -= freed;
+    const auto it = bodiesPerAddress_.find(connection.client.address);
+    if (it != bodiesPerAddress_.end() && (it->second -= freed) == 0) bodiesPerAddress_.erase(it);
+    connection.reserved = keep;
+}
+
+void ConnectionPool::Refuse(const ConnectionPtr& connection, int status) {
+    Tell(connection->fd, status);
+    Close(connection);
 }
 
 // Hands the connection back to the watcher, which waits for its next request.
@@ -204,43 +264,29 @@ void ConnectionPool::CloseExpired() {
         if (!connection->working && connection->deadline < now) expired.push_back(connection);
     }
     for (const auto& connection : expired) {
-        if (!connection->received.empty()) Tell(connection->fd, "408 Request Timeout");
+        if (connection->started) Tell(connection->fd, 408);
         CloseLocked(connection);
-    }
-}
-
-void ConnectionPool::Work() {
-    for (;;) {
-        ConnectionPtr connection;
-        {
-            std::unique_lock lock(mutex_);
-            ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            connection = queue_.front();
-            queue_.pop_front();
-        }
-        ServeWhileWhole(connection);
     }
 }
 
 // Answers the requests the connection holds whole, one after another as a client that sends
 // several at once expects, then hands it back or closes it.
-void ConnectionPool::ServeWhileWhole(const ConnectionPtr& connection) {
-    RequestProgress progress = RequestProgress::whole;
-    while (progress == RequestProgress::whole || progress == RequestProgress::headOnly) {
-        const bool last = ++connection->served >= limits_.requestsPerConnection;
-        bool open = false;
-        {
-            ConnectionStream stream(connection->fd, connection->received, connection->address,
-                                    connection->port, Clock::now() + limits_.request);
-            open = serve_(stream, last) && !stream.failed() && !last;
-        }
+void ConnectionPool::ServeWhileReady(const ConnectionPtr& connection) {
+    Step step = Step::ready;
+    while (step == Step::ready) {
+        HttpRequest request = connection->reading.Take();
+        ConnectionStream stream(connection->fd, Clock::now() + limits_.request);
+        const bool open = serve_(request, connection->client, stream) && !stream.failed();
         if (!open) return Close(connection);
-        progress = FindRequestProgress(connection->received, limits_.largestBody);
+        {
+            std::lock_guard lock(mutex_);
+            Release(*connection, 0);
+        }
+        connection->started = !connection->received.empty();
+        step = Advance(connection);
     }
-    if (Refused(connection, progress)) return;
-    connection->deadline =
-        Clock::now() + (connection->received.empty() ? limits_.idle : limits_.request);
+    if (step == Step::closed) return;
+    connection->deadline = Clock::now() + (connection->started ? limits_.request : limits_.idle);
     Rearm(connection);
 }
 

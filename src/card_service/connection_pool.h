@@ -1,11 +1,7 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,34 +11,33 @@
 #include <unordered_map>
 #include <vector>
 
-#include "card_service/request_head.h"
+#include "card_service/connection_limits.h"
+#include "card_service/connection_stream.h"
+#include "card_service/incoming_request.h"
 
 namespace glissade::cards {
 
-struct ConnectionLimits {
-    int workers = 8;
-    // Connections open at once from one client address, and from all.
-    int perAddress = 16;
-    int total = 768;
-    // How long a connection may wait for its next request, and how long a request may take
-    // to arrive whole once it has begun (or to be read back, or to have its body read).
-    std::chrono::milliseconds idle{5000};
-    std::chrono::milliseconds request{10000};
-    std::size_t largestBody = 5 * 1024 * 1024;
-    int requestsPerConnection = 100;
+// Who sent a request.
+struct ClientAddress {
+    std::string address;
+    int port = 0;
 };
 
-// The open connections of a server. A connection waits for its requests on one watching
-// thread, costing no worker; only a request that has arrived whole goes to a worker. So
-// clients that send slowly or sit idle never keep a worker from others, and they are closed
-// when they pass the limits. When an address, or the whole pool, is at its bound, a new
-// connection takes the place of the one that has waited longest.
+// The open connections of a server. Connections wait for their requests in one epoll set that
+// every worker watches; a worker reads what has arrived without waiting and answers a request
+// only once it is whole. So clients that send slowly or sit idle never keep a worker from
+// others, and they are closed when they pass the limits. When an address, or the whole pool, is at
+// its bound, a new connection takes the place of the one that has waited longest.
 class ConnectionPool {
 public:
-    // Answers one request read from the stream; false when the connection must close.
-    using Serve = std::function<bool(httplib::Stream& stream, bool lastRequest)>;
+    // Looks at a request's head before its body is read: 0 to go on, or the status that
+    // refuses it (the connection then closes, its body unread).
+    using Screen = std::function<int(const HttpRequest& head, bool announcesBody)>;
+    // Answers one whole request; false when the connection must close.
+    using Serve = std::function<bool(HttpRequest& request, const ClientAddress& client,
+                                     ConnectionStream& stream)>;
 
-    ConnectionPool(ConnectionLimits limits, Serve serve);
+    ConnectionPool(ConnectionLimits limits, Screen screen, Serve serve);
     ~ConnectionPool();
     ConnectionPool(const ConnectionPool&) = delete;
     ConnectionPool& operator=(const ConnectionPool&) = delete;
@@ -55,24 +50,31 @@ private:
     using Clock = std::chrono::steady_clock;
 
     struct Connection {
+        Connection(const ConnectionLimits& limits)
+            : reading(limits.longestHead, limits.largestBody) {}
         std::uint64_t id = 0;
         int fd = -1;
-        std::string address;
-        int port = 0;
+        ClientAddress client;
         std::string received;
+        IncomingRequest reading;
+        // Bytes of body counted against the bounds for this connection.
+        std::size_t reserved = 0;
         Clock::time_point opened;
         Clock::time_point deadline;
+        bool started = false;
         bool working = false;
-        int served = 0;
     };
     using ConnectionPtr = std::shared_ptr<Connection>;
+    enum class Step { needMore, ready, closed };
 
     void Watch();
-    void Work();
+    void SweepWhenDue();
     void Receive(const ConnectionPtr& connection);
-    void Dispatch(const ConnectionPtr& connection);
-    bool Refused(const ConnectionPtr& connection, RequestProgress progress);
-    void ServeWhileWhole(const ConnectionPtr& connection);
+    Step Advance(const ConnectionPtr& connection);
+    bool Reserve(const ConnectionPtr& connection);
+    void Release(Connection& connection, std::size_t keep);
+    void Refuse(const ConnectionPtr& connection, int status);
+    void ServeWhileReady(const ConnectionPtr& connection);
     void Rearm(const ConnectionPtr& connection);
     void CloseExpired();
     bool MakeRoom(const std::string& address);
@@ -80,17 +82,18 @@ private:
     void Close(const ConnectionPtr& connection);
 
     ConnectionLimits limits_;
+    Screen screen_;
     Serve serve_;
     int epoll_ = -1;
     int wake_ = -1;
     std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<ConnectionPtr> queue_;
     std::unordered_map<std::uint64_t, ConnectionPtr> connections_;
     std::map<std::string, int> perAddress_;
+    std::map<std::string, std::size_t> bodiesPerAddress_;
+    std::size_t bodiesInAll_ = 0;
     std::uint64_t nextId_ = 1;
     bool stopping_ = false;
-    std::thread watcher_;
+    Clock::time_point swept_{};
     std::vector<std::thread> workers_;
 };
 

@@ -2,76 +2,51 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <algorithm>
-#include <cstring>
-
-#include "card_service/socket_address.h"
+#include <cerrno>
 
 namespace glissade::cards {
 
-bool ConnectionStream::WaitFor(short events) {
-    while (!failed_) {
+bool ConnectionStream::WaitUntilWritable() {
+    for (;;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
-        if (left.count() <= 0) break;
-        pollfd waiting{fd_, events, 0};
+        if (left.count() <= 0) return false;
+        pollfd waiting{fd_, POLLOUT, 0};
         const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));
-        if (ready > 0) return (waiting.revents & (events | POLLHUP | POLLERR)) != 0;
-        if (ready < 0 && errno != EINTR) break;
+        if (ready > 0) return (waiting.revents & POLLOUT) != 0;
+        if (ready < 0 && errno != EINTR) return false;
     }
-    failed_ = true;
-    return false;
 }
 
-bool ConnectionStream::is_readable() const {
-    return received_.size() > 0;
+bool ConnectionStream::Write(std::string_view bytes) {
+    const std::string held = std::move(held_);
+    held_.clear();
+    return Send(held, bytes);
 }
 
-ssize_t ConnectionStream::read(char* ptr, size_t size) {
-    if (!received_.empty()) {
-        const std::size_t taken = std::min(size, received_.size() - consumed_);
-        std::memcpy(ptr, received_.data() + consumed_, taken);
-        consumed_ += taken;
-        if (consumed_ == received_.size()) {
-            received_.clear();
-            consumed_ = 0;
-        }
-        return static_cast<ssize_t>(taken);
-    }
-    while (WaitFor(POLLIN)) {
-        const ssize_t got = ::recv(fd_, ptr, size, 0);
-        if (got >= 0) return got;
-        if (errno != EAGAIN && errno != EINTR) break;
-    }
-    failed_ = true;
-    return -1;
-}
-
-ssize_t ConnectionStream::write(const char* ptr, size_t size) {
-    std::size_t sent = 0;
-    while (sent < size) {
-        const ssize_t wrote = ::send(fd_, ptr + sent, size - sent, MSG_NOSIGNAL);
+bool ConnectionStream::Send(std::string_view first, std::string_view second) {
+    while (!failed_ && (!first.empty() || !second.empty())) {
+        iovec parts[2] = {{const_cast<char*>(first.data()), first.size()},
+                          {const_cast<char*>(second.data()), second.size()}};
+        msghdr message{};
+        message.msg_iov = parts;
+        message.msg_iovlen = 2;
+        const ssize_t wrote = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
         if (wrote > 0) {
-            sent += static_cast<std::size_t>(wrote);
+            auto sent = static_cast<std::size_t>(wrote);
+            const std::size_t fromFirst = std::min(sent, first.size());
+            first.remove_prefix(fromFirst);
+            second.remove_prefix(sent - fromFirst);
+        } else if (wrote < 0 && errno == EINTR) {
             continue;
+        } else if (!(wrote < 0 && errno == EAGAIN && WaitUntilWritable())) {
+            failed_ = true;
         }
-        if (wrote < 0 && (errno == EAGAIN || errno == EINTR) && WaitFor(POLLOUT)) continue;
-        failed_ = true;
-        return -1;
     }
-    return static_cast<ssize_t>(size);
-}
-
-void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    ip = address_;
-    port = port_;
-}
-
-void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    const auto local = LocalAddress(fd_);
-    ip = local.address;
-    port = local.port;
+    return !failed_;
 }
 
 }  // namespace glissade::cards

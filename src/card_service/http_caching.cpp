@@ -38,14 +38,14 @@ double Weight(std::string_view parameters) {
 
 }  // namespace
 
-bool AcceptsGzip(std::string_view acceptEncoding) {
+bool AcceptsCoding(std::string_view acceptEncoding, std::string_view coding) {
     std::optional<bool> any;
     const auto named = EachItem(acceptEncoding, [&](std::string_view item) -> std::optional<bool> {
         const auto semicolon = item.find(';');
         const auto name = Trim(item.substr(0, semicolon));
         const double weight =
             semicolon == std::string_view::npos ? 1 : Weight(item.substr(semicolon + 1));
-        if (name == "gzip" || name == "x-gzip") return weight > 0;
+        if (name == coding || (coding == "gzip" && name == "x-gzip")) return weight > 0;
         if (name == "*") any = weight > 0;
         return std::nullopt;
     });

@@ -3,7 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+
+#include "card_service/store_errors.h"
 
 namespace glissade::cards {
 
@@ -16,8 +20,12 @@ int HexDigit(char c) {
     return 0;
 }
 
-[[noreturn]] void Fail(pg_conn* db) {
-    throw std::runtime_error(std::string("card store: ") + PQerrorMessage(db));
+// SQLSTATE 53100: disk_full.
+[[noreturn]] void Fail(pg_conn* db, const PGresult* result) {
+    const std::string why = std::string("card store: ") + PQerrorMessage(db);
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    if (state && std::string_view(state) == "53100") throw StoreFull(why);
+    throw std::runtime_error(why);
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ PostgresQuery& PostgresQuery::Run() {
     result_ = PQexecParams(db_, sql_.c_str(), static_cast<int>(values_.size()), nullptr,
                            pointers.data(), lengths.data(), formats_.data(), 0);
     const auto status = PQresultStatus(result_);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(db_);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(db_, result_);
     return *this;
 }
 
@@ -82,8 +90,11 @@ std::int64_t PostgresQuery::Integer(int row, int column) const {
 void RunPostgres(pg_conn* db, const char* sql) {
     PGresult* result = PQexec(db, sql);
     const auto status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const std::unique_ptr<PGresult, decltype(&PQclear)> failed(result, &PQclear);
+        Fail(db, result);
+    }
     PQclear(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(db);
 }
 
 }  // namespace glissade::cards

@@ -84,10 +84,10 @@ SqliteCardStore::~SqliteCardStore() {
 
 void SqliteCardStore::Execute(const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error); rc != SQLITE_OK) {
         const std::string why = error ? error : "unknown error";
         sqlite3_free(error);
-        throw std::runtime_error("card store: " + why);
+        ThrowStoreError(db_, rc, why);
     }
 }
 
@@ -150,7 +150,8 @@ StoredCard SqliteCardStore::Create(const NewCard& card) {
         Execute("COMMIT");
         return stored;
     } catch (...) {
-        Execute("ROLLBACK");
+        // SQLite ends the transaction itself on some failures (a full disk among them).
+        if (!sqlite3_get_autocommit(db_)) Execute("ROLLBACK");
         throw;
     }
 }

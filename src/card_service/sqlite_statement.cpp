@@ -1,8 +1,21 @@
 #include "card_service/sqlite_statement.h"
 
+#include <cerrno>
 #include <stdexcept>
 
+#include "card_service/store_errors.h"
+
 namespace glissade::cards {
+
+[[noreturn]] void ThrowStoreError(sqlite3* db, int rc, const std::string& why) {
+    const int system = sqlite3_system_errno(db);
+    // SQLite names a full disk; a full quota may come as an I/O error with the system's
+    // reason.
+    const bool outOfRoom = (rc & 0xff) == SQLITE_FULL ||
+                           ((rc & 0xff) == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT));
+    if (outOfRoom) throw StoreFull("card store: " + why);
+    throw std::runtime_error("card store: " + why);
+}
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
@@ -41,7 +54,7 @@ bool SqliteStatement::Step() {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw std::runtime_error(std::string("card store: ") + sqlite3_errmsg(db_));
+    ThrowStoreError(db_, rc, sqlite3_errmsg(db_));
 }
 
 void SqliteStatement::Run() {

@@ -8,6 +8,9 @@
 
 namespace glissade::cards {
 
+// Throws the failure `rc` of the database: StoreFull when it is out of room.
+[[noreturn]] void ThrowStoreError(sqlite3* db, int rc, const std::string& why);
+
 // One prepared statement with its parameters bound by position; values never become SQL.
 class SqliteStatement {
 public:

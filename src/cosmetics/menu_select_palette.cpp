@@ -9,10 +9,7 @@
 namespace glissade {
 
 void MenuSelectPalette::Start() {
-    if (!gm) {
-        if (engine::GameObject* manager = engine::FindObject("GameManager"))
-            gm = manager->GetComponent<GameManager>();
-    }
+    if (!gm) gm = engine::FindObjectOfType<GameManager>();
     if (auto* image = GetComponent<engine::Image>()) image->color = representedPalette->cubeMain;
     if (buttonLabel) buttonLabel->text = representedPalette->paletteName;
 }

@@ -1,35 +1,13 @@
 #include "editor/conditions_report.h"
 
-#include "board/ground_slot.h"
+#include "board/slot_board.h"
 #include "common/level_code.h"
 #include "platform/core/background_work.h"
-#include "platform/host/host.h"
 
 namespace glissade {
 
-namespace {
-
-char Digit(int value) {
-    return static_cast<char>('0' + value);
-}
-
-}  // namespace
-
-void ConditionsReport::OnEnable() {
-    if (!slots_.empty()) return;
-    for (const auto& object : engine::Host::current().objects()) {
-        if (const auto* slot = object->GetComponent<GroundSlot>()) slots_.push_back(slot);
-    }
-}
-
 std::string ConditionsReport::BoardCode() const {
-    std::string code(kLevelCodeLength, '0');
-    for (const GroundSlot* slot : slots_) {
-        if (slot->index < 0 || slot->index >= kSlotCount) continue;
-        code[slot->index] = Digit(slot->holdingIndex);
-        code[kSlotCount + slot->index] = Digit(slot->rotation);
-    }
-    return code;
+    return board ? board->Contents().LevelCode() : LevelBoard{}.LevelCode();
 }
 
 void ConditionsReport::Update() {

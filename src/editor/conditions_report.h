@@ -3,7 +3,6 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "editor/level_conditions.h"
 #include "platform/core/behaviour.h"
@@ -11,7 +10,7 @@
 
 namespace glissade {
 
-class GroundSlot;
+class SlotBoard;
 
 // The conditions window's content: what the board still lacks and whether it can be won.
 // While the window is shown it follows the edits; the solver runs beside the main thread,
@@ -19,8 +18,9 @@ class GroundSlot;
 class ConditionsReport : public engine::Behaviour {
 public:
     engine::Text* report = nullptr;
+    // The board it reports on, set with the scene.
+    const SlotBoard* board = nullptr;
 
-    void OnEnable() override;
     void Update() override;
 
 private:
@@ -30,7 +30,6 @@ private:
     void StartSolving();
     void Show(const std::optional<LevelVerdict>& verdict);
 
-    std::vector<const GroundSlot*> slots_;
     // The board as it was last frame, and the board whose verdict is shown.
     std::string seen_;
     std::string judged_;

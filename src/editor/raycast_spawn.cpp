@@ -4,6 +4,7 @@
 
 #include "board/block_holder.h"
 #include "board/ground_slot.h"
+#include "board/slot_board.h"
 #include "board/slot_callbacks.h"
 #include "common/block_kind.h"
 #include "editor/block_selection.h"
@@ -25,8 +26,7 @@ bool IsGroundName(const engine::GameObject& object) {
 }
 
 bool TurnedByEditor(int kind) {
-    return kind == static_cast<int>(BlockKind::directionChange) ||
-           kind == static_cast<int>(BlockKind::oneDirectionPass);
+    return IsBlockKindDigit(kind) && InfoOf(static_cast<BlockKind>(kind)).turns;
 }
 
 }  // namespace
@@ -139,13 +139,8 @@ const char* RaycastSpawn::Refusal(int kind) const {
     return nullptr;
 }
 
-int RaycastSpawn::SlotsHolding(int kind) {
-    engine::GameObject* board = engine::FindObject("Board");
-    if (!board) return 0;
-    int count = 0;
-    for (const GroundSlot* slot : board->GetComponentsInChildren<GroundSlot>())
-        count += slot->holdingIndex == kind ? 1 : 0;
-    return count;
+int RaycastSpawn::SlotsHolding(int kind) const {
+    return board ? board->Contents().Count(static_cast<BlockKind>(kind)) : 0;
 }
 
 void RaycastSpawn::ShowMessage(const char* text) {

@@ -9,6 +9,7 @@
 namespace glissade {
 
 class BlockHolder;
+class SlotBoard;
 class GroundSlot;
 
 }  // namespace glissade
@@ -30,6 +31,8 @@ public:
     // Arms the rotate tool; rotating uses it up, a release or a wheel turn re-arms it.
     bool oneClick = true;
     BlockHolder* holder = nullptr;
+    // The board whose slots it edits, set with the scene.
+    SlotBoard* board = nullptr;
     // The physics layers the pointer ray tests: those of the slots' pointer targets, so that
     // blocks and their trigger volumes never hide the slot under the pointer.
     std::uint32_t pointerLayers = engine::kAllLayers;
@@ -63,7 +66,7 @@ private:
     engine::Task EndTwoTouch();
     // Why a block of this kind may not be put down now, or null.
     const char* Refusal(int kind) const;
-    static int SlotsHolding(int kind);
+    int SlotsHolding(int kind) const;
     void ShowMessage(const char* text);
 };
 

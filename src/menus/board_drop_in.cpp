@@ -1,6 +1,7 @@
 #include "menus/board_drop_in.h"
 
 #include "board/ground_slot.h"
+#include "board/slot_board.h"
 #include "common/block_kind.h"
 #include "common/scene_ids.h"
 #include "menus/hold_cube_while_dropping.h"
@@ -11,11 +12,12 @@
 namespace glissade {
 
 void DropBoardIn(engine::GameObject& owner) {
-    engine::GameObject* board = engine::FindObject("Board");
+    const SlotBoard* board = engine::FindObjectOfType<SlotBoard>();
     if (!board || engine::Scenes().activeIndex() == kLevelEditorScene) return;
     auto& hold = owner.AddComponent<HoldCubeWhileDropping>();
-    for (GroundSlot* slot : board->GetComponentsInChildren<GroundSlot>()) {
-        engine::GameObject* block = slot->holding.get();
+    for (const engine::Ref<GroundSlot>& slotRef : board->slots) {
+        GroundSlot* slot = slotRef.get();
+        engine::GameObject* block = slot ? slot->holding.get() : nullptr;
         if (!block) continue;
         if (slot->holdingIndex == static_cast<int>(BlockKind::player)) {
             if (auto* cube = block->GetComponent<PlayerMovement>()) hold.Hold(*cube);

@@ -11,9 +11,7 @@
 namespace glissade {
 
 void LevelStars::Start() {
-    if (engine::GameObject* manager = engine::FindObject("GameManager")) {
-        gm_ = manager->GetComponent<GameManager>();
-    }
+    gm_ = engine::FindObjectOfType<GameManager>();
 }
 
 int LevelStars::best() const {

@@ -4,6 +4,7 @@
 
 #include "board/block_holder.h"
 #include "board/ground_slot.h"
+#include "board/slot_board.h"
 #include "common/block_kind.h"
 #include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
@@ -43,16 +44,15 @@ bool GoalIsOpen(const GameManager& gm) {
 
 std::optional<PlayBoard> PlayBoard::Find() {
     engine::GameObject* cube = engine::FindWithTag("Player");
-    engine::GameObject* manager = engine::FindObject("GameManager");
-    engine::GameObject* board = engine::FindObject("Board");
-    if (!cube || !manager || !board) return std::nullopt;
+    const SlotBoard* board = engine::FindObjectOfType<SlotBoard>();
+    if (!cube || !board) return std::nullopt;
     PlayBoard found;
     found.cube_ = cube->GetComponent<PlayerMovement>();
-    found.gm_ = manager->GetComponent<GameManager>();
-    found.slots_ = board->GetComponentsInChildren<GroundSlot>(true);
+    found.gm_ = engine::FindObjectOfType<GameManager>();
+    for (const engine::Ref<GroundSlot>& slot : board->slots) {
+        if (slot) found.slots_.push_back(slot.get());
+    }
     if (!found.cube_ || !found.gm_) return std::nullopt;
-    std::sort(found.slots_.begin(), found.slots_.end(),
-              [](const GroundSlot* a, const GroundSlot* b) { return a->index < b->index; });
     return found;
 }
 

@@ -17,9 +17,7 @@ constexpr std::int64_t kVibrationMilliseconds = 50;
 }  // namespace
 
 void CoinCollect::Start() {
-    if (engine::GameObject* manager = engine::FindObject("GameManager")) {
-        GM = manager->GetComponent<GameManager>();
-    }
+    GM = engine::FindObjectOfType<GameManager>();
     engine::vec3 p = transform().position();
     p.y = kCoinHeight;
     transform().setPosition(p);

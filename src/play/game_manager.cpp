@@ -15,8 +15,8 @@ namespace {
 constexpr float kGoalCachingDelay = 0.1f;
 
 engine::GameObject* FindGoalObject() {
-    if (engine::GameObject* placed = engine::FindObject("Goal")) return placed;
-    return engine::FindObject("Goal(Clone)");
+    Goal* placed = engine::FindObjectOfType<Goal>();
+    return placed ? &placed->gameObject() : nullptr;
 }
 
 engine::Material* GoalMaterial(const engine::GameObject& goal) {
@@ -65,9 +65,7 @@ void GameManager::Update() {
 
 void GameManager::FindCoinDisplay() {
     if (coinDisplay || engine::Scenes().activeIndex() == kMainMenuScene) return;
-    if (engine::GameObject* row = engine::FindObject("CoinDisplay")) {
-        coinDisplay = row->GetComponent<CoinDisplay>();
-    }
+    coinDisplay = engine::FindObjectOfType<CoinDisplay>();
 }
 
 // Repeated every frame: the goal never closes again.

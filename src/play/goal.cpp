@@ -35,9 +35,7 @@ void SwitchOffResetButton() {
 }  // namespace
 
 void Goal::Start() {
-    if (engine::GameObject* manager = engine::FindObject("GameManager")) {
-        gm = manager->GetComponent<GameManager>();
-    }
+    gm = engine::FindObjectOfType<GameManager>();
 }
 
 void Goal::OnTriggerEnter(engine::Collider& other) {

@@ -75,10 +75,37 @@ const BlockTemplates& Blocks() {
     return blocks;
 }
 
-std::vector<const engine::Template*> BlockCatalogue() {
+const engine::Template* TemplateOf(BlockKind kind) {
     const BlockTemplates& b = Blocks();
-    return {nullptr,        &b.cube,  &b.goal, &b.coin, &b.wall, &b.stopper, &b.directionChange,
-            &b.oneTimePass, &b.oneWay};
+    switch (kind) {
+        case BlockKind::none:
+            return nullptr;
+        case BlockKind::player:
+            return &b.cube;
+        case BlockKind::goal:
+            return &b.goal;
+        case BlockKind::coin:
+            return &b.coin;
+        case BlockKind::wall:
+            return &b.wall;
+        case BlockKind::stopper:
+            return &b.stopper;
+        case BlockKind::directionChange:
+            return &b.directionChange;
+        case BlockKind::oneTimePass:
+            return &b.oneTimePass;
+        case BlockKind::oneDirectionPass:
+            return &b.oneWay;
+    }
+    return nullptr;
+}
+
+std::vector<const engine::Template*> BlockCatalogue() {
+    std::vector<const engine::Template*> catalogue;
+    catalogue.reserve(kBlockKinds.size());
+    for (const BlockKindInfo& info : kBlockKinds)
+        catalogue.push_back(TemplateOf(info.kind));
+    return catalogue;
 }
 
 }  // namespace glissade

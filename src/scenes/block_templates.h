@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/block_kind.h"
 #include "platform/core/template.h"
 
 namespace glissade {
@@ -19,6 +20,10 @@ struct BlockTemplates {
 };
 
 const BlockTemplates& Blocks();
+
+// The template a kind's blocks are made from; null for the empty kind. A kind left out of
+// its switch does not compile.
+const engine::Template* TemplateOf(BlockKind kind);
 
 // The block catalogue: templates indexed by block kind, null for the empty kind.
 std::vector<const engine::Template*> BlockCatalogue();

@@ -6,6 +6,7 @@
 #include "art/mesh_names.h"
 #include "board/block_holder.h"
 #include "board/ground_slot.h"
+#include "board/slot_board.h"
 #include "common/level_code.h"
 #include "cosmetics/shared_materials.h"
 #include "editor/raycast_spawn.h"
@@ -28,8 +29,9 @@ constexpr int kColumns = 12;
 constexpr engine::vec3 kSlotTargetCentre{0.0f, -0.05f, 0.0f};
 constexpr engine::vec3 kSlotTargetSize{1.0f, 0.1f, 1.0f};
 
-void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
+SlotBoard& BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
     engine::GameObject& board = engine::CreateObject("Board");
+    auto& slots = board.AddComponent<SlotBoard>();
     for (int i = 0; i < kSlotCount; ++i) {
         engine::GameObject& slotObject =
             engine::CreateObject("Ground " + std::to_string(i), &board.transform());
@@ -43,7 +45,9 @@ void BuildSlots(const BoardSceneSettings& settings, BlockHolder& holder) {
         auto& slot = slotObject.AddComponent<GroundSlot>();
         slot.index = i;
         slot.blockHolder = &holder;
+        slots.slots[static_cast<std::size_t>(i)] = slot;
     }
+    return slots;
 }
 
 }  // namespace
@@ -82,11 +86,12 @@ BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
     auto& holder = engine::CreateObject("BlockHolder").AddComponent<BlockHolder>();
     holder.blockList = BlockCatalogue();
 
-    BuildSlots(settings, holder);
+    SlotBoard& board = BuildSlots(settings, holder);
     // The pointer tool starts the decoding; without slot targets its tools find nothing.
     if (settings.decodeOnStart) {
         auto& spawn = engine::CreateObject("RaycastSpawn").AddComponent<RaycastSpawn>();
         spawn.holder = &holder;
+        spawn.board = &board;
         spawn.pointerLayers = 1u << kSlotTargetLayer;
     }
     return holder;

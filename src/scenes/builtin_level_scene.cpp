@@ -26,7 +26,7 @@ void BuildBuiltinLevelScene(const BuiltinLevel& level) {
     AddCoinsWon(victoryPanel);
     AddLevelAids(level, victoryPanel);
     if (level.showsCoinHints) {
-        auto* gm = engine::FindObject("GameManager")->GetComponent<GameManager>();
+        auto* gm = engine::FindObjectOfType<GameManager>();
         AddCoinHints(victoryPanel.transform().parent()->gameObject(), *gm);
     }
 }

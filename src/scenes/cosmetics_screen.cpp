@@ -121,16 +121,12 @@ engine::RectTransform& AddTabs(engine::GameObject& canvas, const std::vector<Tab
     return *bar.GetComponent<engine::RectTransform>();
 }
 
-GameManager* FindGameManager() {
-    engine::GameObject* object = engine::FindObject("GameManager");
-    return object ? object->GetComponent<GameManager>() : nullptr;
-}
-
 }  // namespace
 
 MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
                                       const CosmeticsScreenSettings& settings) {
-    GameManager* gameManager = settings.gameManager ? settings.gameManager : FindGameManager();
+    GameManager* gameManager =
+        settings.gameManager ? settings.gameManager : engine::FindObjectOfType<GameManager>();
     const auto* menuCanvas = canvas.GetComponent<engine::Canvas>();
     const PurchaseOverlay overlay = BuildPurchaseOverlay(menuCanvas ? menuCanvas->sortingOrder : 0);
     auto& transitions = engine::CreateObject("MenuTransitions", &canvas.transform())

@@ -1,6 +1,6 @@
 #include "scenes/editor_block_row_ui.h"
 
-#include <array>
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <string>
 
@@ -28,36 +28,20 @@ constexpr float kIconSize = 34.0f;
 constexpr float kNameSize = 13.0f;
 constexpr float kNameHeight = 24.0f;
 constexpr float kLeastIconContrast = 0.3f;
+// The width the row may take on the narrowest canvas (540 units): more kinds than fit there
+// make every button smaller rather than push the row off a phone's screen.
+constexpr float kRowRoom = 530.0f;
 
-struct BlockLook {
-    const char* name;
-    const char* sprite;
-    // Which palette colour the block is drawn in: the cube's, the blocks' or none.
-    enum class Paint { empty, cube, block, border } paint;
-};
-
-constexpr std::array<BlockLook, kBlockKindCount> kLooks{{
-    {"Empty", sprites::kClose, BlockLook::Paint::empty},
-    {"Cube", sprites::kPanel, BlockLook::Paint::cube},
-    {"Goal", sprites::kStar, BlockLook::Paint::border},
-    {"Coin", sprites::kCoin, BlockLook::Paint::cube},
-    {"Wall", sprites::kPanel, BlockLook::Paint::block},
-    {"Stop", sprites::kCircleOutline, BlockLook::Paint::block},
-    {"Turn", sprites::kArrowLeft, BlockLook::Paint::block},
-    {"Once", sprites::kLock, BlockLook::Paint::block},
-    {"One way", sprites::kPlay, BlockLook::Paint::border},
-}};
-
-engine::Color PaintOf(BlockLook::Paint paint) {
+engine::Color PaintOf(IconPaint paint) {
     const ScriptableColorPalette& palette = CurrentPalette();
     switch (paint) {
-        case BlockLook::Paint::cube:
+        case IconPaint::cube:
             return palette.playerMain;
-        case BlockLook::Paint::block:
+        case IconPaint::block:
             return palette.cubeMain;
-        case BlockLook::Paint::border:
+        case IconPaint::border:
             return palette.cubeBorder;
-        case BlockLook::Paint::empty:
+        case IconPaint::empty:
             break;
     }
     return kEmptyIcon;
@@ -70,26 +54,26 @@ engine::Color VisibleOn(engine::Color paint, engine::Color tile) {
 }
 
 // The block on a tile of the ground's colour, as it stands on the board.
-void AddIcon(engine::GameObject& button, const BlockLook& look) {
+void AddIcon(engine::GameObject& button, const BlockKindInfo& look, float fit) {
     const engine::Color ground = CurrentPalette().groundMain;
     engine::GameObject& tile =
-        AddImageElement(button, "Tile", Anchored({0.5f, 1.0f}, {}, {kTileSize, kTileSize}),
+        AddImageElement(button, "Tile", Anchored({0.5f, 1.0f}, {}, engine::vec2(kTileSize * fit)),
                         sprites::kPanel, ground);
-    AddImageElement(tile, "Icon", Anchored({0.5f, 0.5f}, {}, {kIconSize, kIconSize}), look.sprite,
-                    VisibleOn(PaintOf(look.paint), ground));
+    AddImageElement(tile, "Icon", Anchored({0.5f, 0.5f}, {}, engine::vec2(kIconSize * fit)),
+                    look.icon.data(), VisibleOn(PaintOf(look.paint), ground));
 }
 
-engine::Text& AddBlockButton(engine::GameObject& menu, engine::vec2 position, int kind,
+engine::Text& AddBlockButton(engine::GameObject& menu, engine::vec2 position, float fit, int kind,
                              ButtonLinks& links, RaycastSpawn& spawn) {
-    const BlockLook& look = kLooks[kind];
+    const BlockKindInfo& look = kBlockKinds[static_cast<std::size_t>(kind)];
     // Invisible, but it catches the pointer over the whole button.
-    engine::GameObject& button =
-        AddImageElement(menu, std::string("Block ") + look.name,
-                        Anchored({0.5f, 0.0f}, position, kButtonSize), "", engine::Color{0.0f});
-    AddIcon(button, look);
-    engine::Text& name =
-        AddLabel(button, "Label", Anchored({0.5f, 0.0f}, {}, {kButtonSize.x, kNameHeight}),
-                 look.name, kNameSize, editor_colors::kLabel);
+    engine::GameObject& button = AddImageElement(
+        menu, "Block " + std::string(look.label),
+        Anchored({0.5f, 0.0f}, position, kButtonSize * fit), "", engine::Color{0.0f});
+    AddIcon(button, look, fit);
+    engine::Text& name = AddLabel(
+        button, "Label", Anchored({0.5f, 0.0f}, {}, engine::vec2(kButtonSize.x, kNameHeight) * fit),
+        std::string(look.label), kNameSize * fit, editor_colors::kLabel);
     auto& selection = name.gameObject().AddComponent<BlockSelection>();
     selection.selected = kSelectedLabel;
     selection.mySelection = static_cast<BlockSelection::blockSelected>(kind);
@@ -103,11 +87,13 @@ engine::Text& AddBlockButton(engine::GameObject& menu, engine::vec2 position, in
 
 void AddBlockRow(engine::GameObject& menu, engine::vec2 bottomCentre, ButtonLinks& links,
                  RaycastSpawn& spawn) {
-    const float first = bottomCentre.x - kButtonSpacing * (kBlockKindCount - 1) / 2.0f;
+    const float width = kButtonSpacing * (kBlockKindCount - 1) + kButtonSize.x;
+    const float fit = std::min(1.0f, kRowRoom / width);
+    const float spacing = kButtonSpacing * fit;
+    const float first = bottomCentre.x - spacing * (kBlockKindCount - 1) / 2.0f;
     for (int kind = 0; kind < kBlockKindCount; ++kind) {
-        const engine::vec2 position{first + kButtonSpacing * static_cast<float>(kind),
-                                    bottomCentre.y};
-        links.selection.push_back(&AddBlockButton(menu, position, kind, links, spawn));
+        const engine::vec2 position{first + spacing * static_cast<float>(kind), bottomCentre.y};
+        links.selection.push_back(&AddBlockButton(menu, position, fit, kind, links, spawn));
     }
 }
 

@@ -57,7 +57,9 @@ engine::GameObject& AddConditionsWindow(engine::GameObject& canvas, PlayEditorLe
         AddLabel(window, "Report", Anchored(kCentre, {0.0f, 10.0f}, {410.0f, 260.0f}), "",
                  kBodySize, editor_colors::kLabel);
     body.alignment = engine::TextAlignment::left;
-    window.AddComponent<ConditionsReport>().report = &body;
+    auto& report = window.AddComponent<ConditionsReport>();
+    report.report = &body;
+    report.board = spawn.board;
     AddClosingButton(window, "CloseConditions", {0.0f, 24.0f}, "Close", editor_colors::kButton,
                      spawn, [&playLevel] { playLevel.HideCondistions(); });
     return window;

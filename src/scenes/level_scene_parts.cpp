@@ -38,7 +38,7 @@ engine::GameObject& BuildLevelSurroundings() {
     BuildBoardCamera().AddComponent<BoardCameraFit>();
     BuildBoardVolume();
     engine::GameObject& victoryPanel = BuildLevelScreen();
-    engine::FindObject("GameManager")->GetComponent<GameManager>()->victoryPanel = &victoryPanel;
+    engine::FindObjectOfType<GameManager>()->victoryPanel = &victoryPanel;
     BuildPauseMenu();
     BuildSwipeDetector();
     return victoryPanel;

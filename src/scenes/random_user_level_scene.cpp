@@ -70,7 +70,7 @@ void BuildRandomUserLevelScene() {
     BuildDroppingPlayScene();
     // The buttons play through the queue, whatever scene the game started in.
     CreateLevelQueueObject();
-    auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
+    auto* manager = engine::FindObjectOfType<GameManager>();
     if (manager->victoryPanel) {
         AddContinueButtons(*manager->victoryPanel);
         AddCoinsWon(*manager->victoryPanel);

@@ -15,7 +15,7 @@ void BuildTestPlayScene() {
     // through the main menu, which makes the queue otherwise. A second queue removes itself.
     CreateLevelQueueObject();
     auto& recorder = engine::CreateObject("RecordMovement").AddComponent<RecordMovement>();
-    auto* manager = engine::FindObject("GameManager")->GetComponent<GameManager>();
+    auto* manager = engine::FindObjectOfType<GameManager>();
     // The upload panel brings its own back-to-editor button, hidden once the level is shared.
     if (manager->victoryPanel) BuildUploadPanel(*manager->victoryPanel, recorder);
 }

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "board/ground_slot.h"
+#include "board/slot_board.h"
 #include "common/level_code.h"
 #include "common/scene_ids.h"
 #include "level_window_fixture.h"
@@ -17,14 +17,8 @@ protected:
 
     // The level as its slots hold it.
     static std::string BoardCode() {
-        std::string code(glissade::kLevelCodeLength, '0');
-        for (const auto& object : engine::Host::current().objects()) {
-            if (auto* slot = object->GetComponent<glissade::GroundSlot>()) {
-                code[slot->index] = static_cast<char>('0' + slot->holdingIndex);
-                code[glissade::kSlotCount + slot->index] = static_cast<char>('0' + slot->rotation);
-            }
-        }
-        return code;
+        const auto* board = engine::Host::current().FindObjectOfType<glissade::SlotBoard>();
+        return board ? board->Contents().LevelCode() : std::string();
     }
 
     void WinTheLevel() {

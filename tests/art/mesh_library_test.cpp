@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "art/mesh_names.h"
+#include "art/sprite_names.h"
+#include "common/block_kind.h"
 
 namespace {
 
@@ -39,6 +42,18 @@ TEST(MeshLibrary, EveryNamedMeshIsBuiltWithItsPaletteSlots) {
             ASSERT_LT(index, mesh.vertices.size()) << e.name;
     }
     EXPECT_TRUE(glissade::BuildLibraryMesh("no such mesh").empty());
+}
+
+// The editor and the board draw every kind from its row of the kind table.
+TEST(MeshLibrary, EveryBlockKindHasItsMeshAndItsEditorIcon) {
+    for (const glissade::BlockKindInfo& kind : glissade::kBlockKinds) {
+        SCOPED_TRACE(std::string(kind.name));
+        if (!kind.mesh.empty()) {
+            EXPECT_FALSE(glissade::BuildLibraryMesh(std::string(kind.mesh)).empty());
+        }
+        EXPECT_NE(std::ranges::find(glissade::sprites::kShaderOrder, kind.icon),
+                  glissade::sprites::kShaderOrder.end());
+    }
 }
 
 // A triangle wound against its normals is culled away and leaves a hole in the block.

@@ -107,9 +107,9 @@ TEST_F(LevelCodeTest, ABadCharacterEndsTheDecodingAtItsSlot) {
     const Case cases[] = {
         {10, 'a', 9, "could not decode the level code: character 10 is 'a', not a decimal digit"},
         {214, '-', 9, "could not decode the level code: character 214 is '-', not a decimal digit"},
-        {10, '9', 9,
-         "could not decode the level code: slot 10 asks for block kind 9, which the block "
-         "catalogue does not hold"},
+        {10, kUnknownKindDigit, 9,
+         "could not decode the level code: character 10 is '" + std::string(1, kUnknownKindDigit) +
+             "', an unknown block kind for slot 10"},
     };
     for (const Case& c : cases) {
         CodeBuilder code;
@@ -151,11 +151,15 @@ TEST_F(LevelCodeTest, RegisteringEventsAgainMakesEverySlotAnswerTwice) {
         if (object->GetComponent<GroundSlot>()) generator->slots.emplace_back(object.get());
     }
     generator->RegisterEvents();
-    SlotCallbacks::Call();
-    EXPECT_EQ(prefs().GetString("Seed").size(), 2u * kLevelCodeLength);
+    SlotCallbacks::seed = "";
+    SlotCallbacks::CallSlot.Raise(5);
+    EXPECT_EQ(SlotCallbacks::seed.get(), "00");
     generator->ClearEvents();
+    SlotCallbacks::CallSlot.Raise(5);
+    EXPECT_EQ(SlotCallbacks::seed.get(), "00");
+    // Storing reads the board itself, whatever the events hold.
     SlotCallbacks::Call();
-    EXPECT_EQ(prefs().GetString("Seed"), "");
+    EXPECT_EQ(prefs().GetString("Seed"), std::string(kLevelCodeLength, '0'));
 }
 
 TEST(LevelCodeProblem, NamesTheLengthOrThePositionAndCharacter) {
@@ -163,8 +167,22 @@ TEST(LevelCodeProblem, NamesTheLengthOrThePositionAndCharacter) {
     EXPECT_EQ(FindLevelCodeProblem("12"), "a level code has 408 digits, this one has 2 characters");
     EXPECT_EQ(FindLevelCodeProblem(CodeBuilder().Raw(300, 'x').str()),
               "character 300 is 'x', not a decimal digit");
-    EXPECT_EQ(FindLevelCodeProblem(CodeBuilder().Raw(17, '9').str()),
-              "character 17 is '9', an unknown block kind for slot 17");
+    EXPECT_EQ(FindLevelCodeProblem(CodeBuilder().Raw(17, kUnknownKindDigit).str()),
+              "character 17 is '" + std::string(1, kUnknownKindDigit) +
+                  "', an unknown block kind for slot 17");
+    EXPECT_EQ(FindLevelCodeProblem("v2:" + CodeBuilder().str()),
+              "this is a version 2 level code; this game reads only version 1 codes (408 "
+              "digits, no header)");
+}
+
+TEST_F(LevelCodeTest, ACodeOfALaterVersionBuildsNothingAndSaysWhy) {
+    prefs().SetString("Seed", "v2:" + CodeBuilder().Put(0, 4).str());
+    Start(2);
+    EXPECT_EQ(CountKind(0), kSlotCount);
+    EXPECT_EQ(log_.lines(),
+              std::vector<std::string>{"could not decode the level code: this is a version 2 level "
+                                       "code; this game reads only version 1 codes (408 digits, no "
+                                       "header)"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/block_kind.h"
 #include "common/level_code.h"
@@ -21,23 +22,33 @@ inline constexpr int kOneTimePass = static_cast<int>(BlockKind::oneTimePass);
 inline constexpr int kOneWay = static_cast<int>(BlockKind::oneDirectionPass);
 inline constexpr int kFacesLeft = 0, kFacesUp = 1, kFacesRight = 2, kFacesDown = 3;
 
-// A level code built slot by slot; every other slot empty and unturned.
+// The digit after the last kind's, which the decoder refuses as an unknown kind.
+static_assert(kBlockKindCount < 10,
+              "every digit is a kind: tests of an unknown kind need a code version that has one");
+inline constexpr char kUnknownKindDigit = static_cast<char>('0' + kBlockKindCount);
+
+// A level code built slot by slot; every other slot empty and unturned. Raw characters,
+// for codes the decoder must refuse, are written over the encoded board.
 class CodeBuilder {
 public:
-    CodeBuilder() : code_(kLevelCodeLength, '0') {}
     CodeBuilder& Put(int slot, int kind, int rotation = 0) {
-        code_[slot] = static_cast<char>('0' + kind);
-        code_[kSlotCount + slot] = static_cast<char>('0' + rotation);
+        board_[slot] = {static_cast<BlockKind>(kind), rotation};
         return *this;
     }
     CodeBuilder& Raw(int position, char c) {
-        code_[position] = c;
+        raw_.emplace_back(position, c);
         return *this;
     }
-    const std::string& str() const { return code_; }
+    std::string str() const {
+        std::string code = board_.LevelCode();
+        for (auto [position, c] : raw_)
+            code[static_cast<std::size_t>(position)] = c;
+        return code;
+    }
 
 private:
-    std::string code_;
+    LevelBoard board_;
+    std::vector<std::pair<int, char>> raw_;
 };
 
 // A level code with the given blocks, every other slot empty and unturned.

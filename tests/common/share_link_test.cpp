@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/level_code_builder.h"
+
 namespace {
 
 using glissade::ReadShareLink;
@@ -29,7 +31,7 @@ TEST(ShareLink, ABadCodeSaysWhyAndOpensNothing) {
     std::string letter = PlayableCode();
     letter[7] = 'x';
     std::string kind = PlayableCode();
-    kind[3] = '9';
+    kind[3] = glissade::testing::kUnknownKindDigit;
     const struct {
         std::string code;
         std::string says;
@@ -38,7 +40,7 @@ TEST(ShareLink, ABadCodeSaysWhyAndOpensNothing) {
         {"123", "this one has 3"},
         {PlayableCode() + "0", "this one has 409"},
         {letter, "'x'"},
-        {kind, "'9'"},
+        {kind, "'" + std::string(1, glissade::testing::kUnknownKindDigit) + "'"},
         {"%20" + PlayableCode().substr(3), "'%'"},
     };
     for (const auto& c : cases) {

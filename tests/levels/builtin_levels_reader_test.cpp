@@ -6,6 +6,7 @@
 
 #include "board/builtin_levels.h"
 #include "common/level_code.h"
+#include "common/level_code_builder.h"
 
 namespace glissade::testing {
 namespace {
@@ -52,7 +53,9 @@ TEST(ReadBuiltinLevels, NamesTheSourceAndLineOfACodeThatWouldNotDecode) {
         {Code('0').substr(1), "levels.txt:3: a level code has 408 digits"},
         {Code('0') + "0", "levels.txt:3: a level code has 408 digits"},
         {"x" + Code('0').substr(1), "levels.txt:3: character 0 is 'x'"},
-        {Code('9'), "levels.txt:3: character 0 is '9', an unknown block kind"},
+        {Code(testing::kUnknownKindDigit), "levels.txt:3: character 0 is '" +
+                                               std::string(1, testing::kUnknownKindDigit) +
+                                               "', an unknown block kind"},
         {Code('0') + " 1", "levels.txt:3: a level code has 408 digits"},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board_snapshot.h"
 #include "common/block_kind.h"
 #include "common/level_code.h"
 #include "levels/planned_curve.h"
@@ -57,8 +58,7 @@ std::vector<PlannedRange> Curve() {
 }
 
 int Count(const std::string& code, BlockKind kind) {
-    const char digit = static_cast<char>('0' + static_cast<int>(kind));
-    return static_cast<int>(std::count(code.begin(), code.begin() + kSlotCount, digit));
+    return BoardOfLevelCode(code).value_or(LevelBoard{}).Count(kind);
 }
 
 // The blocks beyond walls that a board uses.
@@ -77,6 +77,18 @@ std::string LevelName(std::size_t index) {
 
 TEST(BuiltinLevels, ThereAreAtLeastSixty) {
     EXPECT_GE(Levels().size(), 60u);
+}
+
+// Read into the board model, laid out on the game's own board and stored again, every
+// level comes back digit for digit.
+TEST(BuiltinLevels, EachCodeComesBackFromTheBoardUnchanged) {
+    for (std::size_t n = 0; n < Levels().size(); ++n) {
+        SCOPED_TRACE(LevelName(n));
+        const auto board = BoardOfLevelCode(Levels()[n]);
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->LevelCode(), Levels()[n]);
+        EXPECT_EQ(DecodeBoard(Levels()[n]), *board);
+    }
 }
 
 // The par is what the stars are measured against: it must be the solver's figure.

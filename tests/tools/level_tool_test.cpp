@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "common/block_kind.h"
 #include "common/level_code.h"
+#include "common/level_code_builder.h"
 #include "common/scene_ids.h"
 #include "editor/record_movement.h"
 #include "menus/board_drop_in.h"
@@ -65,11 +69,33 @@ TEST(LevelToolShow, PrintsTheBoardInScreenLayout) {
     EXPECT_EQ(run.err, "");
 }
 
+std::string FileText(const std::string& path) {
+    std::ifstream file(std::string(GLISSADE_SOURCE_DIR) + "/" + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The reader's pages list the alphabet by hand: a kind's letters must reach both.
+TEST(LevelToolShow, TheReadmeAndTheManualPageNameEveryKindsLetters) {
+    const std::string readme = FileText("README.md");
+    const std::string manual = FileText("packaging/man/glissade-level.6");
+    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(manual.empty());
+    for (const BlockKindInfo& kind : kBlockKinds) {
+        SCOPED_TRACE(std::string(kind.name));
+        std::string manualLine = ".B";
+        for (char letter : kind.letters) {
+            EXPECT_NE(readme.find(std::string("`") + letter + "`"), std::string::npos) << letter;
+            manualLine += std::string(" ") + letter;
+        }
+        EXPECT_NE(manual.find(manualLine + "\n"), std::string::npos) << manualLine;
+    }
+}
+
 TEST(LevelToolShow, RefusesBadCodesWithStatusTwo) {
     std::string letter = CodeWith({});
     letter[37] = 'q';
     std::string kind = CodeWith({});
-    kind[5] = '9';
+    kind[5] = testing::kUnknownKindDigit;
     const std::pair<std::string, std::string> cases[] = {
         {"12345", "has 5 characters"},
         {std::string(409, '0'), "has 409 characters"},
@@ -77,7 +103,8 @@ TEST(LevelToolShow, RefusesBadCodesWithStatusTwo) {
         {std::string(406, '0') + "é", "has 407 characters"},
         {std::string(200, '0') + "€" + std::string(207, '0'), "character 200 is '€'"},
         {letter, "character 37 is 'q'"},
-        {kind, "character 5 is '9', an unknown block kind"},
+        {kind, "character 5 is '" + std::string(1, testing::kUnknownKindDigit) +
+                   "', an unknown block kind"},
     };
     for (const auto& [code, message] : cases) {
         const ToolRun run = RunTool({"show", code});

@@ -1,5 +1,6 @@
 #include "cards_tool.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "card_service/open_card_store.h"
 #include "card_service/service_credentials.h"
 #include "moderation.h"
+#include "platform/core/log.h"
 #include "shared_levels/card_addresses.h"
 
 namespace glissade::cards {
@@ -32,6 +34,8 @@ constexpr const char* kUsage =
     "                                  serving the files of DIR at / beside it; ORIGIN\n"
     "                                  (https://host[:port]) is a copy of the page served\n"
     "                                  elsewhere that may use the service\n"
+    "        [--trusted-proxy ADDRESS] a proxy in front at ADDRESS: its requests come from the\n"
+    "                                  last address of their X-Forwarded-For\n"
     "  lists                           print the upload and play list identifiers\n"
     "  credentials                     print the key and token that writes need\n"
     "  pending                         list the upload list's cards with their verdicts\n"
@@ -47,10 +51,19 @@ constexpr const char* kUsage =
 // of it brings many clients from one address. Workers only ever answer whole requests.
 ConnectionLimits ServeConnections() {
     ConnectionLimits limits;
-    limits.workers = 32;
+    limits.workers = 4;
     limits.perAddress = 256;
     limits.total = 4096;
     return limits;
+}
+
+// Request bodies are large buffers made on many worker threads. With glibc's default, once one
+// is freed such buffers come from each thread's heap, which keeps the memory after the request:
+// under a burst of large bodies the process would hold the peak of every worker at once. A
+// fixed threshold maps each one of its own and gives it back when freed.
+void ReturnLargeBuffers() {
+    constexpr int kLargeBuffer = 256 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
 }
 
 // Each connection is a descriptor; the usual soft limit of 1,024 would refuse clients long
@@ -148,7 +161,7 @@ std::unique_ptr<CardStore> OpenStore(const Command& command, const std::filesyst
 
 // Blocks the stop signals first, so the server's threads never take them, then waits.
 int Serve(const Command& command, std::ostream& out) {
-    Expect(command, 0, {"--address", "--port", "--web-root", "--page-origin"});
+    Expect(command, 0, {"--address", "--port", "--web-root", "--page-origin", "--trusted-proxy"});
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -173,8 +186,14 @@ int Serve(const Command& command, std::ostream& out) {
     if (auto it = command.options.find("--page-origin"); it != command.options.end()) {
         options.pageOrigin = ParsePageOrigin(it->second);
     }
+    if (auto it = command.options.find("--trusted-proxy"); it != command.options.end()) {
+        options.trustedProxy = it->second;
+    }
     options.connections = ServeConnections();
+    // What went wrong inside a request goes to the operator, never into a reply.
+    engine::Logger::Global().AddStandardError();
     AllowManyDescriptors();
+    ReturnLargeBuffers();
     if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
     out << "listening on http://" << service.address() << ":" << service.port() << std::endl;
     int received = 0;

@@ -13,32 +13,24 @@
 
 namespace glissade::cards {
 
-namespace {
-
-bool HasCube(const std::string& code) {
-    return std::find(code.begin(), code.begin() + kSlotCount, '1') != code.begin() + kSlotCount;
-}
-
-}  // namespace
-
 LevelVerdict JudgeCard(CardStore& store, const StoredCard& card) {
     LevelVerdict verdict;
     const auto attachments = store.Attachments(card.id);
     verdict.hasScreenshot = std::ranges::any_of(
         attachments, [](const Attachment& attachment) { return IsPng(attachment.bytes); });
-    verdict.codeProblem = FindLevelCodeProblem(card.name);
+    const LevelCodeReading level = ReadLevelCode(card.name);
+    verdict.codeProblem = level.problem;
     if (verdict.codeProblem) return verdict;
 
     const auto swipes = ParseSolution(card.desc);
     if (const auto* problem = std::get_if<std::string>(&swipes)) {
         verdict.descriptionProblem = *problem;
-    } else if (HasCube(card.name)) {
+    } else if (level.board.Holds(BlockKind::player)) {
         const auto& moves = std::get<std::vector<Direction>>(swipes);
         verdict.descriptionWins = Replay(card.name, moves).outcome == ReplayOutcome::won;
     }
-    const auto board = BoardModel::FromLevelCode(card.name);
-    if (!board) return verdict;
-    const auto solution = FindShortestSolution(*board, kDefaultSolveStateLimit);
+    const auto solution =
+        FindShortestSolution(BoardModel::FromBoard(level.board), kDefaultSolveStateLimit);
     verdict.undecided = solution.undecided;
     if (solution.swipes) verdict.shortest = solution.swipes->size();
     return verdict;

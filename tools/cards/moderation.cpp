@@ -4,7 +4,7 @@
 #include <iomanip>
 
 #include "board_snapshot.h"
-#include "board_text.h"
+#include "common/level_picture.h"
 #include "level_verdict.h"
 
 namespace glissade::cards {
@@ -80,7 +80,7 @@ int ShowCard(CardStore& store, const std::string& cardId, std::ostream& out, std
     const auto verdict = JudgeCard(store, *card);
     out << "card " << card->id << " in " << ListName(*card, lists)
         << (card->closed ? " (archived)" : "") << ", made " << DateText(card->created) << "\n";
-    if (!verdict.codeProblem) out << BoardText(DecodeBoard(card->name));
+    if (!verdict.codeProblem) out << PictureOfBoard(DecodeBoard(card->name));
     out << "title: "
         << (verdict.codeProblem ? "not a level code: " + *verdict.codeProblem
                                 : std::string("a level code"))

@@ -1,8 +1,8 @@
 #include "level_tool.h"
 
 #include "board_snapshot.h"
-#include "board_text.h"
 #include "common/level_code.h"
+#include "common/level_picture.h"
 #include "replay_command.h"
 #include "solve.h"
 
@@ -34,7 +34,7 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "glissade-level: bad level code: " << *problem << '\n';
         return kToolBadInput;
     }
-    out << BoardText(DecodeBoard(code));
+    out << PictureOfBoard(DecodeBoard(code));
     return kToolOk;
 }
 

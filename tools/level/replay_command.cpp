@@ -38,11 +38,6 @@ std::string JsonLine(const ReplayResult& result) {
            ", \"swipes\": " + std::to_string(result.swipes) + ", \"seconds\": " + seconds + "}";
 }
 
-bool HasCube(const std::string& code) {
-    const char cube = static_cast<char>('0' + static_cast<int>(BlockKind::player));
-    return std::find(code.begin(), code.begin() + kSlotCount, cube) != code.begin() + kSlotCount;
-}
-
 }  // namespace
 
 int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -51,11 +46,12 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return kToolBadInput;
     }
     const std::string& code = args[1];
-    if (auto problem = FindLevelCodeProblem(code)) {
-        err << "glissade-level: bad level code: " << *problem << '\n';
+    const LevelCodeReading level = ReadLevelCode(code);
+    if (level.problem) {
+        err << "glissade-level: bad level code: " << *level.problem << '\n';
         return kToolBadInput;
     }
-    if (!HasCube(code)) {
+    if (!level.board.Holds(BlockKind::player)) {
         err << "glissade-level: bad level code: it places no cube\n";
         return kToolBadInput;
     }

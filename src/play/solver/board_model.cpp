@@ -2,39 +2,16 @@
 
 namespace glissade {
 
-namespace {
-
-CellRole RoleOf(BlockKind kind) {
-    switch (kind) {
-        case BlockKind::goal:
-            return CellRole::goal;
-        case BlockKind::coin:
-            return CellRole::coin;
-        case BlockKind::wall:
-            return CellRole::solid;
-        case BlockKind::stopper:
-            return CellRole::stopper;
-        case BlockKind::directionChange:
-            return CellRole::directionChange;
-        case BlockKind::oneTimePass:
-            return CellRole::oneTimePass;
-        case BlockKind::oneDirectionPass:
-            return CellRole::oneWayPass;
-        case BlockKind::none:
-        case BlockKind::player:
-            break;
-    }
-    return CellRole::open;
+std::optional<BoardModel> BoardModel::FromLevelCode(std::string_view code) {
+    const auto level = BoardOfLevelCode(code);
+    if (!level) return std::nullopt;
+    return FromBoard(*level);
 }
 
-}  // namespace
-
-std::optional<BoardModel> BoardModel::FromLevelCode(std::string_view code) {
-    if (FindLevelCodeProblem(code)) return std::nullopt;
+BoardModel BoardModel::FromBoard(const LevelBoard& level) {
     BoardModel board;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        board.Place(slot, static_cast<BlockKind>(code[slot] - '0'), code[kSlotCount + slot] - '0');
-    }
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        board.Place(slot, level[slot].kind, level[slot].rotation);
     board.LinkNeighbours();
     board.CloseBlockedPasses();
     board.NumberOneTimePasses();
@@ -48,7 +25,7 @@ void BoardModel::Place(int slot, BlockKind kind, int rotation) {
     if (kind == BlockKind::player) MoveSingleBlock(cubeStart_, slot);
     if (kind == BlockKind::goal) MoveSingleBlock(goal_, slot);
     kinds_[slot] = kind;
-    cells_[slot] = {RoleOf(kind), FacingOfRotation(rotation)};
+    cells_[slot] = {InfoOf(kind).role, FacingOfRotation(rotation)};
     if (kind == BlockKind::coin) cells_[slot].number = static_cast<std::uint8_t>(coinCount_++);
 }
 

@@ -22,18 +22,6 @@ inline constexpr int kGoalUnlock = 5;
 inline constexpr Direction kMoves[] = {Direction::up, Direction::down, Direction::left,
                                        Direction::right};
 
-// What a cell does to the cube, as far as the slide is concerned.
-enum class CellRole : std::uint8_t {
-    open,             // empty, or the cube's start
-    goal,             // slid through while locked, wins once open
-    coin,             // taken on entry
-    solid,            // a wall or a closed one-direction pass
-    stopper,          // halts the cube on its cell
-    directionChange,  // sends the cube on the way it faces
-    oneTimePass,      // solid once the cube has left it
-    oneWayPass,       // open pass: crossed in its own direction, solid from the others
-};
-
 struct ModelCell {
     CellRole role = CellRole::open;
     // Where a direction change sends the cube, or the way an open pass lets it cross.
@@ -52,6 +40,7 @@ public:
 
     // Nothing when the level code would not decode fully.
     static std::optional<BoardModel> FromLevelCode(std::string_view code);
+    static BoardModel FromBoard(const LevelBoard& level);
 
     const ModelCell& cell(int slot) const { return cells_[slot]; }
     // The cell next to the slot on screen, or kOffBoard past the board's edge.

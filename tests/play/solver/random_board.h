@@ -14,10 +14,9 @@ namespace glissade::testing {
 // mix of every other block; everything outside the room is empty, so a gap in the ring lets
 // the cube fall off.
 inline std::string RandomRoomCode(std::mt19937& random, int size, int coins = 5) {
-    std::string code(kLevelCodeLength, '0');
+    LevelBoard board;
     auto put = [&](int slot, int kind, int rotation) {
-        code[slot] = static_cast<char>('0' + kind);
-        code[kSlotCount + slot] = static_cast<char>('0' + rotation);
+        board[slot] = {static_cast<BlockKind>(kind), rotation};
     };
     std::uniform_int_distribution<int> percent(0, 99), rotation(0, 3), inside(1, size - 2);
     // Kinds by share of the room's inside: empty, wall, stopper, direction change, one-time
@@ -39,10 +38,11 @@ inline std::string RandomRoomCode(std::mt19937& random, int size, int coins = 5)
         int slot;
         do {
             slot = SlotAt(inside(random), inside(random));
-        } while (code[slot] == '1' || code[slot] == '2' || code[slot] == '3');
+        } while (board[slot].kind == BlockKind::player || board[slot].kind == BlockKind::goal ||
+                 board[slot].kind == BlockKind::coin);
         put(slot, k, 0);
     }
-    return code;
+    return board.LevelCode();
 }
 
 }  // namespace glissade::testing

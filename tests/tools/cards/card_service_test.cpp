@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "card_service_fixture.h"
+#include "common/level_code_builder.h"
 
 namespace glissade::cards::testing {
 namespace {
@@ -120,7 +121,8 @@ TEST_P(CardServiceTest, BadFormsAreRefusedWithTheirReason) {
         {CardForm(lists.upload, "a level"), "not a level code"},
         {CardForm(lists.upload, LevelCode().substr(1)), "not a level code"},
         {CardForm(lists.upload, std::string(407, '0') + "x"), "not a level code"},
-        {CardForm(lists.upload, "9" + LevelCode().substr(1)), "unknown block kind"},
+        {CardForm(lists.upload, glissade::testing::kUnknownKindDigit + LevelCode().substr(1)),
+         "unknown block kind"},
         {CardForm(lists.upload, std::string(16385, '1')), "name"},
     };
     for (const auto& [form, reason] : cases) {

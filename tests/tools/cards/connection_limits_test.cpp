@@ -1,55 +1,12 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <vector>
 
 #include "card_service_fixture.h"
+#include "raw_connection.h"
 
 namespace glissade::cards::testing {
 namespace {
-
-// A raw connection to the service, closed with the object.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawConnection() { ::close(fd_); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    bool connected() const { return connected_; }
-    void Send(const std::string& text) { ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL); }
-    // All the service sends until it closes the connection; nothing if it is still open after
-    // the wait.
-    std::optional<std::string> ReceiveUntilClosed(int waitMs = 5000) {
-        std::string received;
-        for (;;) {
-            pollfd waiting{fd_, POLLIN, 0};
-            if (::poll(&waiting, 1, waitMs) <= 0) return std::nullopt;
-            char buffer[4096];
-            const auto got = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (got <= 0) return received;
-            received.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    bool StillOpen() {
-        pollfd waiting{fd_, POLLIN, 0};
-        return ::poll(&waiting, 1, 0) == 0;
-    }
-
-private:
-    int fd_;
-    bool connected_ = false;
-};
 
 class ConnectionLimitsTest : public CardServiceTestBase {
 protected:
