@@ -31,7 +31,9 @@ def one_run(lighthouse, address):
     failed = [audit["id"] for audit in result["audits"].values()
               if audit.get("score") is not None and audit["score"] < 1
               and audit.get("scoreDisplayMode") in ("binary", "numeric")]
-    return {c: round(result["categories"][c]["score"] * 100) for c in CATEGORIES}, failed
+    # A category Lighthouse could not score (no largest paint it recognises) reads as None.
+    scores = {c: result["categories"][c]["score"] for c in CATEGORIES}
+    return {c: None if v is None else round(v * 100) for c, v in scores.items()}, failed
 
 
 def main():
@@ -44,7 +46,9 @@ def main():
     runs = [one_run(args.lighthouse, args.address) for _ in range(args.runs)]
     for category in CATEGORIES:
         scores = [scores[category] for scores, _ in runs]
-        print(f"lighthouse {category:15} median {statistics.median(scores):3.0f} "
+        known = [s for s in scores if s is not None]
+        median = f"{statistics.median(known):3.0f}" if known else "n/a"
+        print(f"lighthouse {category:15} median {median} "
               f"(runs: {', '.join(str(s) for s in scores)})")
     print("audits below full marks in the last run: " + ", ".join(runs[-1][1]))
 

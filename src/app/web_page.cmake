@@ -43,6 +43,7 @@ set_property(TARGET glissade_web APPEND PROPERTY LINK_DEPENDS ${page_font})
 set(page_files index.html glissade-page.js manifest.webmanifest icon.svg icon-192.png
     icon-512.png icon-maskable-512.png)
 find_program(GZIP_PROGRAM gzip REQUIRED)
+find_program(BROTLI_PROGRAM brotli REQUIRED)
 # What a first visit downloads; the icons are compressed already.
 set(compressed_files glissade.js glissade.wasm glissade.data index.html glissade-page.js sw.js
     manifest.webmanifest icon.svg)
@@ -51,8 +52,10 @@ add_custom_command(TARGET glissade_web POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_sources} ${web_dir}
     COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir}
             -DTEMPLATE=${GLISSADE_ASSETS_DIR}/web/sw.js.in -P ${CMAKE_CURRENT_SOURCE_DIR}/web_service_worker.cmake
-    # Precompressed siblings for servers that send them as they are (Content-Encoding: gzip):
-    # a first visit in well under half the bytes. -n keeps them the same for the same build.
+    # Precompressed siblings for servers that send them as they are (Content-Encoding: gzip,
+    # or br over https): a first visit in well under half the bytes. -n keeps the .gz files
+    # the same for the same build.
     COMMAND ${GZIP_PROGRAM} -9 -n -k -f ${compressed_files}
+    COMMAND ${BROTLI_PROGRAM} -q 11 -k -f ${compressed_files}
     WORKING_DIRECTORY ${web_dir}
     VERBATIM)

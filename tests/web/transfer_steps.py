@@ -1,9 +1,8 @@
-"""A first visit in few bytes: the build's precompressed files, served as they are meant to be
-(here by a small server doing what nginx's gzip_static does), reach the browser compressed and
-start the game."""
+"""A first visit in few bytes: the build's precompressed files, sent as they are by
+glissade-cards serve, reach a fresh browser compressed and start the game."""
 
+import browser
 from game_page import MAIN_MENU, GamePage, check
-from precompressed_server import PrecompressedServer
 
 COMPRESSED = ["glissade.wasm", "glissade.js", "glissade.data", "glissade-page.js", "index.html"]
 FIRST_VISIT_LIMIT = 800 * 1024
@@ -16,22 +15,20 @@ WIRE_BYTES = """performance.getEntriesByType('navigation').concat(
 
 
 def test_a_first_visit_comes_compressed(s):
-    with PrecompressedServer(s.web_dir) as server:
-        tab = GamePage(s.chromium.new_page("about:blank"), scale=3)
-        try:
-            tab.open(server.address)
-            tab.wait_for_scene(MAIN_MENU)
-            wire = tab.evaluate(WIRE_BYTES)
-            check(wire <= FIRST_VISIT_LIMIT,
-                  f"the first visit took {wire / 1024:.0f} KiB on the wire, more than "
-                  f"{FIRST_VISIT_LIMIT // 1024} KiB")
-            for name, encoding, size in tab.evaluate(ENCODINGS % COMPRESSED):
-                check(encoding == "gzip", f"{name} came with Content-Encoding {encoding!r}")
-                check(size > 0, f"{name} came empty")
-            uncaught = [line for line in tab.page.console if line.startswith("uncaught")]
-            check(not uncaught, f"the compressed page threw: {uncaught}")
-        finally:
-            s.close_tab(tab)
+    # A browser of its own: the session's has the page's files in its caches already.
+    with browser.Browser() as fresh:
+        tab = GamePage(fresh.first_page(), scale=3)
+        tab.open(s.address)
+        tab.wait_for_scene(MAIN_MENU)
+        wire = tab.evaluate(WIRE_BYTES)
+        check(wire <= FIRST_VISIT_LIMIT,
+              f"the first visit took {wire / 1024:.0f} KiB on the wire, more than "
+              f"{FIRST_VISIT_LIMIT // 1024} KiB")
+        for name, encoding, size in tab.evaluate(ENCODINGS % COMPRESSED):
+            check(encoding == "gzip", f"{name} came with Content-Encoding {encoding!r}")
+            check(size > 0, f"{name} came empty")
+        uncaught = [line for line in tab.page.console if line.startswith("uncaught")]
+        check(not uncaught, f"the compressed page threw: {uncaught}")
 
 
 STEPS = [

@@ -1,6 +1,7 @@
 """A small static web server that sends a file's precompressed sibling (file.gz) with
-Content-Encoding: gzip to a client that accepts gzip, as nginx's gzip_static does: the way the
-web build's files are meant to be served. For tests and benchmarks, on 127.0.0.1 only."""
+Content-Encoding: gzip to a client that accepts gzip, as nginx's gzip_static and
+glissade-cards serve do, or every file as it is: the benchmark's two ways of serving the page,
+the same but for compression. On 127.0.0.1 only."""
 
 import http.server
 import os
