@@ -1,5 +1,5 @@
-"""A first visit in few bytes: the build's precompressed files, sent as they are by
-glissade-cards serve, reach a fresh browser compressed and start the game."""
+"""A first visit in few bytes: the build's precompressed files (.br and .gz), sent as they are
+by glissade-cards serve, reach a fresh browser compressed and start the game."""
 
 import browser
 from game_page import MAIN_MENU, GamePage, check
@@ -25,7 +25,7 @@ def test_a_first_visit_comes_compressed(s):
               f"the first visit took {wire / 1024:.0f} KiB on the wire, more than "
               f"{FIRST_VISIT_LIMIT // 1024} KiB")
         for name, encoding, size in tab.evaluate(ENCODINGS % COMPRESSED):
-            check(encoding == "gzip", f"{name} came with Content-Encoding {encoding!r}")
+            check(encoding in ("br", "gzip"), f"{name} came with Content-Encoding {encoding!r}")
             check(size > 0, f"{name} came empty")
         uncaught = [line for line in tab.page.console if line.startswith("uncaught")]
         check(not uncaught, f"the compressed page threw: {uncaught}")
