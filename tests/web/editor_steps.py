@@ -124,6 +124,35 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
     game.wait_for_scene(MAIN_MENU)
 
 
+WALL = "4"  # a wall's kind digit in a level code
+
+
+def test_a_drawing_survives_a_reload(s):
+    """Walls drawn and never test-played are still there when the page loads again, as when a
+    phone reloads a tab it had put away."""
+    game = s.game
+    game.tap("EditorButton")
+    game.wait_for_scene(LEVEL_EDITOR)
+    time.sleep(1)
+    game.tap("Block Wall")
+    x, y, width, height = game.evaluate("glissade.rectOf()")
+    cells = [(x + width * (column + 0.5) / 12, y + height * 0.5) for column in (2, 5, 8)]
+    for cell in cells:
+        game.page.tap(cell)
+        time.sleep(0.2)
+    game.reload()
+    code = game.stored("Seed") or ""
+    check(code[:204].count(WALL) >= len(cells),
+          f"the reload kept {code[:204].count(WALL)} of the {len(cells)} walls drawn")
+    game.tap("EditorButton")
+    game.wait_for_scene(LEVEL_EDITOR)
+    time.sleep(1)
+    game.screenshot(s.out, "web_editor_after_reload.png")
+    game.tap("EditorMenuButton")
+    game.wait_for_scene(MAIN_MENU)
+
+
 STEPS = [
     ("two fingers zoom and pan the editor's camera", test_two_fingers_zoom_and_pan_the_editor),
+    ("a drawing in the editor survives a reload", test_a_drawing_survives_a_reload),
 ]
