@@ -50,6 +50,7 @@ class Session:
     data_dir: str
     server: object
     levels_played: int
+    web_dir: str
 
     def tool(self, name):
         return os.path.join(self.bin_dir, name)
@@ -295,7 +296,7 @@ def main():
                 game = GamePage(chromium.first_page())
                 game.open(address)
                 session = Session(chromium, game, address, args.bin_dir, codes, args.out,
-                                  data_dir, server, levels_played)
+                                  data_dir, server, levels_played, args.web_dir)
                 steps = [(name, step) for name, step in STEPS
                          if not args.only or args.only in name]
                 failed = run_steps(session, steps)
