@@ -1,12 +1,16 @@
 // The card service as glissade-cards serve runs it, in its own process, under 100 concurrent
 // clients on loopback, each reading the play list over its own keep-alive connection as fast
 // as it can; the play list holds 6, 1,000 or 10,000 cards. Prints reads per second, latency,
-// failed reads and the service's peak memory. A second benchmark adds 10,000 cards to a list
-// that already holds 100,000. A third reads the cached 1,000-card list from the service and the
-// same bytes from nginx, side by side, and prints each server's CPU time per read.
+// failed reads and the service's peak memory. Beside them, the game's draw: 100 clients each
+// reading one page of the play list at a random cursor, on a list of 1,000,000 cards in a
+// PostgreSQL cluster of the benchmark's own (skipped where there is no server). Another
+// benchmark adds 10,000 cards to a list that already holds 100,000. A last one reads the cached
+// 1,000-card list from the service and the same bytes from nginx, side by side, and prints each
+// server's CPU time per read.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,15 +26,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "card_service/card_data.h"
 #include "card_service/card_store.h"
+#include "card_service/open_card_store.h"
 #include "card_service/random_id.h"
 #include "card_service/sample_levels.h"
 #include "card_service/sqlite_card_store.h"
+#include "throwaway_cluster.h"
 
 namespace {
 
@@ -78,7 +85,7 @@ pid_t Spawn(std::vector<std::string> args, const posix_spawn_file_actions_t* act
 // glissade-cards serve over a data directory, as a child process.
 class ServeProcess {
 public:
-    explicit ServeProcess(const std::filesystem::path& dataDir) {
+    explicit ServeProcess(const std::filesystem::path& dataDir, const std::string& database = "") {
         const auto program =
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "glissade-cards";
         int pipeEnds[2];
@@ -87,7 +94,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        pid_ = Spawn({program.string(), "serve", "--data-dir", dataDir.string()}, &actions);
+        std::vector<std::string> args{program.string(), "serve", "--data-dir", dataDir.string()};
+        if (!database.empty()) args.insert(args.end(), {"--database", database});
+        pid_ = Spawn(std::move(args), &actions);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeEnds[1]);
         std::string line;
@@ -121,15 +130,23 @@ private:
     int port_ = 0;
 };
 
-// One client's reads; each latency in microseconds, failures counted apart.
-void ReadLoop(int port, const std::string& path, const std::string& encoding,
-              Clock::time_point deadline, std::vector<double>& latencies,
-              std::atomic<int>& failures) {
+// The reads of one client and what they took.
+struct ClientReads {
+    std::vector<double> latencies;
+    double bytes = 0;
+};
+
+// One client's reads of the path that `next` gives; each latency in microseconds, failures
+// counted apart.
+void ReadLoop(int port, const std::function<std::string()>& next, const std::string& encoding,
+              Clock::time_point deadline, ClientReads& reads, std::atomic<int>& failures) {
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
     client.set_decompress(false);
     const httplib::Headers headers{{"Accept-Encoding", encoding}};
+    auto& latencies = reads.latencies;
     for (int i = 0; i < kReadsPerClient && Clock::now() < deadline; ++i) {
+        const std::string path = next();
         const auto start = Clock::now();
         const auto reply = client.Get(path, headers);
         const auto took = std::chrono::duration<double, std::micro>(Clock::now() - start);
@@ -138,6 +155,7 @@ void ReadLoop(int port, const std::string& path, const std::string& encoding,
             continue;
         }
         latencies.push_back(took.count());
+        reads.bytes += static_cast<double>(reply->body.size());
     }
 }
 
@@ -146,6 +164,43 @@ double Percentile(std::vector<double>& values, double fraction) {
     const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), values.begin() + static_cast<long>(at), values.end());
     return values[at];
+}
+
+// kClients clients reading as fast as they can, each the paths its own `next` gives.
+void ManyClientsRead(benchmark::State& state, const ServeProcess& serve,
+                     const std::function<std::function<std::string()>()>& makeNext,
+                     const std::string& encoding) {
+    for (auto _ : state) {
+        std::vector<ClientReads> reads(kClients);
+        std::vector<std::function<std::string()>> nexts;
+        nexts.reserve(kClients);
+        for (int c = 0; c < kClients; ++c)
+            nexts.push_back(makeNext());
+        std::atomic<int> failures = 0;
+        const auto start = Clock::now();
+        std::vector<std::thread> clients;
+        clients.reserve(kClients);
+        for (int c = 0; c < kClients; ++c) {
+            clients.emplace_back(ReadLoop, serve.port(), std::cref(nexts[c]), std::cref(encoding),
+                                 start + kTimeLimit, std::ref(reads[c]), std::ref(failures));
+        }
+        for (auto& client : clients)
+            client.join();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::vector<double> all;
+        double bytes = 0;
+        for (const auto& one : reads) {
+            all.insert(all.end(), one.latencies.begin(), one.latencies.end());
+            bytes += one.bytes;
+        }
+        state.counters["reads_per_s"] = static_cast<double>(all.size()) / seconds;
+        state.counters["p50_ms"] = Percentile(all, 0.50) / 1000.0;
+        state.counters["p99_ms"] = Percentile(all, 0.99) / 1000.0;
+        state.counters["failures"] = failures.load();
+        state.counters["reads"] = static_cast<double>(all.size() + failures.load());
+        state.counters["kb_per_read"] = all.empty() ? 0 : bytes / 1024.0 / all.size();
+    }
+    state.counters["service_peak_mb"] = serve.PeakMemoryMb();
 }
 
 void PlayListReads(benchmark::State& state, const std::string& encoding) {
@@ -157,30 +212,8 @@ void PlayListReads(benchmark::State& state, const std::string& encoding) {
     }
     ServeProcess serve(dir.path);
     const std::string path = "/1/lists/" + playList + "/cards/";
-
-    for (auto _ : state) {
-        std::vector<std::vector<double>> latencies(kClients);
-        std::atomic<int> failures = 0;
-        const auto start = Clock::now();
-        std::vector<std::thread> clients;
-        clients.reserve(kClients);
-        for (int c = 0; c < kClients; ++c) {
-            clients.emplace_back(ReadLoop, serve.port(), std::cref(path), std::cref(encoding),
-                                 start + kTimeLimit, std::ref(latencies[c]), std::ref(failures));
-        }
-        for (auto& client : clients)
-            client.join();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        std::vector<double> all;
-        for (const auto& one : latencies)
-            all.insert(all.end(), one.begin(), one.end());
-        state.counters["reads_per_s"] = static_cast<double>(all.size()) / seconds;
-        state.counters["p50_ms"] = Percentile(all, 0.50) / 1000.0;
-        state.counters["p99_ms"] = Percentile(all, 0.99) / 1000.0;
-        state.counters["failures"] = failures.load();
-        state.counters["reads"] = static_cast<double>(all.size() + failures.load());
-    }
-    state.counters["service_peak_mb"] = serve.PeakMemoryMb();
+    ManyClientsRead(
+        state, serve, [&path] { return [&path] { return std::string(path); }; }, encoding);
 }
 
 void BM_PlayListReads(benchmark::State& state) {
@@ -189,6 +222,73 @@ void BM_PlayListReads(benchmark::State& state) {
 
 void BM_PlayListReadsGzip(benchmark::State& state) {
     PlayListReads(state, "gzip");
+}
+
+// The cards' seconds of creation in the filled list: one every 90 s, about three years.
+constexpr std::int64_t kFirstSecond = 1700000000;
+constexpr std::int64_t kSecondsApart = 90;
+
+// `count` cards on the play list in one statement of the database's own, so that the
+// fixture takes seconds; identifiers lead with their second, as the service makes them, and
+// titles differ, so that pages compress no better than real ones.
+bool FillPostgres(const std::string& address, const std::string& playList, int count) {
+    PGconn* db = PQconnectdb(address.c_str());
+    const auto& level = glissade::cards::SampleLevels().front();
+    const std::string first = std::to_string(kFirstSecond);
+    const std::string apart = std::to_string(kSecondsApart);
+    const std::string total = std::to_string(count);
+    const char* values[] = {playList.c_str(), "0",           level.solution.c_str(),
+                            first.c_str(),    apart.c_str(), total.c_str()};
+    PGresult* result =
+        PQexecParams(db,
+                     "INSERT INTO cards(id, list_id, name, \"desc\", pos, created) "
+                     "SELECT lpad(to_hex($4::bigint + g * $5::bigint), 8, '0') || "
+                     "substr(md5(g::text), 1, 16), $1, lpad(g::text, 408, $2), $3, -g, "
+                     "$4::bigint + g * $5::bigint "
+                     "FROM generate_series(1, $6::int) AS g",
+                     6, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    PQexec(db, "ANALYZE cards");
+    PQfinish(db);
+    return ok;
+}
+
+// The game's draw: a page of 50 cards, their titles only, before a random point of the
+// list's span.
+std::function<std::string()> RandomPagePaths(const std::string& playList, int count) {
+    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
+    return [random, playList, count] {
+        std::uniform_int_distribution<std::int64_t> second(kFirstSecond,
+                                                           kFirstSecond + count * kSecondsApart);
+        char cursor[25];
+        std::snprintf(cursor, sizeof cursor, "%08llx%016llx",
+                      static_cast<unsigned long long>(second(*random)),
+                      static_cast<unsigned long long>((*random)()));
+        return "/1/lists/" + playList + "/cards/?limit=50&fields=name&before=" + cursor;
+    };
+}
+
+void BM_PagedDrawsPostgres(benchmark::State& state) {
+    glissade::cards::testing::ThrowawayCluster cluster;
+    if (!cluster.available()) {
+        state.SkipWithError("no PostgreSQL server on this machine");
+        return;
+    }
+    TempDir dir;
+    const int count = static_cast<int>(state.range(0));
+    std::string playList;
+    {
+        auto store = glissade::cards::OpenCardStore(dir.path, cluster.address());
+        playList = glissade::cards::PrepareLists(*store).play;
+    }
+    if (!FillPostgres(cluster.address(), playList, count)) {
+        state.SkipWithError("cannot fill the list");
+        return;
+    }
+    ServeProcess serve(dir.path, cluster.address());
+    ManyClientsRead(
+        state, serve, [&] { return RandomPagePaths(playList, count); }, "gzip");
 }
 
 // The list's first cards in one transaction of the store's own table, so that building the
@@ -377,10 +477,16 @@ BENCHMARK(BM_PlayListReadsGzip)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CachedListCpuBesideNginx)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagedDrawsPostgres)
+    ->ArgName("cards")
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddCardsToLargeList)
     ->ArgNames({"existing", "added"})
     ->Args({100000, 10000})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CachedListCpuBesideNginx)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

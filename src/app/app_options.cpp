@@ -5,13 +5,15 @@
 #include <charconv>
 #include <string_view>
 
+#include "common/share_link.h"
+
 namespace glissade {
 
 namespace {
 
 constexpr int kLargestSide = 16384;
-constexpr std::array<std::string_view, 5> kValueOptions{"--data-dir", "--scene", "--size",
-                                                        "--frames", "--screenshot"};
+constexpr std::array<std::string_view, 6> kValueOptions{"--data-dir", "--scene", "--size",
+                                                        "--frames",   "--level", "--screenshot"};
 
 std::optional<int> ParseCount(const std::string& text, int least) {
     int value = 0;
@@ -51,6 +53,11 @@ std::string ApplyValue(const std::string& option, const std::string& value, AppO
         if (!size) return "--size needs WIDTHxHEIGHT, such as 540x960, not \"" + value + "\"";
         options.size = *size;
         options.sizeGiven = true;
+    } else if (option == "--level") {
+        ShareLink link = ReadLevelText(value);
+        if (!link.problem.empty()) return link.problem;
+        if (!link.levelCode) return "--level needs a level code of 408 digits or a link to one";
+        options.levelCode = std::move(link.levelCode);
     } else if (option == "--frames") {
         const auto frames = ParseCount(value, 1);
         if (!frames) return "--frames needs a positive number, not \"" + value + "\"";
@@ -90,6 +97,7 @@ std::string UsageText() {
            "  --scene N          start in scene N (default 0)\n"
            "  --size WxH         window size in pixels (default 540x960, or the largest\n"
            "                     portrait size that fits the screen)\n"
+           "  --level CODE       play the level of a level code or a link to one\n"
            "  --frames N         quit after N frames\n"
            "  --screenshot FILE  write the last frame as PNG before quitting\n"
            "  --help             show this text\n"

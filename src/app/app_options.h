@@ -13,6 +13,8 @@ namespace glissade {
 struct AppOptions {
     std::filesystem::path dataDir;
     int scene = 0;
+    // --level: the level code to play at once, as a share link plays it; it wins over --scene.
+    std::optional<std::string> levelCode;
     glm::ivec2 size{540, 960};
     // The size was asked for with --size: the window keeps it even when it does not fit.
     bool sizeGiven = false;

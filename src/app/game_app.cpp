@@ -13,6 +13,8 @@
 #include "app/window_fit.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
+#include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "common/share_link.h"
 #include "cosmetics/area_handler.h"
 #include "platform/core/quit_request.h"
@@ -96,12 +98,20 @@ bool GameApp::Start() {
         engine::HostOptions{.prefs = std::move(prefs.store), .randomSeed = engine::EntropySeed()});
     AreaHandler::developerShortcuts = options_.developer;
     RegisterScenes(host_->scenes());
-    if (!host_->scenes().Load(options_.scene)) return false;
-    host_->LoadSceneNow(options_.scene);
+    const int scene = StartScene();
+    if (!host_->scenes().Load(scene)) return false;
+    host_->LoadSceneNow(scene);
     if (prefs.heldByAnotherCopy) ShowSharedStoreNotice();
     host_->SetDrawHook([this] { DrawHook(); });
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+// A level given on the command line is played as a shared level is.
+int GameApp::StartScene() {
+    if (!options_.levelCode) return options_.scene;
+    host_->prefs().SetString(prefkeys::kRandomSeed, *options_.levelCode);
+    return kRandomUserLevelScene;
 }
 
 bool GameApp::OpenWindow() {

@@ -46,6 +46,8 @@ public:
 
 private:
     bool OpenWindow();
+    // The scene asked for, or the random user level playing the level given with --level.
+    int StartScene();
     void FitWindowToScreen();
     void OpenServices();
     void RunPaced();

@@ -10,10 +10,12 @@
 #include "art/install_art.h"
 #include "art/sound_effects.h"
 #include "board/slot_callbacks.h"
+#include "common/calendar_date.h"
 #include "common/game_enums.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
 #include "common/share_link.h"
+#include "menus/generated_level_play.h"
 #include "platform/backends/web/browser_preference_store.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random_source.h"
@@ -186,6 +188,12 @@ void WebGameApp::FollowShareLink() {
         engine::DebugLog(link.problem);
         NoticeOnNextMenu(link.problem);
         host_->scenes().Load(kMainMenuScene);
+    }
+    if (link.dailyDate) {
+        const auto date = *ParseDate(*link.dailyDate);
+        GeneratedLevelPlay::dailyChoice =
+            DailyChoice{date, date == UtcDate(std::chrono::system_clock::now())};
+        host_->scenes().Load(kDailyLevel.index);
     }
     if (!link.levelCode) return;
     host_->prefs().SetString(prefkeys::kRandomSeed, *link.levelCode);

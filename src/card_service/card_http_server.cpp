@@ -192,6 +192,10 @@ bool CardHttpServer::Serve(HttpRequest& message, const ClientAddress& client,
     httplib::Response response;
     try {
         Answer(message, request, response);
+    } catch (const StoreUnavailable& away) {
+        engine::DebugLog(std::string("the card store is not answering: ") + away.what());
+        Fail(response, 503);
+        response.set_header("Retry-After", "2");
     } catch (const StoreFull& full) {
         engine::DebugLog(std::string("the card store's disk is full: ") + full.what());
         Fail(response, 507);

@@ -42,9 +42,9 @@ std::string EntityTag(const std::string& text) {
 
 }  // namespace
 
-ListReply MakeListReply(const std::vector<StoredCard>& cards) {
+ListReply MakeListReply(const std::string& json) {
     ListReply reply;
-    reply.json = CardListJson(cards);
+    reply.json = json;
     reply.gzip = Gzip(reply.json);
     const std::string tag = EntityTag(reply.json);
     reply.etag = "\"" + tag + "\"";
@@ -52,28 +52,79 @@ ListReply MakeListReply(const std::vector<StoredCard>& cards) {
     return reply;
 }
 
-// Entries are made only for lists that exist, so reads of made-up lists leave no trace.
-std::shared_ptr<CardListCache::Entry> CardListCache::EntryFor(const std::string& listId) {
+bool CardListCache::ListExists(const std::string& listId) {
     {
         std::lock_guard lock(mutex_);
-        if (const auto it = entries_.find(listId); it != entries_.end()) return it->second;
+        if (lists_.contains(listId)) return true;
     }
-    if (!store_.HasList(listId)) return nullptr;
+    if (!store_.HasList(listId)) return false;
     std::lock_guard lock(mutex_);
-    auto& entry = entries_[listId];
-    if (!entry) entry = std::make_shared<Entry>();
-    return entry;
+    lists_.insert(listId);
+    return true;
 }
 
-std::shared_ptr<const ListReply> CardListCache::Reply(const std::string& listId) {
+// Entries are made only for lists that exist, so reads of made-up lists leave no trace; past
+// the most kept, the first in order goes.
+std::shared_ptr<CardListCache::Entry> CardListCache::EntryFor(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto& entry = entries_[key];
+    if (!entry) entry = std::make_shared<Entry>();
+    auto kept = entry;
+    DropFirstWhileTooLarge(key);
+    return kept;
+}
+
+void CardListCache::DropFirstWhileTooLarge(const std::string& key) {
+    while (entries_.size() > 1 && (entries_.size() > kMostKept || bytes_ > kMostBytes)) {
+        const auto first =
+            entries_.begin()->first == key ? std::next(entries_.begin()) : entries_.begin();
+        bytes_ -= first->second->bytes;
+        entries_.erase(first);
+    }
+}
+
+void CardListCache::Account(const std::string& key, const std::shared_ptr<Entry>& entry) {
+    std::lock_guard lock(mutex_);
+    const auto kept = entries_.find(key);
+    // Dropped while its reply was made: it no longer counts.
+    if (kept == entries_.end() || kept->second != entry) return;
+    bytes_ -= entry->bytes;
+    entry->bytes = entry->reply->json.size() + entry->reply->gzip.size();
+    bytes_ += entry->bytes;
+    DropFirstWhileTooLarge(key);
+}
+
+ListReply CardListCache::Make(const std::string& listId, const ListQuery& query) {
+    if (!query.page) {
+        const CardPage beyond{"", "", kLongestWholeList + 1};
+        if (store_.OpenCardsPage(listId, beyond).size() > kLongestWholeList) throw ListTooLong();
+        const auto cards = store_.OpenCards(listId);
+        return MakeListReply(query.AllFields() ? CardListJson(cards)
+                                               : CardListJson(cards, query.fields));
+    }
+    return MakeListReply(CardListJson(store_.OpenCardsPage(listId, *query.page), query.fields));
+}
+
+ListRead CardListCache::Read(const std::string& listId, const ListQuery& query) {
     const long long version = store_.DataVersion();
-    const auto entry = EntryFor(listId);
-    if (!entry) return nullptr;
+    const bool current = store_.Current();
+    // A list never found before has no reply to fall back on: its store must answer.
+    if (!ListExists(listId)) return {};
+    const std::string key = listId + "?" + query.Key();
+    const auto entry = EntryFor(key);
     std::lock_guard building(entry->building);
-    if (entry->storeVersion == version && entry->reply) return entry->reply;
-    entry->reply = std::make_shared<const ListReply>(MakeListReply(store_.OpenCards(listId)));
+    if (entry->reply && (!current || entry->storeVersion == version)) {
+        return {entry->reply, !current};
+    }
+    try {
+        entry->reply = std::make_shared<const ListReply>(Make(listId, query));
+    } catch (const StoreUnavailable&) {
+        if (entry->reply) return {entry->reply, true};
+        throw;
+    }
     entry->storeVersion = version;
-    return entry->reply;
+    Account(key, entry);
+    return {entry->reply, false};
 }
 
 }  // namespace glissade::cards

@@ -2,12 +2,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "card_service/card_form.h"
 #include "card_service/card_http_server.h"
 #include "card_service/card_json.h"
 #include "card_service/http_caching.h"
+#include "card_service/list_query.h"
 #include "card_service/new_card_check.h"
 #include "card_service/random_id.h"
 
@@ -39,18 +41,31 @@ bool BringsCredentials(const httplib::Request& request) {
     return request.has_param("key") || request.has_param("token");
 }
 
+// The page is reached at the address the service listens on, by name too when that is this
+// machine's own.
+std::vector<std::string> OwnOrigins(const std::string& address, int port) {
+    const std::string at = ":" + std::to_string(port);
+    std::vector<std::string> origins{"http://" + address + at};
+    if (address == "127.0.0.1" || address == "::1") origins.push_back("http://localhost" + at);
+    return origins;
+}
+
 }  // namespace
 
 CardService::CardService(CardStore& store, ServiceCredentials credentials)
-    : store_(store), lists_(store), credentials_(std::move(credentials)) {}
+    : store_(store),
+      lists_(store),
+      credentials_(std::move(credentials)),
+      passes_(store.OpenPasses()) {}
 
 CardService::~CardService() {
     Stop();
 }
 
 std::optional<int> CardService::Start(const CardServiceOptions& options) {
-    addressWrites_ = std::make_unique<WriteLimiter>(options.perAddress);
-    keyWrites_ = std::make_unique<WriteLimiter>(options.perKey);
+    addressWrites_ = store_.OpenWriteCounts("address", options.perAddress);
+    keyWrites_ = store_.OpenWriteCounts("key", options.perKey);
+    refusedWrites_ = store_.OpenWriteCounts("refused", options.perAddress);
     server_ = std::make_unique<CardHttpServer>(options.connections);
     if (options.trustedProxy) server_->TrustProxy(*options.trustedProxy);
     if (options.webRoot && !server_->ServeFiles(*options.webRoot)) return std::nullopt;
@@ -69,6 +84,7 @@ std::optional<int> CardService::Start(const CardServiceOptions& options) {
     }
     address_ = options.address;
     port_ = *port;
+    ownOrigins_ = OwnOrigins(address_, port_);
     return port_;
 }
 
@@ -98,19 +114,26 @@ void CardService::ServePasses(const CardServiceOptions& options) {
 }
 
 // Browsers send their page's origin with every POST; a request without one is not a page's.
+// The Host header is the client's to choose (a rebound name says anything), so the origin is
+// checked against what the service was told and where it listens only.
 bool CardService::FromOwnPage(const httplib::Request& request) const {
     if (!request.has_header("Origin")) return true;
     const std::string origin = request.get_header_value("Origin");
     if (pageOrigin_ && origin == *pageOrigin_) return true;
-    const auto host = origin.find("://");
-    return servesPage_ && host != std::string::npos &&
-           origin.substr(host + 3) == request.get_header_value("Host");
+    return servesPage_ && std::ranges::find(ownOrigins_, origin) != ownOrigins_.end();
+}
+
+bool CardService::RefusedOrigin(const httplib::Request& request,
+                                httplib::Response& response) const {
+    if (FromOwnPage(request)) return false;
+    Refuse(response, 403, "passes are for this service's page");
+    return true;
 }
 
 void CardService::MintPass(const httplib::Request& request, httplib::Response& response) {
-    if (!FromOwnPage(request)) return Refuse(response, 403, "passes are for this service's page");
+    if (RefusedOrigin(request, response)) return;
     if (!TakeWrite(request, response, false)) return;
-    const UploadPass pass = passes_.Mint();
+    const UploadPass pass = passes_->Mint();
     const nlohmann::json reply{{"key", pass.key},
                                {"token", pass.token},
                                {"uploadList", uploadList_},
@@ -121,7 +144,7 @@ void CardService::MintPass(const httplib::Request& request, httplib::Response& r
 
 void CardService::RevokePass(const httplib::Request& request, httplib::Response& response) {
     if (!Authorised(request)) return Refuse(response, 401, "unauthorized permission requested");
-    if (!passes_.Revoke(request.matches[1])) return Refuse(response, 404, "model not found");
+    if (!passes_->Revoke(request.matches[1])) return Refuse(response, 404, "model not found");
     response.set_content("{}", "application/json");
 }
 
@@ -131,7 +154,8 @@ bool CardService::Authorised(const httplib::Request& request) const {
 }
 
 bool CardService::BringsPass(const httplib::Request& request) const {
-    return passes_.Accepts(request.get_param_value("key"), request.get_param_value("token"));
+    return BringsCredentials(request) &&
+           passes_->Accepts(request.get_param_value("key"), request.get_param_value("token"));
 }
 
 bool CardService::BringsWrongCredentials(const httplib::Request& request) const {
@@ -154,13 +178,28 @@ bool CardService::TakeWrite(const httplib::Request& request, httplib::Response& 
     return false;
 }
 
+bool CardService::RefuseCredentials(const httplib::Request& request, httplib::Response& response) {
+    if (const auto wait = refusedWrites_->Take(request.remote_addr)) {
+        response.set_header("Retry-After", std::to_string(wait->count()));
+        Refuse(response, 429,
+               "too many refused writes from this address; try again in " +
+                   std::to_string(wait->count()) + " s");
+        return false;
+    }
+    Refuse(response, 401, "unauthorized card permission requested");
+    return false;
+}
+
 void CardService::CreateCard(const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& content) {
     const bool authorised = Authorised(request);
     const bool withPass = !authorised && BringsPass(request);
+    if (!authorised && !withPass) {
+        RefuseCredentials(request, response);
+        return;
+    }
+    if (withPass && RefusedOrigin(request, response)) return;
     if (!TakeWrite(request, response, authorised)) return;
-    if (!authorised && !withPass)
-        return Refuse(response, 401, "unauthorized card permission requested");
     const auto form = ReadCardForm(request, content);
     if (!form) return Refuse(response, 400, "the form could not be read");
     for (const auto& file : form->files) {
@@ -182,8 +221,20 @@ void CardService::CreateCard(const httplib::Request& request, httplib::Response&
 
 void CardService::ListCards(const httplib::Request& request, httplib::Response& response) {
     if (BringsWrongCredentials(request)) return Refuse(response, 401, "invalid key");
-    auto reply = lists_.Reply(request.matches[1]);
+    if (!Authorised(request) && BringsPass(request) && RefusedOrigin(request, response)) return;
+    const auto query = ParseListQuery(request.params);
+    if (const auto* problem = std::get_if<std::string>(&query))
+        return Refuse(response, 400, *problem);
+    ListRead read;
+    try {
+        read = lists_.Read(request.matches[1], std::get<ListQuery>(query));
+    } catch (const ListTooLong&) {
+        return Refuse(response, 400,
+                      "too many cards requested; read the list with limit and before");
+    }
+    auto& [reply, stale] = read;
     if (!reply) return Refuse(response, 404, "model not found");
+    if (stale) response.set_header("Warning", "110 - \"Response is Stale\"");
     const bool gzip = AcceptsGzip(request.get_header_value("Accept-Encoding"));
     response.set_header("ETag", gzip ? reply->gzipEtag : reply->etag);
     // An address that carries credentials must not be kept by a cache, a browser's included.
@@ -200,9 +251,11 @@ void CardService::ListCards(const httplib::Request& request, httplib::Response& 
 }
 
 void CardService::UpdateCard(const httplib::Request& request, httplib::Response& response) {
-    const bool authorised = Authorised(request);
-    if (!TakeWrite(request, response, authorised)) return;
-    if (!authorised) return Refuse(response, 401, "unauthorized card permission requested");
+    if (!Authorised(request)) {
+        RefuseCredentials(request, response);
+        return;
+    }
+    if (!TakeWrite(request, response, true)) return;
     const std::string closed = request.get_param_value("closed");
     if (closed != "true" && closed != "false")
         return Refuse(response, 400, "invalid value for closed");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "card_service/card_list_cache.h"
 #include "card_service/card_store.h"
@@ -28,15 +29,17 @@ struct CardServiceOptions {
     int port = 0;
     ConnectionLimits connections;
     // Writes one client address may make, whatever key it brings, and writes made with the
-    // service's key from all addresses together.
+    // service's key from all addresses together. Writes refused for their credentials count
+    // apart, at the address's rate, so that guesses are slowed but never spend the writes of
+    // a client that holds the key.
     WriteRate perAddress{10, 20};
     WriteRate perKey{200, 600};
     // When set, the files of this folder are served at / beside the API (the web build's
     // page), so the page talks to its own origin. Paths that climb out of it are refused.
     std::optional<std::filesystem::path> webRoot;
-    // The origin ("https://host[:port]") of a copy of the page served from another web server:
-    // the only origin, beside the service's own, that may ask for upload passes and read
-    // the replies.
+    // The origin ("https://host[:port]") of a copy of the page served from another web server,
+    // or of this service behind a proxy: the only origin, beside the address the service
+    // listens on, that may ask for and use upload passes and read the replies.
     std::optional<std::string> pageOrigin;
     // The address of a proxy in front (nginx): its requests count as coming from the client
     // its X-Forwarded-For names last. Any other peer's X-Forwarded-For is ignored.
@@ -53,7 +56,10 @@ struct CardServiceOptions {
 // Writes without the service's key and token get 401, except a new card in the upload list
 // made with a live upload pass; a read that brings wrong credentials gets 401 too. Writes
 // past their rate get 429. A list read is answered from one reply made per change of
-// the cards, compressed when the client takes gzip, with an entity tag for revalidation.
+// the cards, compressed when the client takes gzip, with an entity tag for revalidation; a
+// read that names `limit`, `before` or `since` gets one page of the list by creation, newest
+// first, and `fields` picks what each card shows. While the store cannot be reached, reads
+// get the last good reply, marked stale, and everything else 503 with Retry-After.
 class CardService {
 public:
     CardService(CardStore& store, ServiceCredentials credentials);
@@ -78,6 +84,10 @@ private:
     // True for the service's own page, the configured page origin, and requests that come from
     // no browser page at all.
     bool FromOwnPage(const httplib::Request& request) const;
+    // A request that brings a pass from another site's page gets 403.
+    bool RefusedOrigin(const httplib::Request& request, httplib::Response& response) const;
+    // Counts a write refused for its credentials; false (with the reply made) past its rate.
+    bool RefuseCredentials(const httplib::Request& request, httplib::Response& response);
     bool Authorised(const httplib::Request& request) const;
     bool BringsPass(const httplib::Request& request) const;
     bool BringsWrongCredentials(const httplib::Request& request) const;
@@ -88,13 +98,16 @@ private:
     CardStore& store_;
     CardListCache lists_;
     ServiceCredentials credentials_;
-    UploadPasses passes_;
+    std::unique_ptr<UploadPassBook> passes_;
     std::optional<std::string> pageOrigin_;
+    // The origins the service's own page has where it listens.
+    std::vector<std::string> ownOrigins_;
     bool servesPage_ = false;
     std::string uploadList_;
     std::string playList_;
-    std::unique_ptr<WriteLimiter> addressWrites_;
-    std::unique_ptr<WriteLimiter> keyWrites_;
+    std::unique_ptr<WriteCounter> addressWrites_;
+    std::unique_ptr<WriteCounter> keyWrites_;
+    std::unique_ptr<WriteCounter> refusedWrites_;
     std::unique_ptr<CardHttpServer> server_;
     std::string address_;
     int port_ = 0;

@@ -1,17 +1,22 @@
 #include "card_service/postgres_query.h"
 
+#include <poll.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string_view>
 
+#include "card_service/card_store.h"
 #include "card_service/store_errors.h"
 
 namespace glissade::cards {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -20,12 +25,94 @@ int HexDigit(char c) {
     return 0;
 }
 
-// SQLSTATE 53100: disk_full.
+// Error classes that say the database is away, busy or timed out, not that the statement
+// is wrong: connections, resources, operator intervention (timeouts, shutdown), lock waits,
+// transactions ended by the server.
+bool SaysUnavailable(const char* state) {
+    if (!state) return false;
+    const std::string_view code(state);
+    for (const std::string_view away : {"08", "53", "57", "40", "55P03", "25P03"}) {
+        if (code.starts_with(away)) return true;
+    }
+    return false;
+}
+
+// SQLSTATE 53100 (disk_full) is the one resource error that waiting does not mend.
 [[noreturn]] void Fail(pg_conn* db, const PGresult* result) {
     const std::string why = std::string("card store: ") + PQerrorMessage(db);
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     if (state && std::string_view(state) == "53100") throw StoreFull(why);
+    if (PQstatus(db) == CONNECTION_BAD ||
+        (result && SaysUnavailable(PQresultErrorField(result, PG_DIAG_SQLSTATE)))) {
+        throw StoreUnavailable(why);
+    }
     throw std::runtime_error(why);
+}
+
+// Waits for the socket until the deadline; false when it passed.
+bool Wait(pg_conn* db, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd waiting{PQsocket(db), events, 0};
+        const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
+}
+
+[[noreturn]] void TooSlow() {
+    throw StoreUnavailable("card store: the database did not answer in time");
+}
+
+// Sends what was queued (the connection does not block), reading replies meanwhile.
+void Flush(pg_conn* db, Clock::time_point deadline) {
+    for (;;) {
+        const int sent = PQflush(db);
+        if (sent == 0) return;
+        if (sent < 0) Fail(db, nullptr);
+        if (!Wait(db, POLLIN | POLLOUT, deadline)) TooSlow();
+        if (!PQconsumeInput(db)) Fail(db, nullptr);
+    }
+}
+
+// Every result of what was sent, each within the deadline; the last one, or the first that
+// failed, thrown.
+PGresult* AwaitResults(pg_conn* db) {
+    const auto deadline = Clock::now() + kReplyDeadline;
+    Flush(db, deadline);
+    PGresult* last = nullptr;
+    PGresult* failed = nullptr;
+    for (;;) {
+        while (PQisBusy(db)) {
+            if (!Wait(db, POLLIN, deadline) || !PQconsumeInput(db)) {
+                PQclear(last);
+                PQclear(failed);
+                if (PQstatus(db) == CONNECTION_BAD) Fail(db, nullptr);
+                TooSlow();
+            }
+        }
+        PGresult* next = PQgetResult(db);
+        if (!next) break;
+        const auto status = PQresultStatus(next);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failed) {
+            failed = next;
+            continue;
+        }
+        PQclear(last);
+        last = next;
+    }
+    if (failed || !last) {
+        PQclear(last);
+        try {
+            Fail(db, failed);
+        } catch (...) {
+            PQclear(failed);
+            throw;
+        }
+    }
+    return last;
 }
 
 }  // namespace
@@ -59,10 +146,12 @@ PostgresQuery& PostgresQuery::Run() {
         pointers.push_back(value.data());
         lengths.push_back(static_cast<int>(value.size()));
     }
-    result_ = PQexecParams(db_, sql_.c_str(), static_cast<int>(values_.size()), nullptr,
-                           pointers.data(), lengths.data(), formats_.data(), 0);
-    const auto status = PQresultStatus(result_);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(db_, result_);
+    if (!PQsendQueryParams(db_, sql_.c_str(), static_cast<int>(values_.size()), nullptr,
+                           pointers.data(), lengths.data(), formats_.data(), 0)) {
+        Fail(db_, nullptr);
+    }
+    PQclear(result_);
+    result_ = AwaitResults(db_);
     return *this;
 }
 
@@ -88,13 +177,8 @@ std::int64_t PostgresQuery::Integer(int row, int column) const {
 }
 
 void RunPostgres(pg_conn* db, const char* sql) {
-    PGresult* result = PQexec(db, sql);
-    const auto status = PQresultStatus(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const std::unique_ptr<PGresult, decltype(&PQclear)> failed(result, &PQclear);
-        Fail(db, result);
-    }
-    PQclear(result);
+    if (!PQsendQuery(db, sql)) Fail(db, nullptr);
+    PQclear(AwaitResults(db));
 }
 
 }  // namespace glissade::cards

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +10,14 @@
 
 namespace glissade::cards {
 
+// How long the client waits for any one reply of the database before it gives the connection
+// up: longer than the server's own statement and lock timeouts, so that those answer first,
+// but bounded for a server that has stopped answering at all.
+inline constexpr std::chrono::milliseconds kReplyDeadline{3000};
+
 // One parameterised statement ($1, $2, ...) and its result; parameters are sent apart from
-// the SQL, so no value ever becomes SQL. Throws when the statement fails.
+// the SQL, so no value ever becomes SQL. Throws when the statement fails: StoreUnavailable
+// when the database is away, too slow or out of resources, std::runtime_error otherwise.
 class PostgresQuery {
 public:
     PostgresQuery(pg_conn* db, std::string sql) : db_(db), sql_(std::move(sql)) {}
@@ -40,7 +47,8 @@ private:
     PGresult* result_ = nullptr;
 };
 
-// Runs SQL without parameters (schema, transaction control).
+// Runs SQL without parameters (schema, transaction control); several statements may follow
+// each other.
 void RunPostgres(pg_conn* db, const char* sql);
 
 }  // namespace glissade::cards

@@ -27,6 +27,8 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS open_cards ON cards(list_id, closed, pos);"
     // The top and bottom of a list, which every new card looks up.
     "CREATE INDEX IF NOT EXISTS cards_by_position ON cards(list_id, pos);"
+    // Paged reads walk a list by creation, which the identifiers sort by.
+    "CREATE INDEX IF NOT EXISTS cards_by_creation ON cards(list_id, closed, id);"
     "CREATE TABLE IF NOT EXISTS attachments("
     "  id INTEGER PRIMARY KEY,"
     "  card_id TEXT NOT NULL REFERENCES cards(id),"
@@ -161,6 +163,19 @@ std::vector<StoredCard> SqliteCardStore::OpenCards(const std::string& listId) {
     SqliteStatement query(
         db_, (std::string(kCardColumns) + "WHERE list_id = ? AND closed = 0 ORDER BY pos").c_str());
     query.Bind(1, listId);
+    std::vector<StoredCard> cards;
+    while (query.Step())
+        cards.push_back(ReadCard(query));
+    return cards;
+}
+
+std::vector<StoredCard> SqliteCardStore::OpenCardsPage(const std::string& listId,
+                                                       const CardPage& page) {
+    // "$1" to "$4" are named parameters here, numbered 1 to 4 in the order they appear.
+    const std::string sql = CardPageSql(kCardColumns, page);
+    std::lock_guard lock(mutex_);
+    SqliteStatement query(db_, sql.c_str());
+    query.Bind(1, listId).Bind(2, page.before).Bind(3, page.since).BindInt(4, page.limit);
     std::vector<StoredCard> cards;
     while (query.Step())
         cards.push_back(ReadCard(query));

@@ -22,6 +22,7 @@ public:
     bool HasList(const std::string& listId) override;
     StoredCard Create(const NewCard& card) override;
     std::vector<StoredCard> OpenCards(const std::string& listId) override;
+    std::vector<StoredCard> OpenCardsPage(const std::string& listId, const CardPage& page) override;
     std::optional<StoredCard> SetClosed(const std::string& cardId, bool closed) override;
     std::optional<StoredCard> Move(const std::string& cardId, const std::string& from,
                                    const std::string& to) override;

@@ -15,8 +15,12 @@ constexpr std::size_t kTokenDigits = 64;
 
 }  // namespace
 
+UploadPass FreshPass() {
+    return {RandomHex(kKeyDigits), RandomHex(kTokenDigits)};
+}
+
 UploadPass UploadPasses::Mint(Clock::time_point now) {
-    UploadPass pass{RandomHex(kKeyDigits), RandomHex(kTokenDigits)};
+    UploadPass pass = FreshPass();
     const std::string hash = SecretHash(pass.token);
     const std::lock_guard lock(mutex_);
     Forget(now);

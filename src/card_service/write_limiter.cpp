@@ -19,8 +19,12 @@ std::optional<std::chrono::seconds> WriteLimiter::Take(const std::string& name,
         bucket.tokens -= 1;
         return std::nullopt;
     }
-    const double wait = (1 - bucket.tokens) * 60.0 / rate_.perMinute;
-    return std::chrono::seconds(static_cast<long>(std::ceil(wait)));
+    return WaitForToken(rate_, bucket.tokens);
+}
+
+std::chrono::seconds WaitForToken(const WriteRate& rate, double tokens) {
+    const double wait = (1 - tokens) * 60.0 / rate.perMinute;
+    return std::chrono::seconds(std::max(1L, static_cast<long>(std::ceil(wait))));
 }
 
 // Buckets that are full again say nothing a fresh one would not; dropping them now and then

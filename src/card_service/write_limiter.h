@@ -16,15 +16,27 @@ struct WriteRate {
 
 // Token buckets by name (a client address, a key): each write takes a token, tokens come back
 // at the steady rate up to the burst.
-class WriteLimiter {
+class WriteCounter {
+public:
+    virtual ~WriteCounter() = default;
+    // Takes a token for the name; when there is none, how long until there is.
+    virtual std::optional<std::chrono::seconds> Take(const std::string& name) = 0;
+};
+
+// How long until a bucket that holds `tokens` has a whole one again.
+std::chrono::seconds WaitForToken(const WriteRate& rate, double tokens);
+
+// The buckets in this process's memory, for a service that runs alone on its data.
+class WriteLimiter final : public WriteCounter {
 public:
     using Clock = std::chrono::steady_clock;
 
     explicit WriteLimiter(WriteRate rate) : rate_(rate) {}
 
-    // Takes a token for the name; when there is none, how long until there is.
-    std::optional<std::chrono::seconds> Take(const std::string& name,
-                                             Clock::time_point now = Clock::now());
+    std::optional<std::chrono::seconds> Take(const std::string& name) override {
+        return Take(name, Clock::now());
+    }
+    std::optional<std::chrono::seconds> Take(const std::string& name, Clock::time_point now);
 
 private:
     struct Bucket {

@@ -18,10 +18,20 @@ inline constexpr SceneId kTestPlay{2, "TestPlay"};
 // A level made by another player; it decodes "RandomSeed".
 inline constexpr SceneId kRandomUserLevel{3, "RandomUserLevel"};
 
+// Generated levels: the day's level and the endless climb. Below the list's start, so the
+// built-in levels keep their indices and the list's end stays theirs.
+inline constexpr SceneId kDailyLevel{-2, "DailyLevel"};
+inline constexpr SceneId kEndlessLevel{-3, "EndlessLevel"};
+
 inline constexpr int kMainMenuScene = kMainMenu.index;
 inline constexpr int kLevelEditorScene = kLevelEditor.index;
 inline constexpr int kTestPlayScene = kTestPlay.index;
 inline constexpr int kRandomUserLevelScene = kRandomUserLevel.index;
 inline constexpr int kFirstBuiltInLevel = 4;
+
+// Scenes whose wins their own modes pay for: the goal books neither coins nor the next level.
+inline bool IsGeneratedLevelScene(int index) {
+    return index == kDailyLevel.index || index == kEndlessLevel.index;
+}
 
 }  // namespace glissade

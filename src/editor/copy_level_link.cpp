@@ -1,6 +1,7 @@
 #include "editor/copy_level_link.h"
 
 #include "common/share_link.h"
+#include "menus/momentary_label.h"
 #include "platform/core/log.h"
 #include "platform/services/clipboard.h"
 
@@ -11,14 +12,8 @@ void CopyLevelLink::Copy() {
     const bool copied = engine::DeviceClipboard().CopyText(copy.text);
     if (!copied) engine::DebugLog("the clipboard did not take the level's link");
     StopAllTasks();
-    StartTask(ShowMessage(copied ? copy.message : "Could not copy"));
-}
-
-engine::Task CopyLevelLink::ShowMessage(std::string message) {
-    if (!label) co_return;
-    label->text = std::move(message);
-    co_await engine::WaitForSeconds{kMessageSeconds};
-    label->text = kLabel;
+    StartTask(
+        SayForAMoment(label, copied ? copy.message : "Could not copy", kLabel, kMessageSeconds));
 }
 
 }  // namespace glissade

@@ -19,9 +19,6 @@ public:
     engine::Text* label = nullptr;
 
     void Copy();
-
-private:
-    engine::Task ShowMessage(std::string message);
 };
 
 }  // namespace glissade

@@ -78,6 +78,12 @@ void EditorVictoryPanel::HandleShowResult(engine::AdResult result) {
 }
 
 void EditorVictoryPanel::BackToEditor() {
+    if (!shared_.empty()) engine::Prefs().SetString(prefkeys::kSeed, shared_);
+    engine::Scenes().Load(kLevelEditorScene);
+}
+
+void EditorVictoryPanel::MakeNewLevel() {
+    engine::Prefs().SetString(prefkeys::kSeed, "");
     engine::Scenes().Load(kLevelEditorScene);
 }
 
@@ -95,7 +101,8 @@ engine::Task EditorVictoryPanel::ShowNotEnoughCoins() {
 }
 
 void EditorVictoryPanel::UploadLevel() {
-    TrelloCard card(engine::Prefs().GetString(prefkeys::kSeed), solution);
+    shared_ = engine::Prefs().GetString(prefkeys::kSeed);
+    TrelloCard card(shared_, solution);
     if (rm && rm->screenshot && !rm->screenshot->empty())
         card.screenshot = engine::EncodePng(*rm->screenshot);
     if (Trello) Trello->PostCard(card, list, false);

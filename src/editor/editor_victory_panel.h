@@ -40,7 +40,11 @@ public:
 
     void PayCoins();
     void PayAd();
+    // Back to the level just played; after sharing, the shared level, though sharing cleared
+    // the stored board.
     void BackToEditor();
+    // The editor with an empty board.
+    void MakeNewLevel();
     void HandleShowResult(engine::AdResult result);
     void UploadLevel();
 
@@ -52,6 +56,8 @@ private:
     engine::Task ShowNotEnoughCoins();
 
     bool showingError_ = false;
+    // The level shared from this panel; empty until it is.
+    std::string shared_;
 };
 
 }  // namespace glissade

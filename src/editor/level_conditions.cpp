@@ -72,7 +72,7 @@ std::string ConditionsText(const LevelNeeds& needs, const std::optional<LevelVer
                      "five coins (" + std::to_string(needs.coins) + " placed)");
     text += '\n';
     text += VerdictLine(needs, verdict);
-    text += std::string("\n") + std::string(kPlain) + "Any board can be test-played.";
+    text += std::string("\n") + std::string(kPlain) + "Test play needs a cube and a goal.";
     return text;
 }
 

@@ -41,10 +41,21 @@ void RaycastSpawn::Update() {
     MouseInput();
 }
 
+// A press that began on the UI, or a pointer over it now, belongs to the UI: a tool must not
+// act on the slot behind a button or a window, whether the press starts or ends there.
+bool RaycastSpawn::PressReachesBoard() {
+    const engine::UiEventSystem& ui = engine::Host::current().uiEvents();
+    return !ui.pressBeganOnElement() && !ui.pointerOnElement();
+}
+
+bool RaycastSpawn::PointerOverBoard() {
+    return !engine::Host::current().uiEvents().pointerOnElement();
+}
+
 void RaycastSpawn::TouchInput() {
     const engine::InputState& input = engine::Input();
     const int touches = input.touchCount();
-    if (touches == 1 && !twoTouch) {
+    if (touches == 1 && !twoTouch && PressReachesBoard()) {
         const engine::TouchPhase phase = input.GetTouch(0).phase;
         if (phase == engine::TouchPhase::moved || phase == engine::TouchPhase::ended) RunTool();
     }
@@ -57,11 +68,19 @@ void RaycastSpawn::MouseInput() {
     if (input.GetMouseButtonUp(engine::InputState::kPrimaryButton)) oneClick = true;
     const bool pointerFree = input.touchCount() == 0 && !twoTouch;
     // The left button works the active tool, as a finger does; the right one always removes.
-    if (input.GetMouseButton(engine::InputState::kPrimaryButton) && pointerFree) RunTool();
-    if (input.GetMouseButton(engine::InputState::kSecondaryButton) && pointerFree) Remove();
-    // With Ctrl the wheel zooms the camera instead.
-    if (input.GetAxisRaw("Mouse ScrollWheel") != 0.0f && !input.ControlHeld()) {
-        Rotate();
+    if (input.GetMouseButton(engine::InputState::kPrimaryButton) && pointerFree &&
+        PressReachesBoard()) {
+        RunTool();
+    }
+    if (input.GetMouseButton(engine::InputState::kSecondaryButton) && pointerFree &&
+        PointerOverBoard()) {
+        Remove();
+    }
+    // With Ctrl the wheel zooms the camera instead. Wheel forward turns clockwise, back the
+    // other way.
+    const float wheel = input.GetAxisRaw("Mouse ScrollWheel");
+    if (wheel != 0.0f && !input.ControlHeld() && PointerOverBoard()) {
+        RotateBy(wheel > 0.0f ? 1 : -1);
         oneClick = true;
     }
 }
@@ -154,10 +173,17 @@ void RaycastSpawn::Remove() {
 }
 
 void RaycastSpawn::Rotate() {
+    RotateBy(1);
+}
+
+// A quarter turn back is three forward: the slot keeps one way of turning.
+void RaycastSpawn::RotateBy(int quarterTurns) {
     const PointerHit hit = CastPointerRay();
     if (!hit.object || !IsGroundName(*hit.object) || !oneClick) return;
     oneClick = false;
-    if (hit.slot && TurnedByEditor(hit.slot->holdingIndex)) hit.slot->RotateSlot();
+    if (!hit.slot || !TurnedByEditor(hit.slot->holdingIndex)) return;
+    for (int turn = 0; turn < (quarterTurns % 4 + 4) % 4; ++turn)
+        hit.slot->RotateSlot();
 }
 
 }  // namespace glissade

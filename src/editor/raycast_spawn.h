@@ -53,7 +53,15 @@ public:
     void Remove();
     void Rotate();
 
+    // How many slots of the board hold this block kind.
+    int SlotsHolding(int kind) const;
+    // Shows the message frame with the text: why an edit or a test play was refused.
+    void ShowMessage(const char* text);
+
 private:
+    static bool PressReachesBoard();
+    static bool PointerOverBoard();
+    void RotateBy(int quarterTurns);
     void TouchInput();
     void MouseInput();
     void RunTool();
@@ -66,8 +74,6 @@ private:
     engine::Task EndTwoTouch();
     // Why a block of this kind may not be put down now, or null.
     const char* Refusal(int kind) const;
-    int SlotsHolding(int kind) const;
-    void ShowMessage(const char* text);
 };
 
 }  // namespace glissade

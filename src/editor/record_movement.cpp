@@ -1,7 +1,6 @@
 #include "editor/record_movement.h"
 
 #include "common/scene_ids.h"
-#include "menus/board_drop_in.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
 #include "play/player_movement.h"
@@ -39,11 +38,9 @@ void RecordMovement::DestroyTexture() {
     screenshot.reset();
 }
 
-// Once the blocks have dropped in, so the picture shows the board the player solved.
+// At a fixed time of the scene, whatever the frame rate.
 engine::Task RecordMovement::TakeScreenshot() {
     co_await engine::WaitForSeconds{kScreenshotDelay};
-    while (BoardDropping())
-        co_await engine::WaitOneFrame{};
     co_await engine::WaitForEndOfFrame{};
     engine::DebugLog("took a screenshot!");
     screenshot = engine::CaptureScreen();

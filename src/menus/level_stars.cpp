@@ -25,7 +25,7 @@ void LevelStars::Update() {
     if (!goal || !goal->currentlyEnding) return;
     swipes_ = history->swipes();
     earned_ = StarsForSwipes(swipes_, par);
-    if (earned_ > best()) engine::Prefs().SetInt(StarsKey(number), earned_);
+    if (keepsBest && earned_ > best()) engine::Prefs().SetInt(StarsKey(number), earned_);
 }
 
 }  // namespace glissade

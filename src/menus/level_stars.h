@@ -14,6 +14,8 @@ public:
     // The level's number, counted from 1, and its par.
     int number = 0;
     int par = 0;
+    // Off where the level's mode keeps its own record (the daily level's per date).
+    bool keepsBest = true;
     SwipeHistory* history = nullptr;
 
     void Start() override;

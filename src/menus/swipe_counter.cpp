@@ -14,8 +14,8 @@ void SwipeCounter::Update() {
         history->Undo();
     }
     if (label) {
-        label->text =
-            "Swipes " + std::to_string(history->swipes()) + "  \u00b7  par " + std::to_string(par);
+        label->text = "Swipes " + std::to_string(history->swipes());
+        if (par > 0) label->text += "  \u00b7  par " + std::to_string(par);
     }
     if (undoButton) undoButton->interactable = history->CanUndo();
 }

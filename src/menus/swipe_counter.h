@@ -13,6 +13,7 @@ class SwipeHistory;
 class SwipeCounter : public engine::Behaviour {
 public:
     SwipeHistory* history = nullptr;
+    // 0 while not known (or for a level that cannot be won): no par is shown.
     int par = 0;
     engine::Text* label = nullptr;
     engine::Button* undoButton = nullptr;

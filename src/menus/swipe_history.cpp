@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "menus/menu_pause.h"
+#include "platform/host/host.h"
+#include "play/out_of_bounds.h"
 #include "play/player_movement.h"
 
 namespace glissade {
@@ -17,8 +19,14 @@ void SwipeHistory::Record(Direction) {
     before_.push_back(board_->Take());
 }
 
+// A fall is taken back too: the level starts over only when the player lets it.
 bool SwipeHistory::CanUndo() const {
-    return !before_.empty() && CubeTakesSwipes();
+    return !before_.empty() && (CubeTakesSwipes() || (FallUnderWay() && !MenuPause::active.get()));
+}
+
+OutOfBounds* SwipeHistory::FallUnderWay() {
+    auto* bounds = engine::FindObjectOfType<OutOfBounds>();
+    return bounds && bounds->falling() ? bounds : nullptr;
 }
 
 bool SwipeHistory::CubeTakesSwipes() const {
@@ -30,6 +38,7 @@ bool SwipeHistory::CubeTakesSwipes() const {
 
 bool SwipeHistory::Undo() {
     if (!CanUndo()) return false;
+    if (OutOfBounds* fall = FallUnderWay()) fall->TakeBackFall();
     board_->Restore(before_.back());
     before_.pop_back();
     return true;

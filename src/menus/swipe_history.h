@@ -9,6 +9,8 @@
 
 namespace glissade {
 
+class OutOfBounds;
+
 // The swipes of this play of a level: how many the player has made, and the state before
 // each, so that the last ones can be taken back.
 class SwipeHistory : public engine::Behaviour {
@@ -29,6 +31,8 @@ public:
     const std::optional<PlayBoard>& board() const { return board_; }
 
 private:
+    // The scene's bounds while the cube falls off the board; null otherwise.
+    static OutOfBounds* FallUnderWay();
     void Record(Direction move);
 
     std::optional<PlayBoard> board_;

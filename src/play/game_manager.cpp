@@ -70,7 +70,9 @@ void GameManager::FindCoinDisplay() {
 
 // Repeated every frame: the goal never closes again.
 void GameManager::OpenGoal() {
-    if (engine::Material* material = GoalMaterial(*goal)) material->SetColor("_Color1", colorCache);
+    if (engine::Material* material = GoalMaterial(*goal)) {
+        material->SetColor("_Color1", kOpenGoalColor);
+    }
     if (auto* open = goal->GetComponent<Goal>()) open->active = true;
 }
 

@@ -15,6 +15,9 @@ class CoinDisplay;
 
 // The goal's colour until its coins are collected, whatever the palette.
 inline constexpr engine::Color kLockedGoalColor{1.0f, 0.0f, 0.0f, 1.0f};
+// Its colour once open, whatever the palette: in the blocks' own colour the open goal looked
+// like a stopper, a dark tile with a ring.
+inline constexpr engine::Color kOpenGoalColor{0.25f, 0.85f, 0.4f, 1.0f};
 
 // The scene's game manager, on the object named "GameManager": the level settings of the
 // scene, the coins collected in this play of the level and the goal they open, and the

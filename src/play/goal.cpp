@@ -55,8 +55,9 @@ void Goal::Update() {
     if (engine::GameObject* cube = player.get()) CaptureCube(*cube);
 }
 
-// Once per level: the test play pays nothing and the user levels do not advance the stored
-// level, but every finished game counts for the ads.
+// Once per level: the test play pays nothing, the user levels do not advance the stored level
+// and the generated levels' modes book their own wins, but every finished game counts for the
+// ads.
 void Goal::BookWin() {
     currentlyEnding = true;
     StartTask(EndLevel());
@@ -67,14 +68,15 @@ void Goal::BookWin() {
     const int scene = engine::Scenes().activeIndex();
     // "Level" is written by the main menu before any built-in level is played; a store
     // without it counts from the first built-in level rather than from a scene that is not one.
-    if (scene != kTestPlayScene && scene != kRandomUserLevelScene) {
+    const bool paysOwnWin = IsGeneratedLevelScene(scene);
+    if (scene != kTestPlayScene && scene != kRandomUserLevelScene && !paysOwnWin) {
         prefs.SetInt(prefkeys::kLevel,
                      ReplayedLevels::LevelAfterWin(
                          prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel), scene));
     }
     engine::DebugLog("level complete. next level: " +
                      std::to_string(prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel)));
-    if (scene != kTestPlayScene) {
+    if (scene != kTestPlayScene && !paysOwnWin) {
         prefs.SetInt(prefkeys::kCoinWallet, prefs.GetInt(prefkeys::kCoinWallet, 0) + kCoinsForAWin);
     }
     AdManager::CheckForAd();

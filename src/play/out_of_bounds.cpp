@@ -18,8 +18,20 @@ constexpr float kDissolveStep = 0.05f;
 void OutOfBounds::OnTriggerExit(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     PlayEffect("fall");
+    cubeFell.Raise();
+    fallen_ = other.gameObject();
     StartTask(Restart());
     StartTask(Destruct(other.gameObject()));
+}
+
+void OutOfBounds::TakeBackFall() {
+    StopAllTasks();
+    engine::GameObject* cube = fallen_.get();
+    fallen_ = nullptr;
+    destructionAmount = 0.0f;
+    if (!cube) return;
+    SetDissolveAmount(*cube, 0.0f);
+    if (auto* movement = cube->GetComponent<PlayerMovement>()) movement->playerHasControl = true;
 }
 
 engine::Task OutOfBounds::Restart() {

@@ -4,6 +4,7 @@
 
 #include "common/pause_state.h"
 #include "common/pref_keys.h"
+#include "common/scene_ids.h"
 #include "platform/host/host.h"
 #include "play/swipe_events.h"
 #include "play/trail_preview.h"
@@ -54,6 +55,12 @@ void PlayerMovement::Awake() {
     engine::vec3 p = transform().position();
     p.y = kCreatedHeight;
     transform().setPosition(p);
+    // A key still held from the scene before is no new press.
+    axisPresses_.lastVertical = engine::Input().GetAxisRaw("Vertical");
+    axisPresses_.lastHorizontal = engine::Input().GetAxisRaw("Horizontal");
+    // In the editor the cube is a block being placed, not played: keys and drags there pan
+    // and paint, and must not slide it into coins or the goal.
+    if (engine::Scenes().activeIndex() == kLevelEditorScene) setEnabled(false);
 }
 
 void PlayerMovement::Start() {
@@ -84,11 +91,38 @@ engine::vec3 PlayerMovement::VelocityOf(directions direction) const {
     return engine::vec3(0.0f);
 }
 
+void PlayerMovement::Update() {
+    ReadAxisPresses();
+}
+
+void PlayerMovement::ReadAxisPresses() {
+    const engine::InputState& input = engine::Input();
+    const float vertical = input.GetAxisRaw("Vertical");
+    const float horizontal = input.GetAxisRaw("Horizontal");
+    AxisPresses& presses = axisPresses_;
+    // While paused no press is taken, as no swipe is.
+    if (!pausePanelOpen.get()) {
+        if (vertical != presses.lastVertical) {
+            presses.up = presses.up || vertical > 0.0f;
+            presses.down = presses.down || vertical < 0.0f;
+        }
+        if (horizontal != presses.lastHorizontal) {
+            presses.right = presses.right || horizontal > 0.0f;
+            presses.left = presses.left || horizontal < 0.0f;
+        }
+    }
+    presses.lastVertical = vertical;
+    presses.lastHorizontal = horizontal;
+}
+
 bool PlayerMovement::AtRest() const {
     return glm::length(rb->velocity()) <= maxVelocityToMove;
 }
 
+// Presses are read before the fixed steps too, so a move starts in the frame of its press,
+// and in every frame, so a press in a frame without a fixed step is not missed.
 void PlayerMovement::FixedUpdate() {
+    ReadAxisPresses();
     if (AtRest()) trails->StopAll();
     if (AtRest() && playerHasControl && !pausePanelOpen.get()) {
         AtRestStep();
@@ -103,18 +137,17 @@ void PlayerMovement::FixedUpdate() {
 void PlayerMovement::AtRestStep() {
     trails->StopAll();
     SnapToGrid();
-    const engine::InputState& input = engine::Input();
-    const float vertical = input.GetAxisRaw("Vertical");
-    const float horizontal = input.GetAxisRaw("Horizontal");
+    AxisPresses& presses = axisPresses_;
     directions started = directions::none;
     const auto tryMove = [this, &started](bool asked, directions direction) {
         if (TryMove(asked, direction)) started = direction;
     };
-    tryMove(vertical > 0.0f || swipeDirection == directions::up, directions::up);
-    tryMove(vertical < 0.0f || swipeDirection == directions::down, directions::down);
-    tryMove(horizontal > 0.0f || swipeDirection == directions::right, directions::right);
-    tryMove(horizontal < 0.0f || swipeDirection == directions::left, directions::left);
+    tryMove(presses.up || swipeDirection == directions::up, directions::up);
+    tryMove(presses.down || swipeDirection == directions::down, directions::down);
+    tryMove(presses.right || swipeDirection == directions::right, directions::right);
+    tryMove(presses.left || swipeDirection == directions::left, directions::left);
     swipeDirection = directions::none;
+    presses.up = presses.down = presses.left = presses.right = false;
     if (started == directions::none) return;
     lastMovement = started;
     MoveStarted.Raise(started);

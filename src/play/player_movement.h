@@ -42,6 +42,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -51,6 +52,20 @@ public:
     engine::vec3 VelocityOf(directions direction) const;
 
 private:
+    // The keyboard and pad axes ask for a move only when they turn to a direction, so a key
+    // press (or a push of the stick) starts one move however long it is held. A press waits
+    // here, as a swipe does, until the cube rests.
+    struct AxisPresses {
+        float lastHorizontal = 0.0f;
+        float lastVertical = 0.0f;
+        bool up = false;
+        bool down = false;
+        bool left = false;
+        bool right = false;
+    };
+    AxisPresses axisPresses_;
+
+    void ReadAxisPresses();
     bool AtRest() const;
     void AtRestStep();
     void MovingStep();

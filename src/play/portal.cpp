@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/scene_ids.h"
 #include "platform/host/host.h"
 #include "play/player_movement.h"
 
@@ -28,6 +29,8 @@ Portal* PassOf(engine::GameObject& object) {
 }  // namespace
 
 void Portal::Start() {
+    // In the editor a pass only shows how play will find it, and the editor keeps that look.
+    if (engine::Scenes().activeIndex() == kLevelEditorScene) return;
     StartTask(CheckNeighbour());
     DecideFacing();
 }

@@ -42,11 +42,17 @@ void SwipeEvents::Update() {
     if (input.GetMouseButtonUp(kPrimaryPointer)) newSwipe = true;
 }
 
+// A drag that starts on a button or panel belongs to it, not to the board: a press on Undo
+// or Hint that slips a little must not also send the cube.
+bool SwipeEvents::PressBeganOnUi() {
+    return engine::Host::current().uiEvents().pressBeganOnElement();
+}
+
 void SwipeEvents::Detect(engine::vec2 pointer, float pixelsPerPoint) {
     endPos = pointer;
     const engine::vec2 d = endPos - startPos;
     if (glm::length(d) < swipeSensitivity * pixelsPerPoint) return;
-    if (pausePanelOpen.get() || !newSwipe) return;
+    if (pausePanelOpen.get() || !newSwipe || PressBeganOnUi()) return;
     SwipeInitiated.Raise(DirectionOf(d));
     newSwipe = false;
 }

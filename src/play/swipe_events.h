@@ -31,6 +31,7 @@ public:
     static void SetVibration(bool state);
 
 private:
+    static bool PressBeganOnUi();
     void Detect(engine::vec2 pointer, float pixelsPerPoint);
 };
 

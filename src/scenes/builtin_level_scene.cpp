@@ -4,6 +4,7 @@
 
 #include "platform/host/host.h"
 #include "play/game_manager.h"
+#include "scenes/block_introductions.h"
 #include "scenes/board_scene.h"
 #include "scenes/builtin_level_layout.h"
 #include "scenes/coin_hints_ui.h"
@@ -25,6 +26,9 @@ void BuildBuiltinLevelScene(const BuiltinLevel& level) {
     SetVictoryTitle(victoryPanel, name + " complete!");
     AddCoinsWon(victoryPanel);
     AddLevelAids(level, victoryPanel);
+    if (!level.introduction.empty()) {
+        AddBlockIntroduction(victoryPanel.transform().parent()->gameObject(), level.introduction);
+    }
     if (level.showsCoinHints) {
         auto* gm = engine::FindObjectOfType<GameManager>();
         AddCoinHints(victoryPanel.transform().parent()->gameObject(), *gm);

@@ -12,6 +12,8 @@ struct BuiltinLevel {
     int par = 0;
     // The first level teaches swiping and the coins with two hints.
     bool showsCoinHints = false;
+    // What the block kinds this level shows first do, a line each; empty when it shows none.
+    std::string introduction;
     // The last level's next-level button says that the levels have run out.
     bool isLast = false;
     // The level's number as the player counts, from 1; shown during the level and on its

@@ -7,6 +7,7 @@
 #include "editor/custom_button.h"
 #include "editor/desk_camera_move.h"
 #include "editor/level_editor_mode_buttons.h"
+#include "editor/one_way_pass_looks.h"
 #include "editor/pinch_zoom_move.h"
 #include "editor/play_editor_level.h"
 #include "editor/raycast_spawn.h"
@@ -109,6 +110,7 @@ void AddMessage(engine::GameObject& canvas, RaycastSpawn& spawn) {
 void AddEditorScreen(RaycastSpawn& spawn) {
     engine::GameObject& windows = engine::CreateCanvas("EditorWindows", kWindowOrder);
     auto& playLevel = engine::CreateObject("PlayEditorLevel").AddComponent<PlayEditorLevel>();
+    playLevel.pointerTool = &spawn;
     AddMenuButton(windows, playLevel, spawn);
     AddMessage(windows, spawn);
     playLevel.condistionsWindow = &AddConditionsWindow(windows, playLevel, spawn);
@@ -127,7 +129,9 @@ void AddEditorScreen(RaycastSpawn& spawn) {
 void BuildEditorScene() {
     BuildBoardScene({});
     AddEditorCamera();
-    AddEditorScreen(*engine::FindObjectOfType<RaycastSpawn>());
+    auto& spawn = *engine::FindObjectOfType<RaycastSpawn>();
+    engine::CreateObject("OneWayPassLooks").AddComponent<OneWayPassLooks>().board = spawn.board;
+    AddEditorScreen(spawn);
 }
 
 }  // namespace glissade

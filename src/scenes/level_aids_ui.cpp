@@ -30,6 +30,7 @@ constexpr engine::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr engine::vec2 kBottomRight{1.0f, 0.0f};
 constexpr engine::vec2 kBottom{0.5f, 0.0f};
 constexpr engine::vec2 kCentre{0.5f, 0.5f};
+constexpr float kUndoBottom = 16.0f;
 
 engine::GameObject& LabelledButton(engine::GameObject& parent, const char* name,
                                    const engine::UiPlacement& placement, const char* label,
@@ -38,22 +39,6 @@ engine::GameObject& LabelledButton(engine::GameObject& parent, const char* name,
         AddButton(parent, name, placement, engine::sprites::kPill, color, std::move(onClick));
     AddLabel(button, "Label", engine::FillParent(), label, 30.0f, kTextColor);
     return button;
-}
-
-// At the top right, under the reset and pause buttons, on the level name's line; wide enough
-// for two-digit counts on one line.
-void AddCounter(engine::GameObject& canvas, SwipeHistory& history, int par) {
-    auto& counter = canvas.AddComponent<SwipeCounter>();
-    counter.history = &history;
-    counter.par = par;
-    counter.label =
-        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {300.0f, 40.0f}),
-                  "", 24.0f, kCountColor);
-    counter.label->alignment = engine::TextAlignment::right;
-    engine::GameObject& undo =
-        LabelledButton(canvas, "UndoButton", Anchored(kBottomLeft, {12.0f, 16.0f}, {104.0f, 64.0f}),
-                       "Undo", kButtonColor, [&history] { history.Undo(); });
-    counter.undoButton = undo.GetComponent<engine::Button>();
 }
 
 engine::GameObject& AddHintWindow(engine::GameObject& canvas, HintOffer& offer) {
@@ -118,6 +103,24 @@ void AddVictoryStars(engine::GameObject& victoryPanel, LevelStars& rating) {
 
 }  // namespace
 
+// At the top right, under the reset and pause buttons, on the level name's line; wide enough
+// for two-digit counts on one line.
+SwipeCounter& AddSwipeCounter(engine::GameObject& canvas, SwipeHistory& history, int par,
+                              float undoBottom) {
+    auto& counter = canvas.AddComponent<SwipeCounter>();
+    counter.history = &history;
+    counter.par = par;
+    counter.label =
+        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {300.0f, 40.0f}),
+                  "", 24.0f, kCountColor);
+    counter.label->alignment = engine::TextAlignment::right;
+    engine::GameObject& undo = LabelledButton(
+        canvas, "UndoButton", Anchored(kBottomLeft, {12.0f, undoBottom}, {104.0f, 64.0f}), "Undo",
+        kButtonColor, [&history] { history.Undo(); });
+    counter.undoButton = undo.GetComponent<engine::Button>();
+    return counter;
+}
+
 void AddLevelAids(const BuiltinLevel& level, engine::GameObject& victoryPanel) {
     engine::GameObject& canvas = victoryPanel.transform().parent()->gameObject();
     engine::GameObject& aids = engine::CreateObject("SwipeHistory");
@@ -126,7 +129,7 @@ void AddLevelAids(const BuiltinLevel& level, engine::GameObject& victoryPanel) {
     rating.number = level.number;
     rating.par = level.par;
     rating.history = &history;
-    AddCounter(canvas, history, level.par);
+    AddSwipeCounter(canvas, history, level.par, kUndoBottom);
     AddHint(canvas, history, level);
     AddVictoryStars(victoryPanel, rating);
 }

@@ -1,7 +1,9 @@
 #include "scenes/main_menu_scene.h"
 
 #include "ads_haptics/ad_manager.h"
+#include "common/scene_ids.h"
 #include "menus/menu_play.h"
+#include "menus/paste_level_key.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
 #include "play/swipe_events.h"
@@ -9,6 +11,7 @@
 #include "scenes/game_manager_object.h"
 #include "scenes/main_menu_ui.h"
 #include "scenes/menu_board_decoration.h"
+#include "scenes/menu_notice_ui.h"
 #include "scenes/touch_indicator_ui.h"
 #include "shared_levels/level_queue_object.h"
 
@@ -27,6 +30,15 @@ void BuildSurvivors() {
     BuildTouchIndicator();
 }
 
+// The notice shows with the menu, which is built again to show it.
+void AddPasteLevelKey() {
+    engine::CreateObject("PasteLevelKey").AddComponent<PasteLevelKey>().onRefused =
+        [](const std::string& why) {
+            NoticeOnNextMenu(why);
+            engine::Scenes().Load(kMainMenuScene);
+        };
+}
+
 }  // namespace
 
 void BuildMainMenuScene(const MainMenuSettings& settings) {
@@ -35,6 +47,7 @@ void BuildMainMenuScene(const MainMenuSettings& settings) {
     BuildMenuBoardDecoration();
     auto& menu = engine::CreateObject("MenuPlay").AddComponent<MenuPlay>();
     BuildMainMenuScreen(menu, settings);
+    AddPasteLevelKey();
     BuildSurvivors();
 }
 

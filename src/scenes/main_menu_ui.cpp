@@ -8,6 +8,7 @@
 #include "cosmetics/buy_skin_window.h"
 #include "menus/check_available_levels.h"
 #include "menus/escape_key.h"
+#include "menus/generated_level_buttons.h"
 #include "menus/menu_play.h"
 #include "menus/menu_transitions.h"
 #include "platform/host/host.h"
@@ -42,6 +43,10 @@ constexpr engine::vec2 kPlaySize{316.0f, 112.0f};
 constexpr engine::vec2 kModeSize{210.0f, 80.0f};
 constexpr float kModeOffset = 113.0f;
 constexpr float kModeLabelSize = 28.0f;
+// Daily, Shop and Endless share a row as wide as the one of Create and Community above.
+constexpr engine::vec2 kThirdSize{140.0f, 72.0f};
+constexpr float kThirdOffset = 148.0f;
+constexpr engine::Color kGeneratedColor{0.55f, 0.38f, 0.85f, 1.0f};
 // The panels shown over the main screen, each closed by Escape before anything else.
 constexpr std::array<const char*, 3> kClosedByEscape{"QuitConfirmation", "ResetConfirmation",
                                                      "LevelGrid"};
@@ -135,6 +140,19 @@ void AddOfflineMessage(engine::GameObject& canvas, NextRandomLevel& community) {
         Centred({0.0f, -210.0f}, {440.0f, 140.0f}));
 }
 
+// The generated levels on either side of the shop.
+void AddGeneratedLevels(engine::GameObject& canvas) {
+    auto& modes = canvas.AddComponent<GeneratedLevelButtons>();
+    engine::Button& daily =
+        AddButton(canvas, "DailyButton", sprites::kPill, kGeneratedColor,
+                  Centred({-kThirdOffset, -290.0f}, kThirdSize), [&modes] { modes.PlayDaily(); });
+    AddLabel(daily.gameObject(), "Daily", kModeLabelSize, kTextColor);
+    engine::Button& endless =
+        AddButton(canvas, "EndlessButton", sprites::kPill, kGeneratedColor,
+                  Centred({kThirdOffset, -290.0f}, kThirdSize), [&modes] { modes.PlayEndless(); });
+    AddLabel(endless.gameObject(), "Endless", kModeLabelSize, kTextColor);
+}
+
 void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
     engine::GameObject& confirm = BuildResetConfirmation(menu);
     engine::Button& reset = AddButton(canvas, "ResetProgressButton", sprites::kPill, kQuietColor,
@@ -154,7 +172,7 @@ MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& ti
     // its vibration toggle.
     transitions.previewShift = {0.0f, -5.0f, -8.4f};
     engine::Button& shop = AddButton(mainButtons, "ShopButton", sprites::kPill, kSecondaryColor,
-                                     Centred({0.0f, -290.0f}, {220.0f, 72.0f}),
+                                     Centred({0.0f, -290.0f}, kThirdSize),
                                      [&transitions] { transitions.TransitionSkins(); });
     AddLabel(shop.gameObject(), "Shop", kModeLabelSize, kTextColor);
     return transitions;
@@ -198,6 +216,7 @@ engine::GameObject& BuildMainMenuScreen(MenuPlay& menu, const MainMenuSettings& 
     AddPlayButton(mainButtons, menu);
     AddLevelSelect(canvas, mainButtons);
     NextRandomLevel& community = AddOtherModes(mainButtons, menu, settings);
+    AddGeneratedLevels(mainButtons);
     BuildVibrationToggle(mainButtons, "VibrateButton", AtBottom({-200.0f, 52.0f}, {88.0f, 88.0f}));
     AddResetProgress(mainButtons, menu);
     AddEscapeKey(canvas, AddCosmetics(canvas, title, mainButtons));

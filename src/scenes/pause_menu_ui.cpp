@@ -11,12 +11,16 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/ui_parts.h"
 
 namespace glissade {
 
 namespace {
 
 constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.18f, 0.94f};
+constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.35f};
+// The shade reaches past the screen's edges, notches and rounding included.
+constexpr float kShadeOverhang = 200.0f;
 constexpr engine::Color kControlColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kLabelColor{0.78f, 0.84f, 0.95f, 1.0f};
 constexpr engine::vec2 kControlSize{96.0f, 96.0f};
@@ -47,30 +51,36 @@ void AddText(engine::GameObject& parent, std::string name, engine::vec2 position
     text.fontSize = size;
 }
 
+// What the pause button shows and hides: a shade over the whole screen, which takes every
+// press meant for the level behind it, and the box of controls on it.
+struct PausePanel {
+    engine::GameObject& shade;
+    engine::GameObject& box;
+};
+
 // A control of the pause panel: its own MenuPause, an icon and a button bound to it.
-MenuPause& AddControl(engine::GameObject& parent, std::string name, const char* sprite,
+MenuPause& AddControl(const PausePanel& panel, std::string name, const char* sprite,
                       engine::vec2 anchor, engine::vec2 position, engine::vec2 size,
-                      engine::GameObject& panel, void (MenuPause::*operation)()) {
-    engine::GameObject& control = AddElement(parent, std::move(name), anchor, position, size);
+                      void (MenuPause::*operation)()) {
+    engine::GameObject& control = AddElement(panel.box, std::move(name), anchor, position, size);
     control.AddComponent<engine::Image>(sprite, kControlColor);
     auto& pause = control.AddComponent<MenuPause>();
-    pause.pausePanel = &panel;
+    pause.pausePanel = &panel.shade;
     control.AddComponent<engine::Button>().AddListener(
         [&pause, operation] { (pause.*operation)(); });
     return pause;
 }
 
 // An icon with its name written under it.
-MenuPause& AddLabelledControl(engine::GameObject& panel, std::string name, const char* sprite,
+MenuPause& AddLabelledControl(const PausePanel& panel, std::string name, const char* sprite,
                               std::string label, engine::vec2 position,
                               void (MenuPause::*operation)()) {
-    AddText(panel, name + "Label", position - engine::vec2(0.0f, kLabelDrop), std::move(label),
+    AddText(panel.box, name + "Label", position - engine::vec2(0.0f, kLabelDrop), std::move(label),
             kLabelSize, kLabelColor);
-    return AddControl(panel, std::move(name), sprite, kCentre, position, kControlSize, panel,
-                      operation);
+    return AddControl(panel, std::move(name), sprite, kCentre, position, kControlSize, operation);
 }
 
-void AddSoundToggle(engine::GameObject& panel, engine::vec2 position) {
+void AddSoundToggle(const PausePanel& panel, engine::vec2 position) {
     MenuPause& toggle = AddLabelledControl(panel, "SoundToggleButton", sprites::kSoundOn, "Sound",
                                            position, &MenuPause::ToggleSound);
     toggle.soundOn = sprites::kSoundOn;
@@ -78,22 +88,22 @@ void AddSoundToggle(engine::GameObject& panel, engine::vec2 position) {
     toggle.SoundIcon = toggle.GetComponent<engine::Image>();
 }
 
-void AddVolumeSlider(engine::GameObject& panel, engine::vec2 position) {
-    AddText(panel, "VolumeLabel", position + engine::vec2(0.0f, 50.0f), "Volume", kLabelSize,
+void AddVolumeSlider(const PausePanel& panel, engine::vec2 position) {
+    AddText(panel.box, "VolumeLabel", position + engine::vec2(0.0f, 50.0f), "Volume", kLabelSize,
             kLabelColor);
     engine::GameObject& object =
-        AddElement(panel, "VolumeSlider", kCentre, position, {320.0f, 48.0f});
+        AddElement(panel.box, "VolumeSlider", kCentre, position, {320.0f, 48.0f});
     object.AddComponent<engine::Image>(sprites::kPill, kControlColor);
     auto& slider = object.AddComponent<engine::Slider>();
     auto& pause = object.AddComponent<MenuPause>();
-    pause.pausePanel = &panel;
+    pause.pausePanel = &panel.shade;
     pause.volumeSlider = &slider;
     slider.onValueChanged.push_back([&pause](float) { pause.VolumeChanged(); });
 }
 
 // The way back to the editor is offered only in the editor's own test play; everywhere else
 // the panel leads to the main menu.
-void AddFirstRow(engine::GameObject& panel, bool backToEditor) {
+void AddFirstRow(const PausePanel& panel, bool backToEditor) {
     const float step = kColumnSpacing;
     const float left = backToEditor ? -step : -step / 2.0f;
     AddLabelledControl(panel, "RestartButton", sprites::kRestart, "Restart", {left, kFirstRow},
@@ -107,21 +117,25 @@ void AddFirstRow(engine::GameObject& panel, bool backToEditor) {
 }
 
 engine::GameObject& AddPanel(engine::GameObject& canvas, bool backToEditor) {
-    engine::GameObject& panel =
-        AddElement(canvas, "PauseMenu", kCentre, {0.0f, 0.0f}, {440.0f, 640.0f});
-    panel.AddComponent<engine::Image>(sprites::kPanel, kPanelColor);
+    engine::UiPlacement beyondScreen = engine::FillParent();
+    beyondScreen.sizeDelta = {kShadeOverhang, kShadeOverhang};
+    engine::GameObject& shade = AddImageElement(canvas, "PauseMenu", beyondScreen, "", kShadeColor);
+    engine::GameObject& box =
+        AddElement(shade, "PausePanel", kCentre, {0.0f, 0.0f}, {440.0f, 640.0f});
+    box.AddComponent<engine::Image>(sprites::kPanel, kPanelColor);
+    const PausePanel panel{shade, box};
     engine::GameObject& title =
-        AddElement(panel, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 60.0f});
+        AddElement(box, "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 60.0f});
     auto& text = title.AddComponent<engine::Text>("Paused");
     text.color = kControlColor;
     text.fontSize = 44.0f;
     // In the corner, clear of the title.
     AddControl(panel, "CloseButton", sprites::kClose, {1.0f, 1.0f}, {-20.0f, -20.0f},
-               {64.0f, 64.0f}, panel, &MenuPause::ClosePanel);
+               {64.0f, 64.0f}, &MenuPause::ClosePanel);
     AddFirstRow(panel, backToEditor);
     AddSoundToggle(panel, {0.0f, kSecondRow});
     AddVolumeSlider(panel, {0.0f, -220.0f});
-    return panel;
+    return shade;
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "scenes/random_user_level_scene.h"
 
 #include "art/sprite_names.h"
+#include "common/pref_keys.h"
 #include "common/scene_ids.h"
+#include "menus/level_par.h"
 #include "menus/menu_victory_buttons.h"
+#include "menus/swipe_history.h"
 #include "platform/core/scene_manager.h"
 #include "platform/host/host.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
+#include "scenes/level_aids_ui.h"
 #include "scenes/level_screen_ui.h"
 #include "scenes/no_shared_level_ui.h"
 #include "scenes/play_scene.h"
@@ -30,6 +34,7 @@ constexpr engine::vec2 kBottom{0.5f, 0.0f};
 constexpr float kRowHeight = 76.0f;
 constexpr float kButtonLabelSize = 30.0f;
 constexpr float kStreakLabelSize = 13.0f;
+constexpr float kUndoAboveStreak = 56.0f;
 
 void AddContinueButtons(engine::GameObject& victoryPanel) {
     auto& menu = victoryPanel.AddComponent<MenuVictoryButtons>();
@@ -64,6 +69,16 @@ void AddSkipButton(engine::GameObject& canvas) {
     skip.notReady = &BuildNoSharedLevelMessage(button);
 }
 
+// As in a built-in level: the swipes against the par, found by the solver, and Undo, which
+// stands above the streak line.
+void AddLevelAids(engine::GameObject& levelCanvas) {
+    engine::GameObject& aids = engine::CreateObject("SwipeHistory");
+    auto& history = aids.AddComponent<SwipeHistory>();
+    auto& par = aids.AddComponent<LevelPar>();
+    par.code = engine::Prefs().GetString(prefkeys::kRandomSeed);
+    par.counter = &AddSwipeCounter(levelCanvas, history, 0, kUndoAboveStreak);
+}
+
 }  // namespace
 
 void BuildRandomUserLevelScene() {
@@ -74,6 +89,7 @@ void BuildRandomUserLevelScene() {
     if (manager->victoryPanel) {
         AddContinueButtons(*manager->victoryPanel);
         AddCoinsWon(*manager->victoryPanel);
+        AddLevelAids(manager->victoryPanel->transform().parent()->gameObject());
     }
     engine::GameObject& canvas = engine::CreateCanvas("SessionCanvas", kSessionCanvasOrder);
     AddStreakLabel(canvas);

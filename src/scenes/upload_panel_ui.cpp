@@ -74,16 +74,15 @@ engine::GameObject& AddThankYou(engine::GameObject& victoryPanel, EditorVictoryP
     AddLabel(thankYou, "Label", Anchored(kTop, {0.0f, -20.0f}, {410.0f, 100.0f}),
              "Thank you!\nYour level is checked before others play it.", kLabelSize, kDark);
     AddLabelledButton(thankYou, "NewLevelButton", Anchored(kBottom, {0.0f, 16.0f}, {300.0f, 66.0f}),
-                      editor_colors::kGo, "Make a new level", [&panel] { panel.BackToEditor(); });
+                      editor_colors::kGo, "Make a new level", [&panel] { panel.MakeNewLevel(); });
     thankYou.SetActive(false);
     return thankYou;
 }
 
-engine::GameObject& AddBackToEditorButton(engine::GameObject& victoryPanel,
-                                          EditorVictoryPanel& panel) {
-    return AddLabelledButton(victoryPanel, "BackToEditorButton",
-                             Anchored(kBottom, {0.0f, 14.0f}, {280.0f, 66.0f}), editor_colors::kGo,
-                             "Back to editor", [&panel] { panel.BackToEditor(); });
+void AddBackToEditorButton(engine::GameObject& victoryPanel, EditorVictoryPanel& panel) {
+    AddLabelledButton(victoryPanel, "BackToEditorButton",
+                      Anchored(kBottom, {0.0f, 14.0f}, {280.0f, 66.0f}), editor_colors::kGo,
+                      "Back to editor", [&panel] { panel.BackToEditor(); });
 }
 
 }  // namespace
@@ -95,7 +94,8 @@ void BuildUploadPanel(engine::GameObject& victoryPanel, RecordMovement& recorder
     panel.rm = &recorder;
     AddOffer(offer, panel);
     panel.thankYou = &AddThankYou(victoryPanel, panel);
-    panel.otherButton = &AddBackToEditorButton(victoryPanel, panel);
+    // The way back stays after sharing: the player may want to make a variant.
+    AddBackToEditorButton(victoryPanel, panel);
     // Between the title and the star, and still there over the thank-you once the level is
     // shared.
     AddCopyLinkButton(victoryPanel, Anchored(kCentre, {0.0f, 60.0f}, {196.0f, 48.0f}));

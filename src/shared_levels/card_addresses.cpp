@@ -30,4 +30,8 @@ std::string CardAddresses::ReadCards(std::string_view listId) const {
     return endpoint + "/1/lists/" + std::string(listId) + "/cards/";
 }
 
+std::string CardAddresses::ReadPage(std::string_view listId, std::string_view query) const {
+    return ReadCards(listId) + "?" + std::string(query);
+}
+
 }  // namespace glissade

@@ -20,6 +20,8 @@ struct CardAddresses {
     std::string ArchiveCard(std::string_view cardId) const;
     std::string CountCards(std::string_view listId) const;
     std::string ReadCards(std::string_view listId) const;
+    // One page of the list by creation; `query` holds its paging parameters ("limit=20").
+    std::string ReadPage(std::string_view listId, std::string_view query) const;
 
 private:
     std::string Credentials() const;

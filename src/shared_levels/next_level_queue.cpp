@@ -31,7 +31,7 @@ void NextLevelQueue::Start() {
 bool NextLevelQueue::StartNextRandomLevel() {
     const std::string next = engine::Prefs().GetString(prefkeys::kNextLevel);
     if (next.empty()) {
-        if (!Preparing()) TryRandom();
+        if (Trello && !Preparing()) DrawPage();
         return false;
     }
     engine::Prefs().SetString(prefkeys::kRandomSeed, next);
@@ -46,9 +46,13 @@ bool NextLevelQueue::Preparing() const {
 
 void NextLevelQueue::PrepareNextRandomLevel(int /*scene*/) {
     if (!Trello || Preparing()) return;
+    DrawPage();
+}
+
+void NextLevelQueue::DrawPage() {
     awaiting_ = Awaiting::count;
     TrelloFunctions::AmountUpdated.Subscribe(*this, &NextLevelQueue::SetAmount);
-    Trello->QueueCardAmount(seedList);
+    Trello->QueueRandomPage(seedList);
 }
 
 void NextLevelQueue::SetAmount(int amount) {
@@ -68,7 +72,7 @@ void NextLevelQueue::TryRandom() {
                      std::to_string(totalAvailable) + " total levels");
     awaiting_ = Awaiting::card;
     TrelloFunctions::CardUpdated.Subscribe(*this, &NextLevelQueue::RandomLevelAvailable);
-    Trello->QueueNumCard(seedList, drawnPosition_);
+    Trello->QueuePageCard(seedList, drawnPosition_);
 }
 
 void NextLevelQueue::RandomLevelAvailable(const TrelloCard& card) {
@@ -110,9 +114,14 @@ void NextLevelQueue::Accept(const std::string& code) {
     engine::Prefs().SetString(prefkeys::kNextLevel, code);
 }
 
+// A retry draws a new page: the last may hold only refused cards, or none at all.
 engine::Task NextLevelQueue::TryAgain() {
     co_await engine::WaitForSeconds{backoff_.NextDelay()};
-    TryRandom();
+    if (Trello) {
+        DrawPage();
+    } else {
+        awaiting_ = Awaiting::nothing;
+    }
 }
 
 void NextLevelQueue::InitiateNoRandomPrefs() {

@@ -15,11 +15,12 @@ namespace glissade {
 
 // Keeps one level made by another player prepared under "NextLevel", so that a button can
 // start it without waiting for the network. The one queue survives scene loads; after every
-// load it counts the play list, draws a position, reads that card and accepts its title
-// unless it is among the last `buffer` accepted codes, in which case it draws again. One
-// preparation runs at a time, positions are dealt like cards from a shuffled deck, and once
-// every card of the list has been refused in a row the one accepted longest ago is taken, so
-// a list no longer than the history still cycles through all its levels.
+// load it reads one page of the play list at a random point (a list of any size costs one
+// page), draws a position in it, takes that card and accepts its title unless it is among
+// the last `buffer` accepted codes, in which case it draws a new page. One preparation runs at a
+// time, positions are dealt like cards from a shuffled deck, and once every card of the page
+// has been refused in a row the one accepted longest ago is taken, so a list no longer than
+// the history (drawn from whole) still cycles through all its levels.
 class NextLevelQueue : public engine::Behaviour {
 public:
     NextLevelQueue();
@@ -49,6 +50,8 @@ private:
     enum class Awaiting { nothing, count, card, retry };
 
     engine::Task TryAgain();
+    // Reads a page at a random point of the list; SetAmount hears how many cards it holds.
+    void DrawPage();
     // A request or a retry of this queue is still on its way; a request that ended without
     // a reply for the queue (a read past the list's end) leaves nothing on its way.
     bool Preparing() const;

@@ -1,9 +1,11 @@
 #include "shared_levels/trello_functions.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/log.h"
 #include "platform/render/screen_capture.h"
+#include "shared_levels/card_cursor.h"
 #include "shared_levels/card_reply.h"
 #include "shared_levels/card_settings.h"
 
@@ -24,6 +26,15 @@ public:
 private:
     int& count_;
 };
+
+constexpr const char* kNewestCard = "limit=1&fields=id";
+constexpr const char* kOldestCard = "limit=1&fields=id&since=000000000000000000000000";
+
+std::string PageQuery(const char* direction, const std::string& cursor) {
+    std::string query = "limit=" + std::to_string(TrelloFunctions::kDrawPage) + "&fields=name";
+    if (!cursor.empty()) query += std::string("&") + direction + "=" + cursor;
+    return query;
+}
 
 void LogRefusedWrite() {
     engine::DebugLog("card not sent: the card service or an identifier is not usable");
@@ -67,6 +78,14 @@ void TrelloFunctions::QueueNumCard(const std::string& listID, int cardNumToFetch
 
 void TrelloFunctions::QueueCardAmount(const std::string& listID) {
     StartTask(GetCardAmount(listID));
+}
+
+void TrelloFunctions::QueueRandomPage(const std::string& listID) {
+    StartTask(GetRandomPage(listID));
+}
+
+void TrelloFunctions::QueuePageCard(const std::string& listID, int position) {
+    StartTask(GetPageCard(listID, position));
 }
 
 CardAddresses TrelloFunctions::Addresses() const {
@@ -177,6 +196,73 @@ engine::Task TrelloFunctions::GetCardAmount(std::string listID) {
         engine::DebugLog(kReadFailed);
     }
     AmountUpdated.Raise(count);
+}
+
+// Each read waits for the one before: the cursor needs the list's span, the second page the
+// first. Any transport failure ends the draw as a failed count.
+engine::Task TrelloFunctions::GetRandomPage(std::string listID) {
+    const ReadInFlight counted(readsInFlight_);
+    pages_.erase(listID);
+    std::optional<engine::HttpReply> reply;
+    engine::HttpTransfer transfer;
+    const auto send = [&](const std::string& query) {
+        reply.reset();
+        transfer = SendRead(Addresses().ReadPage(listID, query), false, listID, reply);
+    };
+    const auto firstId = [&reply] {
+        const auto cards = PageCards(reply->body);
+        return cards.empty() ? std::string() : cards.front().id;
+    };
+    send(kNewestCard);
+    do {
+        co_await engine::WaitOneFrame{};
+    } while (!reply);
+    bool failed = !reply->transportOk;
+    const std::string newest = failed ? "" : firstId();
+    if (!failed && !newest.empty() && !oldestIds_.contains(listID)) {
+        send(kOldestCard);
+        do {
+            co_await engine::WaitOneFrame{};
+        } while (!reply);
+        failed = !reply->transportOk;
+        if (!failed) oldestIds_[listID] = firstId();
+    }
+    const std::string cursor = failed ? "" : RandomCursor(oldestIds_[listID], newest);
+    std::vector<TrelloCard> page;
+    if (!failed) {
+        send(PageQuery("before", cursor));
+        do {
+            co_await engine::WaitOneFrame{};
+        } while (!reply);
+        failed = !reply->transportOk;
+        if (!failed) page = PageCards(reply->body);
+    }
+    if (!failed && !cursor.empty() && static_cast<int>(page.size()) < kDrawPage) {
+        send(PageQuery("since", cursor));
+        do {
+            co_await engine::WaitOneFrame{};
+        } while (!reply);
+        failed = !reply->transportOk;
+        if (!failed) AddNewCards(page, PageCards(reply->body));
+    }
+    std::ranges::sort(page, std::greater<>(), &TrelloCard::id);
+    if (failed) engine::DebugLog(kReadFailed);
+    const int count = failed ? 0 : std::max(static_cast<int>(page.size()), 1);
+    if (!failed) pages_[listID] = std::move(page);
+    AmountUpdated.Raise(count);
+}
+
+engine::Task TrelloFunctions::GetPageCard(std::string listID, int position) {
+    const ReadInFlight counted(readsInFlight_);
+    co_await engine::WaitOneFrame{};
+    TrelloCard card;
+    if (const auto held = pages_.find(listID); held != pages_.end()) {
+        const auto& cards = held->second;
+        const int size = std::max(static_cast<int>(cards.size()), 1);
+        if (position < 0 || position >= size) co_return;
+        if (position < static_cast<int>(cards.size())) card = cards[position];
+    }
+    CardUpdated.Raise(card);
 }
 
 }  // namespace glissade

@@ -43,6 +43,19 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(Parse({"--help"}).options->help);
 }
 
+// A code or a link to it, as "Copy link" puts it on the clipboard.
+TEST(AppOptions, LevelTakesACodeOrALink) {
+    const std::string code = "1" + std::string(407, '0');
+    for (const std::string& given : {code, "https://glissade.example/#level=" + code}) {
+        const auto parsed = Parse({"--level", given});
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->levelCode, code);
+    }
+    EXPECT_FALSE(Parse({}).options->levelCode);
+    EXPECT_NE(Parse({"--level", "123"}).error.find("this one has 3"), std::string::npos);
+    EXPECT_NE(Parse({"--level", "hello"}).error.find("408 digits"), std::string::npos);
+}
+
 TEST(AppOptions, RefusesWhatItCannotUseAndSaysWhy) {
     const std::vector<std::vector<std::string>> bad{
         {"--scene"},
@@ -55,6 +68,8 @@ TEST(AppOptions, RefusesWhatItCannotUseAndSaysWhy) {
         {"--frames", "0"},
         {"--frames", "3.5"},
         {"--data-dir", ""},
+        {"--level"},
+        {"--level", ""},
         {"--fast"},
         {"level.txt"},
     };

@@ -8,6 +8,7 @@
 #include "common/scene_ids.h"
 #include "editor/conditions_report.h"
 #include "editor/record_movement.h"
+#include "menus/board_drop_in.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kFrameLimit = 600;
 // Row 4 of the board: column c is slot 48 + c.
 constexpr int kRow4 = 48;
 
@@ -126,7 +126,9 @@ TEST_F(EditorWindowTest, ALevelPlacedWithTheMouseIsTestPlayedAndRecorded) {
     EXPECT_TRUE(log.Contains("took a screenshot!"));
     EXPECT_EQ(recorder()->screenshot->width, app.window().drawableSize().x);
 
-    // A swipe to the right wins the level and is recorded.
+    // A swipe to the right, once the blocks have landed, wins the level and is recorded.
+    ASSERT_TRUE(FramesUntil([] { return !glissade::BoardDropping(); }));
+    Frames(2);
     SwipeRight();
     Frames(20);
     EXPECT_EQ(recorder()->movements, "r,");
@@ -151,6 +153,8 @@ TEST_F(EditorWindowTest, AWonTestPlayIsSharedToTheUploadListAndCanBePromoted) {
     Frames(2);
     const auto recorder = [] { return engine::FindObjectOfType<glissade::RecordMovement>(); };
     ASSERT_TRUE(FramesUntil([&] { return recorder()->screenshot.has_value(); }));
+    ASSERT_TRUE(FramesUntil([] { return !glissade::BoardDropping(); }));
+    Frames(2);
 
     SwipeRight();
     ASSERT_TRUE(FramesUntil([] { return engine::FindObject("PayCoinsButton") != nullptr; }));

@@ -59,6 +59,39 @@ TEST(ShareLink, OtherFragmentsAskForNothing) {
     }
 }
 
+// What a player pastes or passes with --level: a link, a bare code, or anything else.
+TEST(ShareLink, PastedTextOpensALinkOrABareCode) {
+    std::string shortCode = PlayableCode();
+    shortCode.pop_back();
+    const struct {
+        std::string text;
+        bool opens;
+        std::string says;  // part of the problem; empty for none
+    } cases[] = {
+        {PlayableCode(), true, ""},
+        {"  " + PlayableCode() + "\n", true, ""},
+        {"https://glissade.example/play/#level=" + PlayableCode(), true, ""},
+        {"https://glissade.example/#level=123", false, "This link's level cannot be played"},
+        {shortCode, false, "This level code cannot be played: a level code has 408 digits"},
+        {"", false, ""},
+        {"shopping list", false, ""},
+        {"https://glissade.example/#top", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto link = glissade::ReadLevelText(c.text);
+        EXPECT_EQ(link.levelCode.has_value(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(*link.levelCode, PlayableCode());
+        }
+        if (c.says.empty()) {
+            EXPECT_EQ(link.problem, "");
+        } else {
+            EXPECT_NE(link.problem.find(c.says), std::string::npos) << link.problem;
+        }
+    }
+}
+
 TEST(ShareLink, ALinkIsThePageAddressWithTheCode) {
     const std::string code = PlayableCode();
     EXPECT_EQ(glissade::ShareLinkFor("http://127.0.0.1:8000/", code),
@@ -85,3 +118,15 @@ TEST(ShareLink, CopyLinkCopiesTheLinkOrTheCodeAndSaysWhich) {
 }
 
 }  // namespace
+
+TEST(ShareLink, ADailyLinkOpensThatDaysLevelAndItsDateIsChecked) {
+    const std::string link =
+        glissade::DailyLinkFor("https://example.org/play/#level=1", "2027-01-05");
+    EXPECT_EQ(link, "https://example.org/play/#daily=2027-01-05");
+    EXPECT_EQ(ReadShareLink(link.substr(link.find('#'))).dailyDate, "2027-01-05");
+    for (const char* date : {"2027-02-30", "2027-1-5", "tomorrow", ""}) {
+        const auto bad = ReadShareLink(std::string("#daily=") + date);
+        EXPECT_FALSE(bad.dailyDate.has_value()) << date;
+        EXPECT_NE(bad.problem.find("daily level cannot be played"), std::string::npos) << date;
+    }
+}

@@ -92,6 +92,9 @@ TEST(LevelConditionsTest, AWinnableBoardShowsTheSolversDifficultyFigures) {
 
 class ConditionsWindowTest : public EditorTest {
 protected:
+    // Row 15, between the window and the editor's menu.
+    static constexpr int kBelowTheWindow = 180;
+
     static std::string Report() {
         return engine::FindObject("ConditionsWindow")
             ->GetComponent<ConditionsReport>()
@@ -102,14 +105,15 @@ protected:
     }
 };
 
+// The level lies below the window, where the player can still reach the board.
 TEST_F(ConditionsWindowTest, TheWindowFollowsTheEditsWithTheSolversVerdict) {
-    OpenEditor(OneSwipeLevel());
+    OpenEditor(OneSwipeLevel(kBelowTheWindow));
     Click("ConditionsButton");
     ASSERT_TRUE(engine::FindObject("ConditionsWindow"));
     EXPECT_TRUE(ReportSays("can be won in 1 swipe."));
 
     // Removing a coin: the goal no longer opens.
-    MouseDown(PixelOf(kRow4 + 3), 1);
+    MouseDown(PixelOf(kBelowTheWindow + 3), 1);
     MouseUp(1);
     EXPECT_TRUE(ReportSays("cannot be won yet"));
     EXPECT_NE(Report().find("4 placed"), std::string::npos);
@@ -119,13 +123,15 @@ TEST_F(ConditionsWindowTest, TheWindowFollowsTheEditsWithTheSolversVerdict) {
 }
 
 TEST_F(ConditionsWindowTest, TheTestPlayButtonWorksOnABoardThatCannotBeWon) {
-    OpenEditor(CodeWith({{kRow4, kCube}}));
+    const std::string walledOff =
+        CodeWith({{kRow4, kCube}, {kRow4 + 1, kWall}, {kRow4 + 2, kGoal}});
+    OpenEditor(walledOff);
     Click("ConditionsButton");
     EXPECT_TRUE(ReportSays("cannot be won yet"));
     Click("CloseConditions");
     Click("TestPlayButton");
     EXPECT_EQ(host_.scenes().activeIndex(), kTestPlayScene);
-    EXPECT_EQ(host_.prefs().GetString("Seed", ""), CodeWith({{kRow4, kCube}}));
+    EXPECT_EQ(host_.prefs().GetString("Seed", ""), walledOff);
 }
 
 }  // namespace

@@ -139,15 +139,15 @@ protected:
 inline constexpr int kRow4 = 48;
 
 // Row 4: the cube, five coins and the goal in a line, one swipe right wins.
-inline std::string OneSwipeLevel() {
-    return CodeWith({{kRow4, kCube},
-                     {kRow4 + 1, kCoin},
-                     {kRow4 + 2, kCoin},
-                     {kRow4 + 3, kCoin},
-                     {kRow4 + 4, kCoin},
-                     {kRow4 + 5, kCoin},
-                     {kRow4 + 6, kGoal},
-                     {kRow4 + 7, kWall}});
+inline std::string OneSwipeLevel(int row = kRow4) {
+    return CodeWith({{row, kCube},
+                     {row + 1, kCoin},
+                     {row + 2, kCoin},
+                     {row + 3, kCoin},
+                     {row + 4, kCoin},
+                     {row + 5, kCoin},
+                     {row + 6, kGoal},
+                     {row + 7, kWall}});
 }
 
 }  // namespace glissade::testing

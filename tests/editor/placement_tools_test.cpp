@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "platform/ui/text.h"
 #include "play/portal.h"
+#include "play/swipe_events.h"
 
 namespace glissade::testing {
 namespace {
@@ -22,9 +23,9 @@ constexpr int kRow5 = 60;
 class PlacementToolsTest : public EditorTest {
 protected:
     void Choose(const char* blockButton) { Click(blockButton); }
-    void Scroll(int slot) {
+    void Scroll(int slot, float amount = 1.0f) {
         input().SetMousePosition(PixelOf(slot));
-        input().AddScroll(1.0f);
+        input().AddScroll(amount);
         Frame();
     }
 
@@ -131,8 +132,41 @@ TEST_F(PlacementToolsTest, EachFrameOfTheWheelTurnsATurnableBlockWhateverTheTool
     for (int frame = 0; frame < 3; ++frame)
         Scroll(kRow5);
     EXPECT_EQ(Slot(kRow5).rotation, 3);
+    // The wheel turned back turns the other way.
+    Scroll(kRow5, -1.0f);
+    EXPECT_EQ(Slot(kRow5).rotation, 2);
+    for (int frame = 0; frame < 3; ++frame)
+        Scroll(kRow5, -1.0f);
+    EXPECT_EQ(Slot(kRow5).rotation, 3);
     Scroll(kRow5 + 1);
     EXPECT_EQ(Slot(kRow5 + 1).rotation, 0) << "walls are not turned";
+}
+
+// The menu leaves its swipe detector alive, and the arrows and WASD pan the editor: neither
+// keys nor painting drags may slide the cube into the coins and the goal, nor book a win.
+TEST_F(PlacementToolsTest, InTheEditorKeysAndDragsLeaveTheCubeOnItsCell) {
+    engine::CreateObject("SwipeDetector").AddComponent<SwipeEvents>();
+    OpenEditor(OneSwipeLevel());
+    const engine::vec3 cubeAt = Slot(kRow4).holding->transform().position();
+    for (const auto& [right, up] :
+         {std::pair{1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f}})
+        HoldArrows(right, up, 0.3f);
+    Choose("Block Wall");
+    MouseDown(PixelOf(kRow5 + 2));
+    for (int column = 3; column <= 8; ++column) {
+        input().SetMousePosition(PixelOf(kRow5 + column));
+        Frame();
+    }
+    MouseUp();
+    FingerAcross({kRow5 + 24, kRow5 + 25, kRow5 + 26, kRow5 + 27});
+    RunFor(3.0f);
+    EXPECT_EQ(Kind(kRow5 + 8), kWall) << "the drag painted";
+    ASSERT_EQ(Kind(kRow4), kCube);
+    EXPECT_EQ(Slot(kRow4).holding->transform().position(), cubeAt);
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_TRUE(Slot(kRow4 + column).holding->activeSelf()) << "coin " << column << " eaten";
+    EXPECT_FALSE(host_.prefs().HasKey("CoinWallet"));
+    EXPECT_FALSE(host_.prefs().HasKey("Level"));
 }
 
 // A click on the centre of a tile, as the player sees it, acts on that tile wherever the
@@ -261,16 +295,29 @@ TEST_F(PlacementToolsTest, TheWheelZoomsOnlyWithCtrlAndTurnsOnlyWithout) {
     EXPECT_LT(CameraAt().y, start.y);
 }
 
-// The pointer targets must not stand in the way of a pass's look at its neighbour: the
-// editor shows a pass facing a wall closed, as play will.
-TEST_F(PlacementToolsTest, APassFacingAWallIsClosedInTheEditorAsInPlay) {
-    std::string code = CodeWith({{kRow5, kOneWay}, {kRow5 + 1, kWall}});
+// The editor shows each pass as play will find it at the start, and follows the edits: a
+// pass facing a wall is closed, opens again once the wall is removed, and closes when turned
+// at a pass that faces elsewhere.
+TEST_F(PlacementToolsTest, APassLooksInTheEditorAsPlayWillHaveIt) {
+    std::string code = CodeWith({{kRow5, kOneWay}, {kRow5 + 1, kWall}, {kRow5 + 12, kOneWay}});
     code[kSlotCount + kRow5] = '2';  // facing right, at the wall
     OpenEditor(code);
+    const auto closed = [this](int slot) {
+        const auto* pass = Slot(slot).holding->GetComponent<Portal>();
+        EXPECT_NE(pass->activeMesh->activeSelf(), pass->inactiveMesh->activeSelf());
+        return pass->inactiveMesh->activeSelf();
+    };
     RunFor(0.5f);
-    const auto* pass = Slot(kRow5).holding->GetComponent<Portal>();
-    ASSERT_TRUE(pass);
-    EXPECT_FALSE(pass->enabled());
+    EXPECT_TRUE(closed(kRow5));
+    EXPECT_FALSE(closed(kRow5 + 12));
+    MouseDown(PixelOf(kRow5 + 1), 1);
+    MouseUp(1);
+    RunFor(0.1f);
+    EXPECT_FALSE(closed(kRow5)) << "open again without the wall";
+    // Turned to face down, at the pass below, which faces left.
+    Scroll(kRow5);
+    RunFor(0.1f);
+    EXPECT_TRUE(closed(kRow5));
 }
 
 // The left button works the tool shown as pressed, as a finger does; it used to place
@@ -358,19 +405,72 @@ TEST_F(PlacementToolsTest, PlacingLeavesTheCubeAloneButRemovingTakesIt) {
     EXPECT_EQ(Kind(kRow5), kEmpty);
 }
 
-TEST_F(PlacementToolsTest, OverTheMenuOnlyPlacingIsSuppressed) {
-    OpenEditor(CodeWith({{kRow5 + 1, kWall}, {kRow5 + 2, kDirectionChange}}));
-    BlockSelection::currentSelection = BlockKind::coin;
-    // As when the board lies under the menu: the pointer is over both.
-    Spawn().OverMenu();
-    MouseDown(PixelOf(kRow5));
-    MouseUp();
-    EXPECT_EQ(Kind(kRow5), kEmpty);
-    MouseDown(PixelOf(kRow5 + 1), 1);
-    MouseUp(1);
-    EXPECT_EQ(Kind(kRow5 + 1), kEmpty);
-    Scroll(kRow5 + 2);
-    EXPECT_EQ(Slot(kRow5 + 2).rotation, 1);
+// Every slot holds the block; the board lies behind every button and window, more of it when
+// zoomed in. A press on a button, Close or Cancel must leave the board as it was, whichever
+// tool is chosen, or the tool acts on the block behind it.
+TEST_F(PlacementToolsTest, RemoveAndRotateNeverActBehindAButtonOrAWindow) {
+    host_.scenes().Register(kMainMenuScene, "MainMenu", [] {});
+    const struct {
+        const char* tool;
+        int kind;
+    } tools[] = {{"RemoveButton", kWall}, {"RotateButton", kDirectionChange}};
+    const struct {
+        const char* target;
+        const char* opener;  // the window it is on, opened first
+    } targets[] = {{"PlaceButton", nullptr},           {"RemoveButton", nullptr},
+                   {"RotateButton", nullptr},          {"Block Wall", nullptr},
+                   {"Block One way", nullptr},         {"ResetBoardButton", nullptr},
+                   {"ConditionsButton", nullptr},      {"TestPlayButton", nullptr},
+                   {"EditorMenuButton", nullptr},      {"CloseConditions", "ConditionsButton"},
+                   {"CancelReset", "ResetBoardButton"}};
+    for (const float height : {23.0f, 9.0f}) {
+        for (const auto& tool : tools) {
+            CodeBuilder filled;
+            for (int slot = 0; slot < kSlotCount; ++slot)
+                filled.Put(slot, tool.kind);
+            const std::string board = filled.str();
+            for (const auto& t : targets) {
+                SCOPED_TRACE(::testing::Message()
+                             << tool.tool << " at height " << height << ", then " << t.target);
+                OpenEditor(board);
+                engine::Transform& camera = engine::Camera::main()->transform();
+                camera.setPosition({0.0f, height, camera.position().z});
+                Click(tool.tool);
+                if (t.opener) Click(t.opener);
+                Click(t.target);
+                Frame();
+                if (host_.scenes().activeIndex() != kLevelEditorScene) {
+                    EXPECT_EQ(host_.prefs().GetString("Seed", ""), board);
+                    continue;
+                }
+                int changed = 0;
+                for (int slot = 0; slot < kSlotCount; ++slot)
+                    changed += Kind(slot) != tool.kind || Slot(slot).rotation != 0 ? 1 : 0;
+                EXPECT_EQ(changed, 0);
+            }
+        }
+    }
+}
+
+// A finger that starts on a button and slides onto the board, or one that slides off the
+// board and is lifted on a button, leaves the board alone.
+TEST_F(PlacementToolsTest, AFingerThatStartsOrEndsOnAButtonEditsNothingThere) {
+    OpenEditor(CodeWith({{kRow5, kWall}, {kRow5 + 1, kWall}}));
+    Click("RemoveButton");
+    Finger(PixelOf("PlaceButton"), TouchPhase::began);
+    Finger(PixelOf(kRow5), TouchPhase::moved);
+    Finger(PixelOf(kRow5), TouchPhase::ended);
+    NoFingers();
+    EXPECT_EQ(Kind(kRow5), kWall) << "started on a button";
+    Finger(PixelOf(kRow5 + 2), TouchPhase::began);
+    Finger(PixelOf("RotateButton"), TouchPhase::moved);
+    Finger(PixelOf("RotateButton"), TouchPhase::ended);
+    NoFingers();
+    EXPECT_EQ(Spawn().editMode, Mode::remove) << "a drag onto a button does not press it";
+    Finger(PixelOf(kRow5 + 1), TouchPhase::began);
+    Finger(PixelOf(kRow5 + 1), TouchPhase::ended);
+    NoFingers();
+    EXPECT_EQ(Kind(kRow5 + 1), kEmpty) << "a tap on the board still removes";
 }
 
 TEST_F(PlacementToolsTest, TheMenuAndItsButtonsGuardTheBoardWhileThePointerIsOverThem) {

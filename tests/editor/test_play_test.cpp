@@ -9,6 +9,7 @@
 #include "menus/board_drop_in.h"
 #include "menus/menu_pause.h"
 #include "platform/render/screen.h"
+#include "platform/ui/text.h"
 #include "play/goal.h"
 #include "play/swipe_events.h"
 
@@ -88,22 +89,22 @@ TEST_F(TestPlayTest, NothingIsRecordedWhileThePauseMenuIsOpen) {
     EXPECT_EQ(Recorder().movements, "l,");
 }
 
-// Not before 0.8 s, and not while the blocks are still dropping in.
-TEST_F(TestPlayTest, TheScreenshotIsTakenOnceTheBlocksHaveLanded) {
+// 0.8 s after the scene loads at any frame rate, though the drop-in lasts longer at a low one.
+TEST_F(TestPlayTest, TheScreenshotIsTakenAtEightTenthsOfASecondAtAnyFrameRate) {
     engine::SetScreenSize({540, 960});
-    host_.prefs().SetString("Seed", BoxedCube());
-    host_.LoadSceneNow(kTestPlayScene);
-    RunFor(0.7f);
-    EXPECT_FALSE(Recorder().screenshot);
-    while (BoardDropping()) {
-        EXPECT_FALSE(Recorder().screenshot);
-        Frame(kPlayFrame);
+    for (const float frame : {1.0f / 144.0f, 1.0f / 60.0f, 1.0f / 30.0f}) {
+        SCOPED_TRACE(frame);
+        host_.prefs().SetString("Seed", BoxedCube());
+        host_.LoadSceneNow(kTestPlayScene);
+        const float loaded = host_.clock().time();
+        driver_.RunUntil([] { return Recorder().screenshot.has_value(); }, 2.0f, frame);
+        ASSERT_TRUE(Recorder().screenshot);
+        // The recorder starts with the first frame, and the wait ends within a frame.
+        EXPECT_NEAR(host_.clock().time() - loaded, 0.8f, 2.0f * frame + 0.001f);
+        EXPECT_EQ(Recorder().screenshot->width, 540);
+        EXPECT_EQ(Recorder().screenshot->height, 960);
     }
-    RunFor(std::max(0.0f, 0.85f - host_.clock().time()));
-    ASSERT_TRUE(Recorder().screenshot);
-    EXPECT_EQ(Recorder().screenshot->width, 540);
-    EXPECT_EQ(Recorder().screenshot->height, 960);
-    EXPECT_EQ(log_.Count("took a screenshot!"), 1);
+    EXPECT_EQ(log_.Count("took a screenshot!"), 3);
     Recorder().DestroyTexture();
     EXPECT_FALSE(Recorder().screenshot);
 }
@@ -120,15 +121,33 @@ TEST_F(TestPlayTest, FallingOffStartsAnEmptyRecordingAndANewScreenshot) {
     EXPECT_EQ(log_.Count("took a screenshot!"), 2);
 }
 
-TEST_F(TestPlayTest, TheTestPlayButtonStoresAnyBoardAndOpensTheTestPlay) {
-    OpenEditor(CodeWith({{kRow4, kWall}}));
-    Click("Block Empty");
-    MouseDown(PixelOf(kRow4));
-    MouseUp();
-    Click("TestPlayButton");
-    EXPECT_EQ(host_.prefs().GetString("Seed", ""), std::string(kLevelCodeLength, '0'));
-    EXPECT_EQ(host_.scenes().activeIndex(), kTestPlayScene);
-    EXPECT_TRUE(engine::FindObjectOfType<RecordMovement>());
+// A board without the cube or the goal could never be played to its end: the editor stays,
+// says what is missing and keeps the stored level.
+TEST_F(TestPlayTest, TheTestPlayButtonRefusesABoardWithoutTheCubeOrTheGoal) {
+    const struct {
+        std::string board;
+        const char* message;
+    } cases[] = {
+        {CodeWith({{kRow4, kWall}}), "Test play needs a cube"},
+        {CodeWith({{kRow4 + 2, kGoal}}), "Test play needs a cube"},
+        {CodeWith({{kRow4, kCube}, {kRow4 + 2, kCoin}}), "Test play needs a goal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        OpenEditor(c.board);
+        Click("TestPlayButton");
+        Frame();
+        EXPECT_EQ(host_.scenes().activeIndex(), kLevelEditorScene);
+        EXPECT_EQ(host_.prefs().GetString("Seed", ""), c.board);
+        ASSERT_TRUE(engine::FindObject("EditorMessage"));
+        EXPECT_EQ(engine::FindObject("EditorMessage")
+                      ->transform()
+                      .Find("Text")
+                      ->gameObject()
+                      .GetComponent<engine::Text>()
+                      ->text,
+                  c.message);
+    }
 }
 
 TEST_F(TestPlayTest, ALevelIsBuiltTestPlayedLostWonAndFoundAgainInTheEditor) {

@@ -24,7 +24,7 @@ protected:
         engine::GameObject* panel = engine::FindObject("PauseMenu");
         if (!panel)
             panel = &Find("PauseButton").transform().parent()->Find("PauseMenu")->gameObject();
-        return panel->transform().Find(name)->gameObject();
+        return panel->transform().Find("PausePanel")->Find(name)->gameObject();
     }
     engine::GameObject& Find(const char* name) { return *engine::FindObject(name); }
     void Click(engine::GameObject& object) { object.GetComponent<engine::Button>()->Click(); }

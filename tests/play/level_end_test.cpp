@@ -169,7 +169,8 @@ TEST_F(LevelEndTest, TheGoalIsRedWhileLockedAndOpensInTheFrameOfTheFifthCoin) {
     driver_.RunUntil([this] { return Manager().coinsCollected == 4; }, 5.0f, kFrame);
     EXPECT_EQ(GoalLook().GetColor("_Color1"), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     driver_.RunUntil([this] { return Manager().coinsCollected == 5; }, 5.0f, kFrame);
-    EXPECT_EQ(GoalLook().GetColor("_Color1"), own);
+    EXPECT_EQ(GoalLook().GetColor("_Color1"), kOpenGoalColor)
+        << "an open goal looks like a stopper";
     EXPECT_TRUE(TheGoal().active);
     EXPECT_TRUE(beam.activeSelf());
 }

@@ -98,6 +98,53 @@ TEST_F(PlayerMovementTest, TwoKeysHeldWithOneBlockedSlideTheFreeWayToACell) {
     }
 }
 
+// The slide onto an adjacent stopper ends almost at once, while the key is still down: the
+// press must not start a second slide past the stopper.
+TEST_F(PlayerMovementTest, AKeyPressIsOneMoveHoweverLongItIsHeld) {
+    const struct {
+        const char* name;
+        float heldSeconds;
+    } cases[] = {{"a 100 ms press", 0.1f}, {"a 150 ms press", 0.15f}, {"a held key", 3.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(CodeBuilder().Put(Row4(4), kCube).Put(Row4(5), kStopper).Put(Row4(11), kWall));
+        int moves = 0;
+        PlayerMovement::MoveStarted.Subscribe(Cube(), [&moves](Direction) { ++moves; });
+        host_.input().SetAxis("Horizontal", 1.0f);
+        driver_.RunFor(c.heldSeconds, kFrame);
+        host_.input().SetAxis("Horizontal", 0.0f);
+        Settle();
+        driver_.Frame(kFrame);
+        EXPECT_EQ(CubeSlot(), Row4(5));
+        EXPECT_EQ(moves, 1);
+    }
+}
+
+TEST_F(PlayerMovementTest, EachNewPressOrTurnOfTheStickIsOneMoreMove) {
+    Start(CodeBuilder()
+              .Put(Row4(4), kCube)
+              .Put(Row4(5), kStopper)
+              .Put(Row4(6), kStopper)
+              .Put(Row4(7), kWall));
+    // Right, let go, right again: two stoppers, one cell each.
+    for (int press = 0; press < 2; ++press) {
+        host_.input().SetAxis("Horizontal", 1.0f);
+        driver_.RunFor(0.5f, kFrame);
+        host_.input().SetAxis("Horizontal", 0.0f);
+        driver_.Frame(kFrame);
+    }
+    Settle();
+    EXPECT_EQ(CubeSlot(), Row4(6));
+    // The stick swung straight from right (walled) to left is a new press.
+    host_.input().SetAxis("Horizontal", 1.0f);
+    driver_.Frame(kFrame);
+    host_.input().SetAxis("Horizontal", -1.0f);
+    driver_.RunFor(0.5f, kFrame);
+    Settle();
+    driver_.Frame(kFrame);
+    EXPECT_EQ(CubeSlot(), Row4(5));
+}
+
 TEST_F(PlayerMovementTest, PausedTheCubeSlidesOnWithItsTrailButTakesNoSwipe) {
     host_.prefs().SetInt("Trail", 2);
     Start(CodeBuilder().Put(Row4(1), kCube).Put(Row4(9), kWall).Put(Row4(8) + 12, kWall));

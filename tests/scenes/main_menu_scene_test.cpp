@@ -7,6 +7,7 @@
 
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibrate_toggle.h"
+#include "common/scene_ids.h"
 #include "cosmetics/palettes.h"
 #include "cosmetics/preset_palettes.h"
 #include "cosmetics/selected_colors.h"
@@ -15,6 +16,7 @@
 #include "menus/random_drop.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/services/recording_services.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
@@ -267,6 +269,45 @@ TEST_F(MainMenuSceneTest, TheEditorAndUserLevelButtonsShowOnlyWhenSwitchedOn) {
     Open(9);
     EXPECT_NE(engine::FindObject("EditorButton"), nullptr);
     EXPECT_NE(engine::FindObject("UserLevelButton"), nullptr);
+}
+
+}  // namespace
+}  // namespace glissade::testing
+
+namespace glissade::testing {
+namespace {
+
+// Ctrl+V on the menu plays a pasted code or link as a shared level; anything else is said.
+TEST_F(MainMenuSceneTest, APastedCodeOrLinkPlaysItsLevel) {
+    engine::RecordingClipboard clipboard;
+    const std::string code = OneSwipeLevels()[1].code;
+    const struct {
+        std::string pasted;
+        std::string notice;  // empty when the level opens
+    } cases[] = {
+        {code, ""},
+        {"https://glissade.example/#level=" + code + "\n", ""},
+        {code.substr(1), "This level code cannot be played"},
+        {"a shopping list", "The clipboard holds no level code or link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        host_.prefs().DeleteKey("RandomSeed");
+        Open(0);
+        clipboard.pasted = c.pasted;
+        host_.input().PressKey(engine::Key::paste);
+        const int scene = AfterLoad();
+        if (c.notice.empty()) {
+            EXPECT_EQ(scene, kRandomUserLevelScene);
+            EXPECT_EQ(host_.prefs().GetString("RandomSeed", ""), code);
+            EXPECT_TRUE(driver_.RunUntil([] { return engine::FindWithTag("Player") != nullptr; },
+                                         2.0f, kFrame));
+        } else {
+            EXPECT_EQ(scene, kMainMenuScene);
+            EXPECT_FALSE(host_.prefs().HasKey("RandomSeed"));
+            EXPECT_NE(Text("MenuNotice/Text").find(c.notice), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

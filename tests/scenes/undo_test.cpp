@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/work_wait.h"
 #include "level_aids_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "play/coin_display.h"
@@ -167,6 +168,68 @@ TEST_F(UndoTest, NothingIsTakenBackWhileTheCubeSlides) {
     ASSERT_GT(glm::length(Cube().rb->velocity()), 1.0f);
     EXPECT_FALSE(History().Undo());
     EXPECT_EQ(History().swipes(), 2);
+}
+
+// A press on Undo or Hint that slips past the swipe distance belongs to the button.
+TEST_F(UndoTest, ADragThatStartsOnAButtonSendsNoSwipe) {
+    UseLevels({{"############", "#P.........#", "############", "", "", "#G.ooooo...#"}});
+    Play(4);
+    const int start = CubeSlot();
+    for (const char* button : {"UndoButton", "HintButton"}) {
+        SCOPED_TRACE(button);
+        const auto* rect = Find(button).GetComponent<engine::RectTransform>();
+        driver_.Drag(engine::ScreenRectOf(*rect).centre(), SwipeDrag(Direction::right), 1, kFrame);
+        driver_.Frames(10, kFrame);
+        EXPECT_EQ(CubeSlot(), start);
+        EXPECT_EQ(History().swipes(), 0);
+    }
+    Swipe(Direction::right);
+    EXPECT_EQ(History().swipes(), 1) << "a drag on the board still swipes";
+}
+
+// A slide off the open right edge: Undo while the cube dissolves puts it back in the
+// player's hands, and the level does not start over.
+TEST_F(UndoTest, AFallIsTakenBackInsteadOfStartingOver) {
+    UseLevels({{"############", "#P..o.......", "############", "", "", "#G.oooo....#"}});
+    Play(4);
+    const int start = CubeSlot();
+    const SwipeHistory* history = &History();
+    Swipe(Direction::right);
+    ASSERT_FALSE(Cube().playerHasControl) << "the cube did not fall";
+    driver_.RunFor(0.5f, kFrame);
+    ClickOn("UndoButton");
+    driver_.RunFor(3.0f, kFrame);
+    EXPECT_EQ(&History(), history) << "the level started over";
+    EXPECT_EQ(CubeSlot(), start);
+    EXPECT_TRUE(History().CubeTakesSwipes());
+    EXPECT_EQ(Manager().coinsCollected, 0);
+    Swipe(Direction::right);
+    EXPECT_EQ(History().swipes(), 1) << "the cube takes swipes again";
+}
+
+// A shared level, or one opened by link or code, counts its swipes against the par the solver
+// finds, and takes them back, as a built-in level does.
+TEST_F(UndoTest, ASharedLevelShowsItsParAndTakesSwipesBack) {
+    const std::vector<std::string_view> picture = {"############", "#P...S....o#", "#.#.....#..#",
+                                                   "#o...=..S..#", "#...#...o..#", "#S.o...#...#",
+                                                   "#..G.....o.#", "############"};
+    const auto board = BoardModel::FromLevelCode(CodeFromPicture(picture));
+    const std::size_t par = FindShortestSolution(*board)->size();
+    host_.prefs().SetString("RandomSeed", CodeFromPicture(picture));
+    Open(3);
+    ASSERT_TRUE(driver_.RunUntil([this] { return CubeTakesSwipes(); }, 10.0f, kFrame));
+    const std::string parText = "par " + std::to_string(par);
+    ASSERT_TRUE(FramesUntilWorkDone(
+        driver_,
+        [this, &parText] { return Text("SwipeCounter").find(parText) != std::string::npos; },
+        kFrame));
+    const int start = CubeSlot();
+    Swipe(Direction::down);
+    EXPECT_EQ(Text("SwipeCounter"), "Swipes 1  \u00b7  " + parText);
+    ClickOn("UndoButton");
+    driver_.Frames(3, kFrame);
+    EXPECT_EQ(CubeSlot(), start);
+    EXPECT_EQ(Text("SwipeCounter"), "Swipes 0  \u00b7  " + parText);
 }
 
 }  // namespace

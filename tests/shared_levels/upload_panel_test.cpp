@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "common/scene_ids.h"
 #include "editor/editor_victory_panel.h"
 #include "editor/record_movement.h"
 #include "platform/host/host.h"
 #include "platform/services/recording_services.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
 #include "scenes/test_play_scene.h"
@@ -82,7 +84,7 @@ protected:
         EXPECT_EQ(post.parts[4].content, kUploadList);
         EXPECT_EQ(host_.prefs().GetString("Seed", "missing"), "");
         EXPECT_TRUE(Shown("ThankYou"));
-        EXPECT_FALSE(Shown("BackToEditorButton"));
+        EXPECT_TRUE(Shown("BackToEditorButton")) << "the way back went with the upload";
         EXPECT_FALSE(Shown("UploadButton"));
         EXPECT_FALSE(recorder->screenshot.has_value());
     }
@@ -136,6 +138,25 @@ TEST_F(UploadPanelTest, ExactlyTheCostUploadsTheLevelAsItWasWhenThePanelOpened) 
     ExpectUploaded(OnlyPost(), "u,l,");
     EXPECT_EQ(host_.prefs().GetInt("CoinWallet", -1), 0);
     EXPECT_FALSE(LogMentionsSecrets());
+}
+
+// After sharing, "Back to editor" brings the shared level back; "Make a new level" starts
+// from an empty board.
+TEST_F(UploadPanelTest, AfterSharingBackToEditorShowsTheSharedLevel) {
+    host_.scenes().Register(kLevelEditorScene, "LevelEditor", [] {});
+    for (const auto& [button, seed] :
+         {std::pair{"BackToEditorButton", std::string(kLevelCode)}, {"NewLevelButton", ""}}) {
+        SCOPED_TRACE(button);
+        Build();
+        host_.prefs().SetInt("CoinWallet", 30);
+        OpenPanel("u,");
+        panel->PayCoins();
+        ASSERT_EQ(host_.prefs().GetString("Seed", "missing"), "");
+        engine::FindObject(button)->GetComponent<engine::Button>()->Click();
+        driver_.Frame();
+        EXPECT_EQ(host_.scenes().activeIndex(), kLevelEditorScene);
+        EXPECT_EQ(host_.prefs().GetString("Seed", "missing"), seed);
+    }
 }
 
 TEST_F(UploadPanelTest, OneCoinShortShowsTheErrorAndSendsNothing) {

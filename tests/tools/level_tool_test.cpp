@@ -18,21 +18,10 @@
 #include "platform/host/host.h"
 #include "play/goal.h"
 #include "scenes/test_play_scene.h"
+#include "tools/tool_run.h"
 
 namespace glissade {
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunLevelTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string CodeWith(std::initializer_list<std::tuple<int, char, char>> slots) {
     std::string code(kLevelCodeLength, '0');

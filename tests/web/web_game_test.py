@@ -5,8 +5,9 @@ the game as a player does: the menu and a level in the desktop's colours; sound 
 the first touch; built-in levels won by touch through the victory panel, each win stored, with
 the coins' vibrations reaching navigator.vibrate; the pause menu's sound switch; progress kept
 over a reload; a second tab of the game beside the first; share links good and bad; the editor's
-two-finger zoom and pan; and last, the page starting again with the server gone. Screenshots
-land in the output folder for a person to look at.
+two-finger zoom and pan; the day's level from its link and the endless climb; and last, the page
+starting again with the server gone. Screenshots land in the output folder for a person to look
+at.
 
 It plays the first four built-in levels, or all of them with --all-levels.
 """
@@ -24,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import builtin_levels  # noqa: E402
 import editor_steps  # noqa: E402
+import generated_steps  # noqa: E402
 import page_steps  # noqa: E402
 import phone_steps  # noqa: E402
 import saves_steps  # noqa: E402
@@ -252,6 +254,7 @@ STEPS = [
     *phone_steps.STEPS,
     *transfer_steps.STEPS,
     *editor_steps.STEPS,
+    *generated_steps.STEPS,
     *page_steps.STEPS,  # last: it stops the server
 ]
 

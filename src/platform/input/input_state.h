@@ -35,6 +35,7 @@ enum class Key {
     z,
     plus,
     minus,
+    paste,  // Ctrl+V
     count
 };
 

@@ -7,6 +7,7 @@ namespace {
 class NoClipboard : public Clipboard {
 public:
     bool CopyText(const std::string&) override { return false; }
+    std::string PastedText() override { return ""; }
 };
 
 NoClipboard none;

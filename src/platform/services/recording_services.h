@@ -62,8 +62,11 @@ public:
         return works;
     }
 
+    std::string PastedText() override { return pasted; }
+
     bool works = true;
     std::vector<std::string> copied;
+    std::string pasted;
 };
 
 class RecordingSoundPlayer : public SoundPlayer {

@@ -40,9 +40,11 @@ void UiEventSystem::Process(const InputState& input) {
     const bool buttonActive = input.GetMouseButton(InputState::kPrimaryButton) ||
                               input.GetMouseButtonDown(InputState::kPrimaryButton) ||
                               input.GetMouseButtonUp(InputState::kPrimaryButton);
+    if (!buttonActive) pressBeganOnElement_ = false;
     if (!buttonActive && lastPosition_ && *lastPosition_ == position) return;
     lastPosition_ = position;
     GameObject* hit = ElementAt(BuildUiDrawList(nullptr), position);
+    pointerOnElement_ = hit != nullptr;
     UpdateHover(hit);
     if (input.GetMouseButtonDown(InputState::kPrimaryButton)) Press(hit, position);
     if (input.GetMouseButton(InputState::kPrimaryButton) && dragging_)
@@ -59,6 +61,7 @@ void UiEventSystem::UpdateHover(GameObject* hit) {
 }
 
 void UiEventSystem::Press(GameObject* hit, vec2 position) {
+    pressBeganOnElement_ = hit != nullptr;
     auto* button = Handler<Button>(hit);
     pressedButton_ = button ? &button->gameObject() : nullptr;
     dragging_ = Handler<Slider>(hit);

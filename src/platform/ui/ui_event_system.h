@@ -18,6 +18,12 @@ public:
 
     // The button being held down, for its pressed look; null when none.
     const GameObject* pressedButton() const { return pressedButton_.get(); }
+    // Whether the press of the primary pointer under way began on an element; it stays so
+    // through its release frame, so what acts on a release behind the UI can ask too.
+    bool pressBeganOnElement() const { return pressBeganOnElement_; }
+    // Whether the pointer was over an element when last looked at (it is looked at whenever
+    // it moves or its button is down or changes).
+    bool pointerOnElement() const { return pointerOnElement_; }
 
 private:
     void UpdateHover(GameObject* hit);
@@ -30,6 +36,8 @@ private:
     Ref<GameObject> pressedListener_;
     Ref<Slider> dragging_;
     std::optional<vec2> lastPosition_;
+    bool pressBeganOnElement_ = false;
+    bool pointerOnElement_ = false;
 };
 
 }  // namespace engine

@@ -179,23 +179,49 @@ TEST_P(CardServiceTest, WritesPastTheirRateAreRefusedPerAddressAndPerKey) {
         {{2, 1}, {100, 100}, "this address"},
         {{100, 100}, {2, 1}, "this key"},
     };
+    // Counts kept in a database outlive a restart, so each case has data of its own.
     for (const auto& [perAddress, perKey, who] : cases) {
+        TempDataDir caseDir;
+        TestCardStore caseStore(GetParam(), caseDir.path());
+        const auto upload = PrepareLists(caseStore.store()).upload;
+        CardService caseService(caseStore.store(), credentials);
         CardServiceOptions options;
         options.perAddress = perAddress;
         options.perKey = perKey;
-        Restart(options);
+        httplib::Client client("127.0.0.1", caseService.Start(options).value_or(0));
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode()))
-                          ->status,
-                      200)
+            EXPECT_EQ(
+                client.Post(WithCredentials("/1/cards/"), CardForm(upload, LevelCode()))->status,
+                200)
                 << who;
         }
         const auto refused =
-            http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode()));
+            client.Post(WithCredentials("/1/cards/"), CardForm(upload, LevelCode()));
         EXPECT_EQ(refused->status, 429) << who;
         EXPECT_NE(refused->body.find(who), std::string::npos) << refused->body;
         EXPECT_GE(std::stoi(refused->get_header_value("Retry-After")), 1);
-        EXPECT_EQ(http->Get(ListPath(lists.upload))->status, 200) << "reads are not limited";
+        EXPECT_EQ(client.Get(ListPath(upload))->status, 200) << "reads are not limited";
+    }
+}
+
+// Guesses from an address are slowed, but never spend the writes of the key's holder there.
+TEST_P(CardServiceTest, RefusedCredentialsNeverSpendTheKeysWrites) {
+    CardServiceOptions options;
+    options.perAddress = {3, 1};
+    Restart(options);
+    const std::string wrongKey =
+        "/1/cards/?key=" + std::string(credentials.key.size(), 'a') + "&token=" + credentials.token;
+    const int expected[] = {401, 401, 401, 429, 429, 429, 429, 429, 429, 429};
+    for (const int status : expected) {
+        EXPECT_EQ(http->Post(wrongKey, CardForm(lists.upload, LevelCode()))->status, status);
+    }
+    EXPECT_EQ(
+        http->Put("/1/cards/" + std::string(24, 'a') + "?closed=true", "", "text/plain")->status,
+        429);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(
+            http->Post(WithCredentials("/1/cards/"), CardForm(lists.upload, LevelCode()))->status,
+            200);
     }
 }
 

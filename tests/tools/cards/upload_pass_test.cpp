@@ -101,20 +101,50 @@ TEST_F(UploadPassTest, ACountWithAPassIsAnsweredAndNotCached) {
     EXPECT_NE(http->Get(ListPath(lists.play))->get_header_value("Cache-Control"), "no-store");
 }
 
-TEST_F(UploadPassTest, OnlyTheServicesPageAndTheConfiguredOriginGetPasses) {
+// Every request that asks for or uses a pass: another site's page, one rebound to this
+// service's address (its Host header names the site), or this address on another port, is
+// refused; a request from no page at all is not a browser's.
+TEST_F(UploadPassTest, OnlyTheServicesPageAndTheConfiguredOriginAskForAndUsePasses) {
+    CardServiceOptions options;
+    options.webRoot = site.path();
+    options.pageOrigin = kPageOrigin;
+    options.perAddress = {1000, 1000};
+    Restart(options);
+    const std::string at = ":" + std::to_string(port);
+    const std::string rebound = "evil.example" + at;
     struct Case {
         std::string origin;
+        std::string host;
         int status;
         std::string allowed;
     };
-    for (const Case& c :
-         {Case{OwnOrigin(), 200, ""}, Case{kPageOrigin, 200, kPageOrigin},
-          Case{"https://evil.example", 403, ""},
-          Case{"https://levels.example.evil.example", 403, ""}, Case{"null", 403, ""}}) {
-        const auto reply = http->Post("/1/upload-passes", {{"Origin", c.origin}}, "",
-                                      "application/x-www-form-urlencoded");
-        EXPECT_EQ(reply->status, c.status) << c.origin;
-        EXPECT_EQ(reply->get_header_value("Access-Control-Allow-Origin"), c.allowed) << c.origin;
+    const Case cases[] = {
+        {OwnOrigin(), "", 200, ""},
+        {"http://localhost" + at, "", 200, ""},
+        {kPageOrigin, "", 200, kPageOrigin},
+        {"", "", 200, ""},
+        {"https://evil.example", "", 403, ""},
+        {"https://levels.example.evil.example", "", 403, ""},
+        {"null", "", 403, ""},
+        {"http://" + rebound, rebound, 403, ""},
+        {"http://127.0.0.1:" + std::to_string(port + 1), "", 403, ""},
+    };
+    const UploadPass pass = Mint();
+    for (const Case& c : cases) {
+        httplib::Headers headers;
+        if (!c.origin.empty()) headers.emplace("Origin", c.origin);
+        if (!c.host.empty()) headers.emplace("Host", c.host);
+        const auto minted =
+            http->Post("/1/upload-passes", headers, "", "application/x-www-form-urlencoded");
+        EXPECT_EQ(minted->status, c.status) << "pass for " << c.origin;
+        EXPECT_EQ(minted->get_header_value("Access-Control-Allow-Origin"), c.allowed) << c.origin;
+        const auto posted =
+            http->Post(With("/1/cards/", pass), headers,
+                       httplib::detail::params_to_query_str(CardForm(lists.upload, LevelCode())),
+                       "application/x-www-form-urlencoded");
+        EXPECT_EQ(posted->status, c.status) << "card from " << c.origin;
+        EXPECT_EQ(http->Get(With(ListPath(lists.play), pass), headers)->status, c.status)
+            << "read from " << c.origin;
     }
     const auto list = http->Get(ListPath(lists.play), {{"Origin", kPageOrigin}});
     EXPECT_EQ(list->get_header_value("Access-Control-Allow-Origin"), kPageOrigin);
@@ -138,6 +168,57 @@ TEST_F(UploadPassTest, PassesAndTheWritesMadeWithThemShareTheAddressLimit) {
 TEST_F(UploadPassTest, NoPassesWithoutAPage) {
     Restart({});
     EXPECT_EQ(http->Post("/1/upload-passes", "", "application/x-www-form-urlencoded")->status, 404);
+}
+
+// Instances on one PostgreSQL database: a pass handed out by one is taken by the other, a
+// revoked one by neither, and their writes from one address count against one limit.
+class SharedPassTest : public CardServiceTestBase {
+protected:
+    SharedPassTest() : CardServiceTestBase(StoreKind::postgres) {
+        options.webRoot = site.path();
+        options.perAddress = {4, 1};
+        Restart(options);
+    }
+    void SetUp() override {
+        CardServiceTestBase::SetUp();
+        if (IsSkipped()) return;
+        otherStore = testStore.OpenAnother();
+        other = std::make_unique<CardService>(*otherStore, credentials);
+        otherHttp =
+            std::make_unique<httplib::Client>("127.0.0.1", other->Start(options).value_or(0));
+    }
+    static UploadPass MintFrom(httplib::Client& client) {
+        const auto reply = client.Post("/1/upload-passes", "", "application/x-www-form-urlencoded");
+        EXPECT_EQ(reply->status, 200);
+        const auto body = json::parse(reply->body);
+        return {body["key"], body["token"]};
+    }
+    httplib::Result PostWith(httplib::Client& client, const UploadPass& pass) {
+        return client.Post("/1/cards/?key=" + pass.key + "&token=" + pass.token,
+                           CardForm(lists.upload, LevelCode()));
+    }
+
+    TempDataDir site;
+    CardServiceOptions options;
+    std::unique_ptr<CardStore> otherStore;
+    std::unique_ptr<CardService> other;
+    std::unique_ptr<httplib::Client> otherHttp;
+};
+
+TEST_F(SharedPassTest, AnyInstanceTakesAPassAndTheyGiveOneLimitTogether) {
+    const UploadPass pass = MintFrom(*http);
+    EXPECT_EQ(PostWith(*otherHttp, pass)->status, 200);
+    EXPECT_EQ(PostWith(*http, pass)->status, 200);
+    EXPECT_EQ(PostWith(*otherHttp, pass)->status, 200);
+    const auto refused = PostWith(*http, pass);
+    EXPECT_EQ(refused->status, 429) << "four writes from this address through two instances";
+    EXPECT_FALSE(refused->get_header_value("Retry-After").empty());
+
+    EXPECT_EQ(otherHttp->Delete(WithCredentials("/1/upload-passes/" + pass.key))->status, 200);
+    EXPECT_EQ(http->Delete(WithCredentials("/1/upload-passes/" + pass.key))->status, 404);
+    EXPECT_EQ(
+        otherHttp->Get(ListPath(lists.play) + "?key=" + pass.key + "&token=" + pass.token)->status,
+        401);
 }
 
 TEST(UploadPasses, APassEndsAfterItsLifetime) {

@@ -8,6 +8,7 @@ namespace engine {
 class SdlClipboard final : public Clipboard {
 public:
     bool CopyText(const std::string& text) override;
+    std::string PastedText() override;
 };
 
 }  // namespace engine

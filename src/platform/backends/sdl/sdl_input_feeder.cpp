@@ -143,6 +143,8 @@ void SdlInputFeeder::HandleKey(const SDL_KeyboardEvent& key, InputState& input) 
         default:
             break;
     }
+    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL) != 0 && down && !key.repeat)
+        input.PressKey(Key::paste);
     const auto mapped = KeyFor(key.keysym.sym);
     if (!mapped) return;
     input.SetKeyHeld(*mapped, down);
