@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "card_service/store_errors.h"
-
 #include "card_service/upload_passes.h"
 #include "card_service/write_limiter.h"
 
