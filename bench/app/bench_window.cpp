@@ -26,6 +26,7 @@
 #include "app/game_app.h"
 #include "art/mesh_names.h"
 #include "common/scene_ids.h"
+#include "peak_memory.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/screen.h"
 
@@ -83,16 +84,6 @@ double Median(std::vector<double> values) {
 void SetUpDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-}
-
-// The process's peak resident memory so far, in MB.
-double OwnPeakMegabytes() {
-    std::ifstream file("/proc/self/status");
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0.0;
 }
 
 // Starts the test play on a full board with a rainbow trail; the trail's object, to move it,

@@ -5,6 +5,7 @@
 
 #include "common/block_kind.h"
 #include "common/level_code.h"
+#include "peak_memory.h"
 #include "platform/host/host.h"
 #include "scenes/game_scene_table.h"
 
@@ -45,7 +46,8 @@ std::string BusyLevelCode() {
 }
 
 // From the request to the first frame: the old level goes, the new one is built, laid out
-// and started.
+// and started. A restart after every fall reloads the level, so the peak memory must stay
+// flat however many loads there were: it is printed after 1,000 loads and after 30,000.
 void BM_LoadBuiltinLevel(benchmark::State& state) {
     engine::Host host;
     RegisterGameScenes(host.scenes(), std::vector<BuiltinLevelEntry>(2, {BusyLevelCode(), 0}));
@@ -56,8 +58,10 @@ void BM_LoadBuiltinLevel(benchmark::State& state) {
         host.RunFrame(1.0f / 60.0f);
         next = next == kFirstLevel ? kFirstLevel + 1 : kFirstLevel;
     }
+    state.counters["peak_MB"] = OwnPeakMegabytes();
 }
-BENCHMARK(BM_LoadBuiltinLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBuiltinLevel)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_LoadBuiltinLevel)->Unit(benchmark::kMillisecond)->Iterations(30000);
 
 }  // namespace
 }  // namespace glissade

@@ -102,6 +102,7 @@ bool GameApp::Start() {
     if (!host_->scenes().Load(scene)) return false;
     host_->LoadSceneNow(scene);
     if (prefs.heldByAnotherCopy) ShowSharedStoreNotice();
+    AddSavingNotice();
     host_->SetDrawHook([this] { DrawHook(); });
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;

@@ -29,9 +29,4 @@ inline constexpr int kTestPlayScene = kTestPlay.index;
 inline constexpr int kRandomUserLevelScene = kRandomUserLevel.index;
 inline constexpr int kFirstBuiltInLevel = 4;
 
-// Scenes whose wins their own modes pay for: the goal books neither coins nor the next level.
-inline bool IsGeneratedLevelScene(int index) {
-    return index == kDailyLevel.index || index == kEndlessLevel.index;
-}
-
 }  // namespace glissade

@@ -1,9 +1,5 @@
 #include "cosmetics/buy_skin_window.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "common/pref_keys.h"
 #include "cosmetics/arrow_up.h"
 #include "cosmetics/coin_wallet.h"
@@ -18,19 +14,6 @@ namespace {
 
 constexpr engine::Color kQuestionColor{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kErrorShownFor = 1.5f;
-
-// Rounded to the nearest of 0..255, halves to even.
-int ColorByte(float component) {
-    return std::clamp(static_cast<int>(std::nearbyint(component * 255.0f)), 0, 255);
-}
-
-// Six uppercase hexadecimal digits of the red, green and blue.
-std::string HexDigits(engine::Color color) {
-    char digits[7];
-    std::snprintf(digits, sizeof digits, "%02X%02X%02X", ColorByte(color.r), ColorByte(color.g),
-                  ColorByte(color.b));
-    return digits;
-}
 
 }  // namespace
 
@@ -50,6 +33,7 @@ void BuySkinWindow::Instantiate(const std::string& key, int price, const std::st
     prefsKey = key;
     cost = price;
     skinName = name;
+    ShowOfferedColour(false);
     label->color = kQuestionColor;
     label->text = "Buy\n" + name + "\n for " + std::to_string(price) + " coins?";
 }
@@ -62,8 +46,12 @@ void BuySkinWindow::InstantiateColor(const std::string& key, int price, engine::
     instantiatedColor = color;
     arrowSpawn = position;
     sendArrow = true;
-    label->text = "Buy\n<color=#" + HexDigits(color) + ">this color<color=#000000>\nfor " +
-                  std::to_string(price) + " coins?";
+    // The colour itself is shown in its swatch: written in it, a light grey on the white
+    // window could not be read.
+    ShowOfferedColour(true);
+    if (offeredColour) offeredColour->color = color;
+    label->color = kQuestionColor;
+    label->text = "Buy\nthis colour\nfor " + std::to_string(price) + " coins?";
 }
 
 // The trail's name as its button shows it: the name of its effect in the menu's holder.
@@ -77,6 +65,7 @@ std::string BuySkinWindow::TrailName(int index) const {
 void BuySkinWindow::InstantiateTrail(const std::string& suffix, int price, int index) {
     prefsKey = "TrailPurchased" + suffix;
     cost = price;
+    ShowOfferedColour(false);
     if (trailBG) trailBG->SetActive(true);
     if (trailPreview) trailPreview->Activate(index);
     label->text = "Buy " + TrailName(index) + "\nfor " + std::to_string(price) + " coins?";
@@ -98,6 +87,7 @@ void BuySkinWindow::Yes() {
         SetCoinsInWallet(wallet - cost);
         engine::Prefs().SetInt(prefsKey, 1);
         if (isTrail) WearBoughtTrail();
+        if (wearBought) wearBought();
     }
     if (sendArrow) SendArrow();
     Close();
@@ -113,6 +103,7 @@ void BuySkinWindow::HideTrailPreview() {
 
 engine::Task BuySkinWindow::ErrorDisplay() {
     if (!hiddenQuestion_) hiddenQuestion_ = label->text;
+    ShowAnswers(false);
     label->color = errorColor;
     label->text = "Not enough Coins!";
     co_await engine::WaitForSeconds{kErrorShownFor};
@@ -121,9 +112,28 @@ engine::Task BuySkinWindow::ErrorDisplay() {
 
 void BuySkinWindow::EndErrorDisplay() {
     if (!hiddenQuestion_) return;
+    ShowAnswers(true);
     label->color = kQuestionColor;
     label->text = *hiddenQuestion_;
     hiddenQuestion_.reset();
+}
+
+void BuySkinWindow::ShowOfferedColour(bool shown) {
+    colourOffer_ = shown;
+    ShowSwatch(shown);
+}
+
+// The swatch sits in its frame: the two come and go together.
+void BuySkinWindow::ShowSwatch(bool shown) {
+    if (engine::Transform* frame = offeredColour ? offeredColour->transform().parent() : nullptr)
+        frame->gameObject().SetActive(shown);
+}
+
+// The answers and the swatch step aside while the refusal takes their place.
+void BuySkinWindow::ShowAnswers(bool shown) {
+    for (engine::GameObject* answer : answers)
+        answer->SetActive(shown);
+    ShowSwatch(shown && colourOffer_);
 }
 
 // The arrow rises from the tapped colour; UI positions are canvas units from the bottom-left.
@@ -150,6 +160,7 @@ void BuySkinWindow::WearBoughtTrail() {
 void BuySkinWindow::Close() {
     sendArrow = false;
     isTrail = false;
+    wearBought = nullptr;
     HideTrailPreview();
     gameObject().SetActive(false);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/template.h"
 #include "platform/render/material.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace glissade {
@@ -37,7 +40,13 @@ public:
     engine::GameObject* trailBG = nullptr;
     TrailShopPreview* trailPreview = nullptr;
     engine::GameObject* underlay = nullptr;
+    // The Yes and No buttons, out of the way while "Not enough Coins!" answers the press.
+    std::vector<engine::GameObject*> answers;
+    // The swatch of the colour on offer, shown only for a colour.
+    engine::Image* offeredColour = nullptr;
     int trailIndex = 0;
+    // Puts on what is offered, once it is bought: set by the offer's button, dropped on close.
+    std::function<void()> wearBought;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,6 +65,9 @@ public:
     engine::Task ErrorDisplay();
 
 private:
+    void ShowAnswers(bool shown);
+    void ShowOfferedColour(bool shown);
+    void ShowSwatch(bool shown);
     void SendArrow();
     void WearBoughtTrail();
     void Close();
@@ -64,6 +76,8 @@ private:
 
     // The question hidden by the not-enough-coins message while it shows.
     std::optional<std::string> hiddenQuestion_;
+    // The offer is a colour, whose swatch shows with the question.
+    bool colourOffer_ = false;
 };
 
 }  // namespace glissade

@@ -14,6 +14,14 @@ constexpr float kSameColorDistance = 1e-10f;
 constexpr int kOwnedCellsStart = 3;
 constexpr int kBlockMainArea = 0;
 constexpr int kBlockBorderArea = 1;
+// Halfway between the dark lock's brightness and the light one's: each cell gets the lock further
+// from its own colour.
+constexpr float kDarkColour = 0.55f;
+
+// Perceived brightness, 0 for black to 1 for white.
+float Brightness(engine::Color color) {
+    return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+}
 }  // namespace
 
 bool SameColor(engine::Color a, engine::Color b) {
@@ -26,6 +34,11 @@ bool SameColor(engine::Color a, engine::Color b) {
 // applying the colour just bought.
 void ColorNode::Start() {
     if (colorImage) colorImage->color = customColor.color;
+    // A dark lock on a dark colour (the darker greys, black, deep blues) could not be seen.
+    if (lockImage && Brightness(customColor.color) < kDarkColour) {
+        const float alpha = lockImage->color.a;
+        lockImage->color = {1.0f, 1.0f, 1.0f, alpha};
+    }
     ownedAtStart_ = Owned();
 }
 
@@ -43,9 +56,11 @@ void ColorNode::Update() {
 void ColorNode::SelectColor() {
     if (!Owned()) {
         buySkinWindow->SetActive(true);
-        buySkinWindow->GetComponent<BuySkinWindow>()->InstantiateColor(
-            customColor.name, customColor.price, customColor.color,
-            engine::Input().mousePosition());
+        auto* window = buySkinWindow->GetComponent<BuySkinWindow>();
+        window->InstantiateColor(customColor.name, customColor.price, customColor.color,
+                                 engine::Input().mousePosition());
+        if (!ClashesWithOtherBlockColor())
+            window->wearBought = [this] { handler->SetColor(customColor.color); };
         return;
     }
     if (ClashesWithOtherBlockColor()) {

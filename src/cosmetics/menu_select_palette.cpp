@@ -33,8 +33,10 @@ void MenuSelectPalette::Clicked() {
         return;
     }
     buySkinWindow->SetActive(true);
-    buySkinWindow->GetComponent<BuySkinWindow>()->Instantiate(
-        representedPalette->name, representedPalette->cost, representedPalette->name);
+    auto* window = buySkinWindow->GetComponent<BuySkinWindow>();
+    window->Instantiate(representedPalette->name, representedPalette->cost,
+                        representedPalette->name);
+    window->wearBought = [this] { CopyPaletteValues(); };
 }
 
 // The chosen preset is saved like a colour chosen in the picker, so it survives a restart.

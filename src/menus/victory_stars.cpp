@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "menus/level_stars.h"
 #include "play/star_rating.h"
+#include "play/win_booking.h"
 
 namespace glissade {
 
 void VictoryStars::OnEnable() {
-    if (!rating || rating->earned() == 0) return;
-    if (stars) stars->text = StarsText(rating->earned());
+    if (!booking || booking->stars() == 0) return;
+    if (stars) stars->text = StarsText(booking->stars());
     if (swipes) {
-        const int count = rating->swipes();
+        const int count = booking->swipesTaken();
         swipes->text = std::to_string(count) + (count == 1 ? " swipe" : " swipes") +
-                       "  \u00b7  par " + std::to_string(rating->par);
+                       "  \u00b7  par " + std::to_string(booking->par);
     }
 }
 

@@ -5,13 +5,13 @@
 
 namespace glissade {
 
-class LevelStars;
+class WinBooking;
 
 // The victory panel's rating: the stars of this win and its swipes against the par, written
 // when the panel shows.
 class VictoryStars : public engine::Behaviour {
 public:
-    LevelStars* rating = nullptr;
+    const WinBooking* booking = nullptr;
     engine::Text* stars = nullptr;
     engine::Text* swipes = nullptr;
 

@@ -44,7 +44,10 @@ void SetDissolveAmount(engine::GameObject& cube, float amount) {
 }
 
 float NextDissolveAmount(float amount, float frameSeconds) {
-    return amount + (1.0f - amount) * std::min(frameSeconds, 1.0f);
+    // The last steps towards 1 change no pixel but would redraw the resting screen for ever.
+    constexpr float kUnseen = 1.0f / 512.0f;
+    const float next = amount + (1.0f - amount) * std::min(frameSeconds, 1.0f);
+    return 1.0f - next < kUnseen ? 1.0f : next;
 }
 
 }  // namespace glissade

@@ -12,6 +12,7 @@
 namespace glissade {
 
 class CoinDisplay;
+class WinBooking;
 
 // The goal's colour until its coins are collected, whatever the palette.
 inline constexpr engine::Color kLockedGoalColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -45,6 +46,8 @@ public:
     ScriptableColorPalette* palette = nullptr;
     // The scene's coin row; found by name when not set with the scene.
     engine::Ref<CoinDisplay> coinDisplay;
+    // Books the level's win by the scene's mode; on this object, set with the scene.
+    WinBooking* winBooking = nullptr;
 
     void Awake() override;
     void Update() override;

@@ -1,14 +1,9 @@
 #include "play/goal.h"
 
 #include <cstdint>
-#include <string>
 
-#include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibration.h"
 #include "art/sound_effects.h"
-#include "common/pref_keys.h"
-#include "common/scene_ids.h"
-#include "platform/core/log.h"
 #include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -16,8 +11,8 @@
 #include "play/cube_dissolve.h"
 #include "play/game_manager.h"
 #include "play/player_movement.h"
-#include "play/replayed_levels.h"
 #include "play/swipe_events.h"
+#include "play/win_booking.h"
 
 namespace glissade {
 
@@ -55,31 +50,12 @@ void Goal::Update() {
     if (engine::GameObject* cube = player.get()) CaptureCube(*cube);
 }
 
-// Once per level: the test play pays nothing, the user levels do not advance the stored level
-// and the generated levels' modes book their own wins, but every finished game counts for the
-// ads.
+// Once per level; what the win books is the scene's to say.
 void Goal::BookWin() {
     currentlyEnding = true;
     StartTask(EndLevel());
     SwitchOffResetButton();
-    engine::PreferenceStore& prefs = engine::Prefs();
-    // The level, the coins and the ad pacer's counts of one win are one commit.
-    const engine::PreferenceBatch win(prefs);
-    const int scene = engine::Scenes().activeIndex();
-    // "Level" is written by the main menu before any built-in level is played; a store
-    // without it counts from the first built-in level rather than from a scene that is not one.
-    const bool paysOwnWin = IsGeneratedLevelScene(scene);
-    if (scene != kTestPlayScene && scene != kRandomUserLevelScene && !paysOwnWin) {
-        prefs.SetInt(prefkeys::kLevel,
-                     ReplayedLevels::LevelAfterWin(
-                         prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel), scene));
-    }
-    engine::DebugLog("level complete. next level: " +
-                     std::to_string(prefs.GetInt(prefkeys::kLevel, kFirstBuiltInLevel)));
-    if (scene != kTestPlayScene && !paysOwnWin) {
-        prefs.SetInt(prefkeys::kCoinWallet, prefs.GetInt(prefkeys::kCoinWallet, 0) + kCoinsForAWin);
-    }
-    AdManager::CheckForAd();
+    if (gm && gm->winBooking) gm->winBooking->Book();
 }
 
 // Held on the goal's cell, out of the player's hands, dissolving the way it came in.

@@ -13,8 +13,6 @@ class GameManager;
 // the level, is held on the goal's cell and dissolves, and the victory panel follows.
 class Goal : public engine::Behaviour {
 public:
-    // What a win pays into the wallet, in every scene but the editor's test play.
-    static constexpr int kCoinsForAWin = 5;
     bool active = false;
     // The cube entered the open goal.
     bool triggered = false;

@@ -169,7 +169,9 @@ bool PlayerMovement::TryMove(bool asked, directions direction) {
 }
 
 void PlayerMovement::MovingStep() {
-    trails->Activate(trailIndex);
+    // A cube held still (in the goal, behind the pause menu) leaves no trail: one sparkling on
+    // the spot would keep a resting screen redrawing.
+    if (!AtRest()) trails->Activate(trailIndex);
     if (lastMovement != directions::none) {
         ray = {transform().position(), LookAheadOf(lastMovement)};
     }

@@ -82,6 +82,8 @@ BlockHolder& BuildBoardScene(const BoardSceneSettings& settings) {
     GameManager& manager = BuildGameManager();
     manager.isGeneratedLevel = settings.isGeneratedLevel;
     manager.seed = settings.seed;
+    manager.winBooking = &manager.gameObject().AddComponent<WinBooking>();
+    manager.winBooking->mode = settings.winMode;
 
     auto& holder = engine::CreateObject("BlockHolder").AddComponent<BlockHolder>();
     holder.blockList = BlockCatalogue();

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "play/win_booking.h"
 
 namespace glissade {
 
@@ -19,6 +20,8 @@ struct BoardSceneSettings {
     bool slotColliders = true;
     // Decode the stored level code when the scene starts.
     bool decodeOnStart = true;
+    // How the scene's wins are booked; the editor's board books none.
+    WinMode winMode = WinMode::editor;
 };
 
 // The centre of a slot: slot i is column i % 12, row i / 12; slot 0 is top-left on screen.

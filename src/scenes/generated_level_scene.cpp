@@ -8,11 +8,11 @@
 #include "menus/daily_record.h"
 #include "menus/generated_level_play.h"
 #include "menus/level_maker.h"
-#include "menus/level_stars.h"
 #include "menus/menu_victory_buttons.h"
 #include "menus/share_daily_result.h"
 #include "menus/swipe_history.h"
 #include "platform/host/host.h"
+#include "play/game_manager.h"
 #include "play/generator/daily_level.h"
 #include "scenes/board_scene.h"
 #include "scenes/builtin_level_layout.h"
@@ -79,7 +79,10 @@ void AddModeButton(engine::GameObject& victoryPanel, GeneratedLevelPlay& play) {
 // The board, the level screen and the level's aids, with the level laid out when it is made.
 void BuildLevel(GeneratedLevelPlay& play, const SceneText& text) {
     const GeneratedLevel* level = LevelMaker::Get().Find(play.seed, play.tier);
-    BuildBoardScene({.slotColliders = false, .decodeOnStart = false});
+    BuildBoardScene({.slotColliders = false,
+                     .decodeOnStart = false,
+                     .winMode = play.mode == GeneratedLevelPlay::Mode::endless ? WinMode::endless
+                                                                               : WinMode::daily});
     if (level)
         engine::CreateObject("LevelLayout").AddComponent<BuiltinLevelLayout>().code = level->code;
     engine::GameObject& victoryPanel = BuildLevelSurroundings();
@@ -87,7 +90,7 @@ void BuildLevel(GeneratedLevelPlay& play, const SceneText& text) {
     AddLevelName(canvas, text.name);
     play.screenRecord = &AddRecordLine(canvas, text.record);
     SetVictoryTitle(victoryPanel, text.victoryTitle);
-    AddCoinsWon(victoryPanel);
+    AddCoinsWon(victoryPanel, *engine::FindObjectOfType<GameManager>()->winBooking);
     play.coinsWon = CoinsWonText(victoryPanel);
     play.record = &AddLabel(victoryPanel, "VictoryRecord",
                             Anchored(kCentre, {0.0f, 45.0f}, {420.0f, 30.0f}), "", 24.0f, kLight);
@@ -101,7 +104,6 @@ void BuildLevel(GeneratedLevelPlay& play, const SceneText& text) {
     play.ready = true;
     play.par = level->grade.par;
     AddLevelAids({.code = level->code, .par = level->grade.par, .number = 0}, victoryPanel);
-    if (auto* rating = engine::FindObjectOfType<LevelStars>()) rating->keepsBest = false;
     play.history = engine::FindObjectOfType<SwipeHistory>();
 }
 

@@ -3,13 +3,14 @@
 #include "art/sprite_names.h"
 #include "cosmetics/hint_offer.h"
 #include "menus/level_hint.h"
-#include "menus/level_stars.h"
 #include "menus/swipe_counter.h"
 #include "menus/swipe_history.h"
 #include "menus/victory_stars.h"
 #include "platform/host/host.h"
 #include "platform/ui/widget_sprites.h"
+#include "play/game_manager.h"
 #include "play/hint_arrow.h"
+#include "play/win_booking.h"
 #include "scenes/builtin_level_scene.h"
 #include "scenes/momentary_message_ui.h"
 #include "scenes/ui_parts.h"
@@ -85,7 +86,7 @@ void AddHint(engine::GameObject& canvas, SwipeHistory& history, const BuiltinLev
 
 // The rating takes the place of the panel's plain star, left of the coins won; the swipes
 // line stands above the buttons.
-void AddVictoryStars(engine::GameObject& victoryPanel, LevelStars& rating) {
+void AddVictoryStars(engine::GameObject& victoryPanel, const WinBooking& booking) {
     for (engine::Transform* child : victoryPanel.transform().children()) {
         if (child->gameObject().name() == "Star") child->gameObject().SetActive(false);
     }
@@ -96,7 +97,7 @@ void AddVictoryStars(engine::GameObject& victoryPanel, LevelStars& rating) {
         AddLabel(victoryPanel, "VictorySwipes", Anchored(kCentre, {0.0f, -66.0f}, {400.0f, 30.0f}),
                  "", 24.0f, kTextColor);
     auto& shown = stars.gameObject().AddComponent<VictoryStars>();
-    shown.rating = &rating;
+    shown.booking = &booking;
     shown.stars = &stars;
     shown.swipes = &swipes;
 }
@@ -123,15 +124,13 @@ SwipeCounter& AddSwipeCounter(engine::GameObject& canvas, SwipeHistory& history,
 
 void AddLevelAids(const BuiltinLevel& level, engine::GameObject& victoryPanel) {
     engine::GameObject& canvas = victoryPanel.transform().parent()->gameObject();
-    engine::GameObject& aids = engine::CreateObject("SwipeHistory");
-    auto& history = aids.AddComponent<SwipeHistory>();
-    auto& rating = aids.AddComponent<LevelStars>();
-    rating.number = level.number;
-    rating.par = level.par;
-    rating.history = &history;
+    auto& history = engine::CreateObject("SwipeHistory").AddComponent<SwipeHistory>();
+    WinBooking& booking = *engine::FindObjectOfType<GameManager>()->winBooking;
+    booking.par = level.par;
+    booking.swipes = [&history] { return history.swipes(); };
     AddSwipeCounter(canvas, history, level.par, kUndoBottom);
     AddHint(canvas, history, level);
-    AddVictoryStars(victoryPanel, rating);
+    AddVictoryStars(victoryPanel, booking);
 }
 
 }  // namespace glissade

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "art/sprite_names.h"
+#include "menus/coins_won.h"
 #include "menus/menu_pause.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "play/coin_display.h"
-#include "play/goal.h"
+#include "play/win_booking.h"
 
 namespace glissade {
 
@@ -101,10 +102,11 @@ void SetVictoryTitle(engine::GameObject& victoryPanel, const std::string& title)
     }
 }
 
-// The plain star, alone in the middle otherwise, makes room on its left.
-void AddCoinsWon(engine::GameObject& victoryPanel) {
+// The plain star, alone in the middle otherwise, makes room on its left, its edge clear of the
+// coin.
+void AddCoinsWon(engine::GameObject& victoryPanel, const WinBooking& booking) {
     if (engine::Transform* star = victoryPanel.transform().Find("Star"))
-        star->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {-50.0f,
+        star->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {-85.0f,
                                                                                       -20.0f};
     engine::GameObject& coins = engine::CreateUiElement(
         "CoinsWon", victoryPanel,
@@ -119,9 +121,14 @@ void AddCoinsWon(engine::GameObject& victoryPanel) {
     engine::GameObject& amount = engine::CreateUiElement(
         "Amount", coins,
         {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .anchoredPosition = {25.0f, 0.0f}});
-    auto& text = amount.AddComponent<engine::Text>("+" + std::to_string(Goal::kCoinsForAWin));
+    auto& text = amount.AddComponent<engine::Text>("");
     text.color = kCoinColor;
     text.fontSize = 44.0f;
+    // A mode that pays its own wins writes the amount itself.
+    if (WinRulesOf(booking.mode).pay == WinPay::nothing) return;
+    auto& shown = amount.AddComponent<CoinsWon>();
+    shown.booking = &booking;
+    shown.amount = &text;
 }
 
 engine::GameObject& BuildLevelScreen() {

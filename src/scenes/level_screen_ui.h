@@ -6,6 +6,8 @@
 
 namespace glissade {
 
+class WinBooking;
+
 // The level screen over the board: the coin row "CoinDisplay" (five icons, hidden until
 // coins are collected), the "ResetButton" that restarts the level, and the victory panel
 // (hidden until the level is won). Returns the victory panel.
@@ -15,7 +17,7 @@ engine::GameObject& BuildLevelScreen();
 void AddLevelName(engine::GameObject& levelCanvas, const std::string& name);
 // The victory panel's title, "Level complete!" unless set.
 void SetVictoryTitle(engine::GameObject& victoryPanel, const std::string& title);
-// The coins a win pays, shown on the victory panel ("+5").
-void AddCoinsWon(engine::GameObject& victoryPanel);
+// The coins the win paid, shown on the victory panel ("+5").
+void AddCoinsWon(engine::GameObject& victoryPanel, const WinBooking& booking);
 
 }  // namespace glissade

@@ -7,14 +7,14 @@
 
 namespace glissade {
 
-void BuildPlayScene() {
+void BuildPlayScene(WinMode winMode) {
     // No pointer targets on the slots: only the editor's placement tool aims at them.
-    BuildBoardScene({.isGeneratedLevel = true, .slotColliders = false});
+    BuildBoardScene({.isGeneratedLevel = true, .slotColliders = false, .winMode = winMode});
     BuildLevelSurroundings();
 }
 
-void BuildDroppingPlayScene() {
-    BuildPlayScene();
+void BuildDroppingPlayScene(WinMode winMode) {
+    BuildPlayScene(winMode);
     // Created after the pointer tool, which lays out the board as it starts.
     engine::CreateObject("DropIn").AddComponent<BoardDropIn>();
 }

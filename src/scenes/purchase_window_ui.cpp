@@ -22,6 +22,8 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kMessageColor{0.15f, 0.15f, 0.18f, 0.95f};
 constexpr engine::vec2 kArrowSize{40.0f, 40.0f};
+constexpr engine::vec2 kSwatchFrameSize{60.0f, 60.0f};
+constexpr engine::vec2 kSwatchSize{52.0f, 52.0f};
 // The outline is a little larger than the coloured arrow inside it.
 constexpr engine::vec2 kArrowOutlineSize{48.0f, 48.0f};
 
@@ -39,12 +41,28 @@ void BuildArrow(engine::GameObject& root) {
     arrow.blackArrow->raycastTarget = arrow.whiteArrow->raycastTarget = false;
 }
 
-void AddAnswer(engine::GameObject& window, const char* name, float x, const char* text,
-               engine::Color color, std::function<void()> onClick) {
+engine::GameObject& AddAnswer(engine::GameObject& window, const char* name, float x,
+                              const char* text, engine::Color color,
+                              std::function<void()> onClick) {
     engine::GameObject& button =
         AddButton(window, name, Anchored({0.5f, 0.0f}, {x, 24.0f}, {150.0f, 64.0f}), sprites::kPill,
                   color, std::move(onClick));
     AddLabel(button, "Label", engine::FillParent(), text, 30.0f, kWhite);
+    return button;
+}
+
+// A swatch right of the question, in a dark frame that shows a white or a light grey too.
+engine::Image& AddOfferedColour(engine::GameObject& window) {
+    engine::GameObject& frame =
+        AddImageElement(window, "OfferedColour",
+                        Anchored({0.5f, 0.5f}, {150.0f, 30.0f}, kSwatchFrameSize), "", kBlack);
+    frame.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& swatch = *AddImageElement(frame, "Swatch",
+                                    Anchored({0.5f, 0.5f}, {0.0f, 0.0f}, kSwatchSize), "", kWhite)
+                        .GetComponent<engine::Image>();
+    swatch.raycastTarget = false;
+    frame.SetActive(false);
+    return swatch;
 }
 
 // The ring inside which the offered trail plays; the trail panel places it.
@@ -66,8 +84,9 @@ BuySkinWindow& AddWindow(engine::GameObject& canvas, engine::GameObject& window,
     buy.canvas = &canvas;
     buy.trailBG = &AddTrailBackdrop(window);
     buy.underlay = &underlay;
-    AddAnswer(window, "YesButton", -90.0f, "Yes", kYesColor, [&buy] { buy.Yes(); });
-    AddAnswer(window, "NoButton", 90.0f, "No", kNoColor, [&buy] { buy.No(); });
+    buy.offeredColour = &AddOfferedColour(window);
+    buy.answers = {&AddAnswer(window, "YesButton", -90.0f, "Yes", kYesColor, [&buy] { buy.Yes(); }),
+                   &AddAnswer(window, "NoButton", 90.0f, "No", kNoColor, [&buy] { buy.No(); })};
     return buy;
 }
 

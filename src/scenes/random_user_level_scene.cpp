@@ -10,6 +10,7 @@
 #include "platform/host/host.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
+#include "play/win_booking.h"
 #include "scenes/level_aids_ui.h"
 #include "scenes/level_screen_ui.h"
 #include "scenes/no_shared_level_ui.h"
@@ -82,13 +83,15 @@ void AddLevelAids(engine::GameObject& levelCanvas) {
 }  // namespace
 
 void BuildRandomUserLevelScene() {
-    BuildDroppingPlayScene();
+    BuildDroppingPlayScene(WinMode::community);
     // The buttons play through the queue, whatever scene the game started in.
     CreateLevelQueueObject();
     auto* manager = engine::FindObjectOfType<GameManager>();
+    // The start button, the queue or a link has stored the level to be played.
+    manager->winBooking->levelCode = engine::Prefs().GetString(prefkeys::kRandomSeed);
     if (manager->victoryPanel) {
         AddContinueButtons(*manager->victoryPanel);
-        AddCoinsWon(*manager->victoryPanel);
+        AddCoinsWon(*manager->victoryPanel, *manager->winBooking);
         AddLevelAids(manager->victoryPanel->transform().parent()->gameObject());
     }
     engine::GameObject& canvas = engine::CreateCanvas("SessionCanvas", kSessionCanvasOrder);

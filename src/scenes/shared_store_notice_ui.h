@@ -6,4 +6,7 @@ namespace glissade {
 // has the preferences open and that what this copy changes will not be kept.
 void ShowSharedStoreNotice();
 
+// Across scene changes, a notice shown whenever saving fails and gone once it works again.
+void AddSavingNotice();
+
 }  // namespace glissade

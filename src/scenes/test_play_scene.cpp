@@ -10,7 +10,7 @@
 namespace glissade {
 
 void BuildTestPlayScene() {
-    BuildDroppingPlayScene();
+    BuildDroppingPlayScene(WinMode::testPlay);
     // The upload panel sends through the queue's client: a game started here has not been
     // through the main menu, which makes the queue otherwise. A second queue removes itself.
     CreateLevelQueueObject();

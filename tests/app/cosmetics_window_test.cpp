@@ -52,8 +52,7 @@ TEST_F(CosmeticsWindowTest, APaletteIsBoughtAndAppliedWithClicks) {
     EXPECT_EQ(prefs.GetInt("Ocean Palette", 0), 1);
     EXPECT_EQ(prefs.GetInt("CoinWallet", 0), 5);
     EXPECT_EQ(engine::FindObject("BuySkinWindow"), nullptr);
-    Click("Palette Ocean Palette");
-    EXPECT_EQ(glissade::CurrentPalette().cubeMain, ocean.cubeMain);
+    EXPECT_EQ(glissade::CurrentPalette().cubeMain, ocean.cubeMain) << "what is bought is worn";
     EXPECT_TRUE(prefs.HasKey("SelectedColors"));
     Click("ColoursTab");
     Frames(3);

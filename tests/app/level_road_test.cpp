@@ -46,4 +46,22 @@ TEST_F(LevelRoadTest, FromThePlayButtonThroughTheFirstTwoLevels) {
     EXPECT_EQ(app.host().prefs().GetInt("Level", -1), glissade::kFirstBuiltInLevel + 2);
 }
 
+// A victory panel left alone draws nothing new once the cube has dissolved: a paced game then
+// sleeps instead of redrawing the same picture.
+TEST_F(LevelRoadTest, AWonLevelComesToRestUnderItsVictoryPanel) {
+    engine::SceneManager& scenes = app.host().scenes();
+    if (scenes.listEnd() < glissade::kFirstBuiltInLevel + 1) {
+        GTEST_SKIP() << "the game's scene table has no built-in levels yet";
+    }
+    app.host().LoadSceneNow(glissade::kFirstBuiltInLevel);
+    ASSERT_NO_FATAL_FAILURE(WinTheLevel());
+    constexpr int kRestFrames = 60;
+    int unchanged = 0;
+    for (int frame = 0; frame < kFrameLimit && unchanged < kRestFrames; ++frame) {
+        ASSERT_TRUE(app.Frame());
+        unchanged = app.renderer().pictureChanged() ? 0 : unchanged + 1;
+    }
+    EXPECT_EQ(unchanged, kRestFrames) << "the victory panel keeps redrawing";
+}
+
 }  // namespace

@@ -116,4 +116,31 @@ TEST_F(RestingPictureTest, APaletteChangeOnAStillBoardIsANewPicture) {
     EXPECT_FALSE(Changed());
 }
 
+// The shop's preview cube and the menu's cube are two objects with one material and one mesh;
+// each must be drawn where it stands.
+TEST_F(RestingPictureTest, TwoObjectsWithOneMaterialAndMeshAreBothDrawn) {
+    ASSERT_TRUE(Settle());
+    engine::GameObject* cube = engine::FindWithTag("Player");
+    ASSERT_NE(cube, nullptr);
+    const engine::vec3 cubeCentre = cube->transform().position();
+    const engine::vec3 copyCentre = cubeCentre + engine::vec3(0.0f, 0.0f, 2.0f);
+    const auto pixelOf = [](engine::vec3 world) {
+        const engine::vec3 onScreen = engine::Camera::main()->WorldToScreenPoint(world);
+        return engine::vec2{onScreen.x, onScreen.y};
+    };
+    const engine::Color cubeShown = PixelAt(pixelOf(cubeCentre));
+    const engine::Color emptyShown = PixelAt(pixelOf(copyCentre));
+    ASSERT_GT(Distance(cubeShown, emptyShown), 0.1f) << "the copy's place shows something else";
+
+    engine::GameObject& copy = engine::CreateObject("CubeCopy");
+    copy.transform().setPosition(copyCentre);
+    for (engine::MeshRenderer* renderer : cube->GetComponentsInChildren<engine::MeshRenderer>())
+        copy.AddComponent<engine::MeshRenderer>(renderer->mesh(), renderer->sharedMaterial());
+    Frames(2);
+    Screenshot("two_cubes_one_material.png");
+    constexpr float kShading = 0.1f;
+    EXPECT_LE(Distance(PixelAt(pixelOf(cubeCentre)), cubeShown), kShading) << "the first cube";
+    EXPECT_LE(Distance(PixelAt(pixelOf(copyCentre)), cubeShown), kShading) << "the copy";
+}
+
 }  // namespace

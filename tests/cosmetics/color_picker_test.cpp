@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cosmetics/area_handler.h"
 #include "cosmetics/color_node.h"
 #include "cosmetics/color_select_button.h"
@@ -48,6 +50,21 @@ TEST_F(ColorPickerTest, TheGridHoldsTheFreeCellsFirstThenTheGeneratedOnes) {
     EXPECT_EQ(Cell("0-3").colorImage->color, kRed);
     EXPECT_TRUE(Locked("0-3"));
     EXPECT_FALSE(Locked("White"));
+}
+
+// Every cell's lock stands out from the cell it locks, the darkest greys and black included.
+TEST_F(ColorPickerTest, EveryLockCanBeSeenOnItsCell) {
+    const auto brightness = [](engine::Color c) {
+        return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    };
+    for (engine::Transform* child : Picker().transform().children()) {
+        const auto* cell = child->gameObject().GetComponent<ColorNode>();
+        if (!cell || !cell->lockImage->gameObject().activeSelf()) continue;
+        EXPECT_GT(
+            std::abs(brightness(cell->lockImage->color) - brightness(cell->colorImage->color)),
+            0.3f)
+            << cell->customColor.name;
+    }
 }
 
 TEST_F(ColorPickerTest, AnOwnedColourColoursTheChosenAreaShowsItAndIsSaved) {
@@ -104,6 +121,17 @@ TEST_F(ColorPickerTest, AnUnownedColourOpensAColourOfferAtThePointer) {
     EXPECT_EQ(Window().cost, 20);
     EXPECT_EQ(Window().arrowSpawn, engine::vec2(120, 340));
     EXPECT_TRUE(Window().sendArrow);
+}
+
+// What is bought is worn: the colour goes on the chosen area as the purchase is made.
+TEST_F(ColorPickerTest, ABoughtColourColoursTheChosenArea) {
+    host_.prefs().SetInt("CoinWallet", 20);
+    Choose(5);
+    Click(Cell("0-3").gameObject());
+    Window().Yes();
+    EXPECT_EQ(host_.prefs().GetInt("0-3", 0), 1);
+    EXPECT_EQ(Palette().groundMain, kRed);
+    EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color7"), kRed);
 }
 
 // Colours owned when the picker is built gather behind the free cells; one bought while it

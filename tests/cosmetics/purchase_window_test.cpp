@@ -42,24 +42,27 @@ TEST_F(PurchaseWindowTest, APaletteOfferAsksInBlackWithASpaceBeforeFor) {
     EXPECT_TRUE(Shown("CosmeticsOverlay/Underlay"));
 }
 
-TEST_F(PurchaseWindowTest, AColourOfferShowsTheColourAsRoundedHexDigits) {
-    const struct {
-        engine::Color color;
-        const char* hex;
-    } cases[] = {
-        {{1, 0, 0, 1}, "FF0000"},
-        {{0, 0.5f, 1, 1}, "0080FF"},                          // 127.5 rounds to even: 128
-        {{0.5f / 255, 1.5f / 255, 2.5f / 255, 1}, "000202"},  // halves go to the even neighbour
-        {{-0.2f, 1.3f, 0.2f, 1}, "00FF33"},                   // clamped to 0..255
-    };
+// The question is written in black, whatever the colour: a light grey written in itself on the
+// white window could not be read. The colour shows in its framed swatch, for colours only.
+TEST_F(PurchaseWindowTest, AColourOfferAsksInBlackAndShowsTheColourInItsSwatch) {
+    const engine::Color lightGrey{0.9f, 0.9f, 0.9f, 1};
     BuySkinWindow& window = Open();
-    for (const auto& c : cases) {
-        window.label->color = {0.3f, 0.3f, 0.3f, 1};
-        window.InstantiateColor("0-3", 20, c.color, {10, 20});
-        EXPECT_EQ(window.label->text, std::string("Buy\n<color=#") + c.hex +
-                                          ">this color<color=#000000>\nfor 20 coins?");
-        EXPECT_EQ(window.label->color, engine::Color(0.3f, 0.3f, 0.3f, 1)) << "left as it was";
+    const auto swatchShown = [&] { return window.offeredColour->gameObject().activeInHierarchy(); };
+    for (const engine::Color colour : {lightGrey, engine::Color{1, 0, 0, 1}}) {
+        window.InstantiateColor("0-3", 20, colour, {10, 20});
+        EXPECT_EQ(window.label->text, "Buy\nthis colour\nfor 20 coins?");
+        EXPECT_EQ(window.label->color, kBlack);
+        EXPECT_TRUE(swatchShown());
+        EXPECT_EQ(window.offeredColour->color, colour);
     }
+    window.Yes();
+    EXPECT_FALSE(swatchShown()) << "the refusal takes its place";
+    driver_.RunFor(1.6f);
+    EXPECT_TRUE(swatchShown()) << "back with the question";
+    window.Instantiate("Ocean Palette", 25, "Ocean");
+    EXPECT_FALSE(swatchShown()) << "a palette offer";
+    window.InstantiateTrail("3", 150, 3);
+    EXPECT_FALSE(swatchShown()) << "a trail offer";
 }
 
 TEST_F(PurchaseWindowTest, ATrailOfferPlaysTheTrailAloneBehindTheWindow) {
@@ -107,13 +110,19 @@ TEST_F(PurchaseWindowTest, TheRefusalShowsForOneAndAHalfSecondsThenTheQuestionRe
     BuySkinWindow& window = Open();
     window.Instantiate("Ocean Palette", 25, "Ocean");
     window.Yes();
+    const auto answersShown = [&] {
+        return window.answers.at(0)->activeSelf() && window.answers.at(1)->activeSelf();
+    };
     EXPECT_EQ(window.label->text, "Not enough Coins!");
     EXPECT_EQ(window.label->color, window.errorColor);
+    EXPECT_FALSE(window.answers.at(0)->activeSelf() || window.answers.at(1)->activeSelf())
+        << "the message takes the place of Yes and No";
     driver_.RunFor(1.4f);
     EXPECT_EQ(window.label->text, "Not enough Coins!");
     driver_.RunFor(0.2f);
     EXPECT_EQ(window.label->text, "Buy\nOcean\n for 25 coins?");
     EXPECT_EQ(window.label->color, kBlack);
+    EXPECT_TRUE(answersShown());
 }
 
 TEST_F(PurchaseWindowTest, ASecondRefusalKeepsTheQuestionToComeBack) {

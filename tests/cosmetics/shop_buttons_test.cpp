@@ -69,19 +69,20 @@ TEST_F(ShopButtonsTest, PresetsAreDistinctPalettesWithSevenOpaqueColours) {
     EXPECT_EQ(ids.size(), presets.size());
 }
 
-TEST_F(ShopButtonsTest, AnUnownedPaletteOpensAPaletteOfferAndBuyingOnlyUnlocksIt) {
+TEST_F(ShopButtonsTest, AnUnownedPaletteOpensAPaletteOfferAndBuyingPutsItOn) {
     engine::GameObject& button = PaletteButton("Night Palette");
     EXPECT_EQ(button.transform().Find("Label")->gameObject().GetComponent<engine::Text>()->text,
               "Night");
     EXPECT_TRUE(Shown(button, "Lock"));
-    const engine::Color before = CurrentPalette().cubeMain;
     Click(button);
     EXPECT_EQ(Window().label->text, "Buy\nNight Palette\n for 40 coins?");
     host_.prefs().SetInt("CoinWallet", 40);
     Window().Yes();
     driver_.Frame();
     EXPECT_FALSE(Shown(button, "Lock"));
-    EXPECT_EQ(CurrentPalette().cubeMain, before) << "applied only by the next press";
+    EXPECT_EQ(CurrentPalette().cubeMain, Preset("Night Palette").cubeMain)
+        << "what is bought is worn";
+    EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), Preset("Night Palette").cubeMain);
 }
 
 TEST_F(ShopButtonsTest, AnOwnedPaletteRepaintsAtOnceKeepsTheCurrentNameAndSurvivesARestart) {

@@ -13,13 +13,14 @@
 #include "play/game_manager.h"
 #include "play/goal.h"
 #include "play/swipe_events.h"
+#include "play/win_booking.h"
 #include "play_fixture.h"
 
 namespace glissade::testing {
 namespace {
 
-constexpr int kUserLevelScene = 3;
-constexpr int kBuiltInScene = 4;
+// A play scene whose wins are booked by the mode under test.
+constexpr int kModeScene = 10;
 
 // Row 4: the cube in column 1, five coins in columns 2 to 6 and the goal in column 8, so one
 // swipe right collects every coin and enters the open goal.
@@ -34,8 +35,12 @@ CodeBuilder WinningRow() {
 class LevelEndTest : public PlayTest {
 protected:
     LevelEndTest() {
-        host_.scenes().Register(kUserLevelScene, "RandomUserLevel", BuildPlayScene);
-        host_.scenes().Register(kBuiltInScene, "Level1", BuildPlayScene);
+        host_.scenes().Register(kModeScene, "ModeScene", [this] {
+            BuildPlayScene(mode_);
+            WinBooking& booking = *Manager().winBooking;
+            booking.sceneIndex = kModeScene;
+            booking.levelCode = WinningRow().str();
+        });
     }
 
     void StartIn(int scene, const CodeBuilder& code) {
@@ -70,39 +75,59 @@ protected:
     }
 
     engine::LogCapture log_;
+    WinMode mode_ = WinMode::builtIn;
 };
 
 struct BookingCase {
-    const char* scene;
-    int index;
+    WinMode mode;
     std::optional<int> walletBefore;
+    // The level's code was won before.
+    bool wonBefore;
     int levelAfter;
     int walletAfter;
+    int gamesCounted;
 };
 
-// "Level" starts at 7 in every case.
-TEST_F(LevelEndTest, AWinIsBookedByTheScenesRules) {
+// "Level" starts at 7, the scene's own level, in every case.
+TEST_F(LevelEndTest, AWinIsBookedByTheModesRulesAndNeverInTheEditor) {
     const BookingCase cases[] = {
-        {"built-in level", kBuiltInScene, 10, 8, 15},
-        {"built-in level, no wallet yet", kBuiltInScene, std::nullopt, 8, 5},
-        {"test play", kPlayScene, 10, 7, 10},
-        {"user level", kUserLevelScene, 10, 7, 15},
+        {WinMode::builtIn, 10, false, 8, 15, 1},  {WinMode::builtIn, std::nullopt, false, 8, 5, 1},
+        {WinMode::testPlay, 10, false, 7, 10, 1}, {WinMode::community, 10, false, 7, 15, 1},
+        {WinMode::community, 10, true, 7, 10, 1}, {WinMode::link, 10, false, 7, 15, 1},
+        {WinMode::link, 10, true, 7, 10, 1},      {WinMode::daily, 10, false, 7, 10, 1},
+        {WinMode::endless, 10, false, 7, 10, 1},  {WinMode::editor, 10, false, 7, 10, 0},
     };
     for (const BookingCase& c : cases) {
-        SCOPED_TRACE(c.scene);
+        SCOPED_TRACE(std::string(WinRulesOf(c.mode).name) + (c.wonBefore ? ", won before" : ""));
         host_.prefs().DeleteAll();
         host_.prefs().SetInt("Level", 7);
         if (c.walletBefore) host_.prefs().SetInt("CoinWallet", *c.walletBefore);
+        if (c.wonBefore) host_.prefs().SetInt(WonLevelKey(WinningRow().str()), 1);
         log_.Clear();
-        StartIn(c.index, WinningRow());
+        mode_ = c.mode;
+        StartIn(kModeScene, WinningRow());
         Swipe(Direction::right);
         RunUntilWon();
         driver_.Frame(kFrame);
         EXPECT_EQ(host_.prefs().GetInt("Level", 0), c.levelAfter);
         EXPECT_EQ(host_.prefs().GetInt("CoinWallet", -1), c.walletAfter);
-        EXPECT_EQ(log_.Count("level complete. next level: " + std::to_string(c.levelAfter)), 1);
-        EXPECT_EQ(host_.prefs().GetInt("GamesTotal", 0), 1);
+        EXPECT_EQ(log_.Count("level complete. next level: " + std::to_string(c.levelAfter)),
+                  c.gamesCounted);
+        EXPECT_EQ(host_.prefs().GetInt("GamesTotal", 0), c.gamesCounted);
     }
+}
+
+// A Community level or a link pays for its first win only, however often it is won.
+TEST_F(LevelEndTest, ASharedLevelWonAgainPaysNothing) {
+    mode_ = WinMode::community;
+    for (int play = 0; play < 3; ++play) {
+        StartIn(kModeScene, WinningRow());
+        Swipe(Direction::right);
+        RunUntilWon();
+        driver_.Frame(kFrame);
+    }
+    EXPECT_EQ(host_.prefs().GetInt("CoinWallet", 0), WinBooking::kCoinsForAWin);
+    EXPECT_EQ(host_.prefs().GetInt("GamesTotal", 0), 3);
 }
 
 TEST_F(LevelEndTest, TheVictoryPanelFollowsTwoSecondsAfterTheEntry) {

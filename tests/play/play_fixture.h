@@ -24,7 +24,9 @@ protected:
     static constexpr float kFrame = 0.02f;
     static constexpr int kPlayScene = 2;
 
-    PlayTest() : driver_(host_) { host_.scenes().Register(kPlayScene, "TestPlay", BuildPlayScene); }
+    PlayTest() : driver_(host_) {
+        host_.scenes().Register(kPlayScene, "TestPlay", [] { BuildPlayScene(WinMode::testPlay); });
+    }
 
     // Loads the level and lets the board settle, as a player's first look at it would.
     void Start(const CodeBuilder& code, float settleSeconds = 0.1f) {

@@ -145,17 +145,20 @@ TEST_F(PlayerMovementTest, EachNewPressOrTurnOfTheStickIsOneMoreMove) {
     EXPECT_EQ(CubeSlot(), Row4(5));
 }
 
+// The paused screen at rest leaves no trail sparkling on the spot, which would keep it redrawing.
 TEST_F(PlayerMovementTest, PausedTheCubeSlidesOnWithItsTrailButTakesNoSwipe) {
     host_.prefs().SetInt("Trail", 2);
     Start(CodeBuilder().Put(Row4(1), kCube).Put(Row4(9), kWall).Put(Row4(8) + 12, kWall));
     Swipe(Direction::right);
     MenuPause::active = true;
+    driver_.Frames(3, kFrame);
+    EXPECT_TRUE(Cube().trails->trailList[2]->isPlaying()) << "sliding";
     Swipe(Direction::up);
     Settle();
     EXPECT_EQ(CubeSlot(), Row4(8));
     driver_.Frames(10, kFrame);
     EXPECT_EQ(CubeSlot(), Row4(8));
-    EXPECT_TRUE(Cube().trails->trailList[2]->isPlaying());
+    EXPECT_FALSE(Cube().trails->trailList[2]->isPlaying()) << "at rest";
     MenuPause::active = false;
     Play("");
     EXPECT_EQ(CubeSlot(), Row4(8));

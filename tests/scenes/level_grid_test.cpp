@@ -3,7 +3,6 @@
 #include <string>
 
 #include "level_aids_fixture.h"
-#include "menus/level_stars.h"
 #include "platform/ui/text.h"
 #include "play/star_rating.h"
 
@@ -39,29 +38,39 @@ TEST(StarsForSwipes, ThreeAtParTwoWithinTwoMoreOneBeyond) {
         EXPECT_EQ(StarsForSwipes(swipes, par), stars) << swipes;
 }
 
-TEST_F(LevelGridTest, AWinIsRatedByItsSwipesAndTheBestRatingIsKept) {
+// The first win pays in full; a replay pays one coin for each star it adds to the best, so
+// winning a level again and again earns nothing more.
+TEST_F(LevelGridTest, AWinIsRatedByItsSwipesAndAReplayPaysOnlyItsNewStars) {
     struct Case {
         const char* swipes;
         int earned;
         int best;
         const char* shown;
+        int paid;
     };
     const Case cases[] = {
-        {"ududr", 1, 1, "5 swipes  \u00b7  par 1"},
-        {"r", 3, 3, "1 swipe  \u00b7  par 1"},
-        {"udr", 2, 3, "3 swipes  \u00b7  par 1"},
+        {"ududr", 1, 1, "5 swipes  \u00b7  par 1", 5}, {"udr", 2, 2, "3 swipes  \u00b7  par 1", 1},
+        {"r", 3, 3, "1 swipe  \u00b7  par 1", 1},      {"r", 3, 3, "1 swipe  \u00b7  par 1", 0},
+        {"udr", 2, 3, "3 swipes  \u00b7  par 1", 0},
     };
+    int wallet = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swipes);
         Open(4);
         WinWith(c.swipes);
-        EXPECT_EQ(Find("SwipeHistory").GetComponent<LevelStars>()->earned(), c.earned);
+        wallet += c.paid;
         EXPECT_EQ(host_.prefs().GetInt("Stars1", 0), c.best);
+        EXPECT_EQ(host_.prefs().GetInt("CoinWallet", 0), wallet);
         EXPECT_EQ(Find("VictoryStars").GetComponent<engine::Text>()->text, StarsText(c.earned));
         EXPECT_EQ(Find("VictorySwipes").GetComponent<engine::Text>()->text, c.shown);
+        EXPECT_EQ(Find("CoinsWon")
+                      .transform()
+                      .Find("Amount")
+                      ->gameObject()
+                      .GetComponent<engine::Text>()
+                      ->text,
+                  "+" + std::to_string(c.paid));
     }
-    // Stars pay nothing beyond the win's coins.
-    EXPECT_EQ(host_.prefs().GetInt("CoinWallet", 0), 15);
 }
 
 TEST_F(LevelGridTest, TheGridShowsEachLevelsStateAndStars) {

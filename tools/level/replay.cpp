@@ -29,7 +29,8 @@ public:
     explicit ReplaySession(std::string_view code) : driver_(host_) {
         host_.prefs().SetString("Seed", std::string(code));
         // The test play's index: a win there pays no coins and leaves the stored level alone.
-        host_.scenes().Register(kTestPlayScene, "TestPlay", BuildPlayScene);
+        host_.scenes().Register(kTestPlayScene, "TestPlay",
+                                [] { BuildPlayScene(WinMode::testPlay); });
         host_.LoadSceneNow(kTestPlayScene);
         driver_.RunFor(kSettleSeconds, kFrame);
         cube_ = engine::FindWithTag("Player")->GetComponent<PlayerMovement>();

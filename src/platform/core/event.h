@@ -9,15 +9,22 @@
 namespace engine {
 
 // A static event: subscribers are called synchronously in subscription order. Every
-// subscription is tied to its owner and dropped once the owner is destroyed. Subscriptions
-// made during a raise are first called by the next raise.
+// subscription is tied to its owner and dropped once the owner is destroyed, raised or not (at
+// the latest when as many owners have gone as are left), so a long run of scenes keeps no
+// handlers of their dead objects. Subscriptions made during a
+// raise are first called by the next raise.
 template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     void Subscribe(const LifetimeOwner& owner, Handler handler) {
-        entries_.push_back({owner.lifetimeWatch(), &owner, std::move(handler), false});
+        subscribers_->entries.push_back({owner.lifetimeWatch(), &owner, std::move(handler), false});
+        owner.TellWhenEnded(subscribers_);
     }
 
     template <class Owner>
@@ -27,34 +34,36 @@ public:
 
     // Removes every subscription of this owner.
     void Unsubscribe(const LifetimeOwner& owner) {
-        for (auto& entry : entries_) {
+        for (auto& entry : subscribers_->entries) {
             if (entry.owner == &owner) entry.removed = true;
         }
-        Compact();
+        subscribers_->Compact();
     }
 
     // Calls every live subscriber; an event with no subscribers does nothing.
     // A handler that throws ends the raise; the exception reaches the raiser.
     void Raise(Args... args) {
-        RaiseGuard guard(*this);
-        const auto count = entries_.size();
+        // Held for the raise: a handler may end the event's owner too.
+        const std::shared_ptr<Subscribers> subscribers = subscribers_;
+        RaiseGuard guard(*subscribers);
+        const auto count = subscribers->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            auto& entry = entries_[i];
+            auto& entry = subscribers->entries[i];
             if (entry.removed || entry.life.expired()) continue;
             entry.handler(args...);
         }
     }
 
     void Clear() {
-        for (auto& entry : entries_)
+        for (auto& entry : subscribers_->entries)
             entry.removed = true;
-        Compact();
+        subscribers_->Compact();
     }
 
     // The number of live subscriptions.
     std::size_t size() const {
         std::size_t n = 0;
-        for (const auto& entry : entries_)
+        for (const auto& entry : subscribers_->entries)
             n += (!entry.removed && !entry.life.expired()) ? 1 : 0;
         return n;
     }
@@ -68,23 +77,38 @@ private:
         bool removed;
     };
 
-    struct RaiseGuard {
-        explicit RaiseGuard(Event& e) : event(e) { ++event.raising_; }
-        ~RaiseGuard() {
-            --event.raising_;
-            event.Compact();
+    // Shared with the owners, which tell it when they end.
+    struct Subscribers : LifetimeListener {
+        std::deque<Entry> entries;
+        int raising = 0;
+        // Owners ended since the last compaction.
+        std::size_t ended = 0;
+
+        // The dead are swept once they are as many as the living: a scene's hundreds of
+        // subscribers going at once cost one pass each time half of them have gone, not one
+        // pass each.
+        void OwnerEnded() override {
+            if (++ended * 2 >= entries.size()) Compact();
         }
-        Event& event;
+
+        // Entries are only erased outside a raise, so a running handler is never moved.
+        void Compact() {
+            if (raising > 0) return;
+            std::erase_if(entries, [](const Entry& e) { return e.removed || e.life.expired(); });
+            ended = 0;
+        }
     };
 
-    // Entries are only erased outside a raise, so a running handler is never moved.
-    void Compact() {
-        if (raising_ > 0) return;
-        std::erase_if(entries_, [](const Entry& e) { return e.removed || e.life.expired(); });
-    }
+    struct RaiseGuard {
+        explicit RaiseGuard(Subscribers& s) : subscribers(s) { ++subscribers.raising; }
+        ~RaiseGuard() {
+            --subscribers.raising;
+            subscribers.Compact();
+        }
+        Subscribers& subscribers;
+    };
 
-    std::deque<Entry> entries_;
-    int raising_ = 0;
+    std::shared_ptr<Subscribers> subscribers_ = std::make_shared<Subscribers>();
 };
 
 // An event whose raise calls every subscriber and then empties the subscriber list, so a

@@ -42,6 +42,11 @@ void Host::Draw() {
 
 void Host::EndFrame() {
     input_.EndFrame();
+    // What could not be saved is tried again about once a second, never in every frame.
+    if (clock().timeExact() >= nextSaveRetry_) {
+        nextSaveRetry_ = clock().timeExact() + kSaveRetrySeconds;
+        prefs_->RetryUnsaved();
+    }
 }
 
 void Host::ObjectsChanged() {

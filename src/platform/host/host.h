@@ -50,7 +50,9 @@ private:
     void EndFrame() override;
     void ObjectsChanged() override;
 
+    static constexpr double kSaveRetrySeconds = 1.0;
     std::unique_ptr<PreferenceStore> prefs_;
+    double nextSaveRetry_ = 0.0;
     InputState input_;
     PhysicsWorld physics_;
     UiEventSystem uiEvents_;

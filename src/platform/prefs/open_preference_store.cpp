@@ -9,6 +9,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/memory_preference_store.h"
+#include "platform/prefs/retrying_preference_store.h"
 #include "platform/prefs/store_lock.h"
 
 namespace engine {
@@ -98,6 +99,39 @@ std::unique_ptr<PreferenceStore> ReadSavedValues(const std::filesystem::path& fi
     return std::make_unique<MemoryPreferenceStore>(opened.store->TakeValues());
 }
 
+// Opens the file for writing once it can be: for a store that could only read it.
+RetryingPreferenceStore::Opener Reopener(const std::filesystem::path& file,
+                                         const SqliteStoreOptions& options) {
+    return [file, options]() -> std::unique_ptr<PreferenceStore> {
+        StoreLock lock = StoreLock::Take(WithSuffix(file, ".lock"));
+        if (lock.state() == StoreLock::State::HeldByOther) return nullptr;
+        auto opened = SqlitePreferenceStore::Open(file, options);
+        if (!opened.store) return nullptr;
+        opened.store->Keep(std::move(lock));
+        DebugLog("preference store: " + file.string() +
+                 " can be written again; the changes kept in memory are saved");
+        return std::move(opened.store);
+    };
+}
+
+// A file that can be read but not written (a full disk, a folder that cannot be written):
+// its values are shown and kept in memory, and saving is tried again; null when it cannot be
+// read either.
+std::unique_ptr<PreferenceStore> ReadOnlyUntilWritable(const std::filesystem::path& file,
+                                                       const SqliteStoreOptions& options,
+                                                       const std::string& reason) {
+    if (!Exists(file)) return nullptr;
+    SqliteStoreOptions reading = options;
+    reading.readOnly = true;
+    auto saved = SqlitePreferenceStore::Open(file, reading);
+    if (!saved.store) return nullptr;
+    DebugLog("preference store: cannot write " + file.string() + " (" + reason +
+             "); the saved values are shown, changes are kept in memory and saving is tried "
+             "again");
+    return std::make_unique<RetryingPreferenceStore>(saved.store->TakeValues(),
+                                                     Reopener(file, options));
+}
+
 std::unique_ptr<PreferenceStore> OpenLockedStore(const std::filesystem::path& file,
                                                  const SqliteStoreOptions& options,
                                                  StoreLock lock) {
@@ -109,6 +143,7 @@ std::unique_ptr<PreferenceStore> OpenLockedStore(const std::filesystem::path& fi
     }
 
     if (opened.failure != SqlitePreferenceStore::OpenFailure::Damaged) {
+        if (auto readOnly = ReadOnlyUntilWritable(file, options, opened.reason)) return readOnly;
         DebugLog("preference store: cannot open " + name + " (" + opened.reason + ")" + kInMemory);
         return std::make_unique<MemoryPreferenceStore>();
     }

@@ -13,6 +13,9 @@ namespace engine {
 // - a file that is damaged (not a database, failed its check, a schema this game cannot use) is
 //   renamed to <file>.corrupt-YYYYMMDD-HHMMSS with its -wal/-shm files, and a fresh store is made
 //   at file;
+// - a file that can be read but not written (a full disk, a folder that cannot be written) is
+//   read: its values are shown, changes are kept in memory, and the file is opened again now
+//   and then (RetryUnsaved()) until it takes them;
 // - when no file can be used (the folder cannot be made, the file cannot be opened, or the
 //   damaged one cannot be moved), the store lives in memory and nothing is saved.
 // - while another copy of the game has the store open (it holds <file>.lock), the saved values

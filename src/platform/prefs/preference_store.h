@@ -30,6 +30,13 @@ public:
     // Use PreferenceBatch rather than calling these by hand.
     virtual void BeginBatch() {}
     virtual void EndBatch() {}
+
+    // Tries again to save what earlier writes could not (a locked file, a full disk, a folder
+    // that could not be written); the host calls it now and then. A store that saves every
+    // change at once has nothing to do.
+    virtual void RetryUnsaved() {}
+    // True while changes are kept in memory only because saving them failed.
+    virtual bool savingFails() const { return false; }
 };
 
 // One batch of changes for as long as it lives.

@@ -107,10 +107,37 @@ std::string Quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
 
+// The file as an SQLite URI that reads it as it stands, without the shared-memory file a
+// write-ahead log needs: for a folder that cannot be written, or a disk too full to make it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr std::string_view kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file,
                                                               const SqliteStoreOptions& options) {
+    OpenResult result = OpenAs(file, file.string(), options);
+    if (result.store || !options.readOnly || result.failure != OpenFailure::Unavailable)
+        return result;
+    OpenResult asItStands = OpenAs(file, ImmutableUri(file), options);
+    return asItStands.store ? std::move(asItStands) : std::move(result);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenAs(const std::filesystem::path& file,
+                                                                const std::string& name,
+                                                                const SqliteStoreOptions& options) {
     OpenResult result;
     if (IsForeignFile(file) || IsEmptyFile(file)) {
         result.failure = OpenFailure::Damaged;
@@ -118,9 +145,10 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         return result;
     }
     sqlite3* db = nullptr;
-    const int flags =
+    const int access =
         options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    const int flags = name == file.string() ? access : access | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     // The store owns the connection from here on, so every way out closes it.
     std::unique_ptr<SqlitePreferenceStore> store(
         new SqlitePreferenceStore(file, db, options.readOnly));
@@ -136,6 +164,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (!store->Initialize(result.failure, result.reason)) return result;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db, static_cast<int>(options.writeWait.count()));
     result.store = std::move(store);
     return result;
 }
@@ -327,6 +356,10 @@ void SqlitePreferenceStore::EndBatch() {
     if (hasUnsavedChanges()) SaveUnsaved();
 }
 
+void SqlitePreferenceStore::RetryUnsaved() {
+    if (batchDepth_ == 0 && !readOnly_ && upsert_ && hasUnsavedChanges()) SaveUnsaved();
+}
+
 void SqlitePreferenceStore::Save(std::string_view key) {
     if (batchDepth_ > 0) {
         unsavedKeys_.emplace(key);
@@ -411,8 +444,7 @@ void SqlitePreferenceStore::ReportFailure(std::string_view change, std::string_v
     if (failing_) return;  // one line per run of failures, not one per frame
     failing_ = true;
     DebugLog("preference store: could not " + std::string(change) + " " + path_.string() + " (" +
-             std::string(error) +
-             "); the change is kept in memory and will be saved with a later change");
+             std::string(error) + "); the change is kept in memory and saving is tried again");
 }
 
 void SqlitePreferenceStore::ReportSuccess() {

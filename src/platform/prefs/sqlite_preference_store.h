@@ -18,10 +18,15 @@ struct sqlite3_stmt;
 namespace engine {
 
 struct SqliteStoreOptions {
-    // How long a write waits for another connection's lock before it counts as failed.
+    // How long opening the file waits for another connection's lock before it fails.
     std::chrono::milliseconds busyTimeout{1000};
+    // How long a write waits for another connection's lock before it counts as failed: writes
+    // happen inside a frame, so by default a locked file fails at once and the write is
+    // retried later.
+    std::chrono::milliseconds writeWait{0};
     // Only reads the saved values (for TakeValues()); nothing is written to the file, not even
-    // its journal mode, and a missing file is not made.
+    // its journal mode, and a missing file is not made. A file whose folder cannot be written
+    // is read as it stands.
     bool readOnly = false;
 };
 
@@ -30,7 +35,8 @@ struct SqliteStoreOptions {
 // write is committed before it returns, a batch's writes in one transaction when the batch
 // ends: a process killed right after a write or a batch keeps it.
 // A write that fails (disk full, file locked) logs one line and keeps the value in the cache;
-// the failed changes are written again with the next change, or when the store closes.
+// the failed changes are written again with the next change, by RetryUnsaved(), or when the
+// store closes.
 // Not thread-safe (the game has one thread).
 //
 // Most code wants OpenPreferenceStore() (open_preference_store.h), which deals with damaged
@@ -71,6 +77,8 @@ public:
     void DeleteAll() override;
     void BeginBatch() override { ++batchDepth_; }
     void EndBatch() override;
+    void RetryUnsaved() override;
+    bool savingFails() const override { return failing_; }
 
     const std::filesystem::path& path() const { return path_; }
     // The values read from the file, for a store that keeps them in memory only; this store is
@@ -83,6 +91,10 @@ public:
 
 private:
     SqlitePreferenceStore(std::filesystem::path file, sqlite3* db, bool readOnly);
+
+    // Open() with the name SQLite is given: the path, or a URI of it.
+    static OpenResult OpenAs(const std::filesystem::path& file, const std::string& name,
+                             const SqliteStoreOptions& options);
 
     // The steps of Open() once the connection exists; fills failure and reason on failure.
     bool Initialize(OpenFailure& failure, std::string& reason);

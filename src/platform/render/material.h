@@ -22,28 +22,20 @@ public:
     explicit Material(std::string shader) : shader_(std::move(shader)) {}
 
     const std::string& shader() const { return shader_; }
-    // Changes whenever a property is set; materials with the same stamp have the same
-    // properties (one is an unchanged copy of the other), so what was read can be kept.
+    // Changes whenever a property changes; materials with the same stamp have the same
+    // properties (one is an unchanged copy of the other), so what was read can be kept, and a
+    // property set again to its value leaves the picture as it was.
     std::uint64_t stamp() const { return stamp_; }
 
-    void SetColor(std::string_view name, Color value) {
-        colors_[std::string(name)] = value;
-        Restamp();
-    }
+    void SetColor(std::string_view name, Color value) { Set(colors_, name, value); }
     // The colour, or opaque white when it was never set.
     Color GetColor(std::string_view name) const;
     bool HasColor(std::string_view name) const { return colors_.contains(std::string(name)); }
 
-    void SetVector(std::string_view name, vec4 value) {
-        vectors_[std::string(name)] = value;
-        Restamp();
-    }
+    void SetVector(std::string_view name, vec4 value) { Set(vectors_, name, value); }
     vec4 GetVector(std::string_view name) const;
 
-    void SetFloat(std::string_view name, float value) {
-        floats_[std::string(name)] = value;
-        Restamp();
-    }
+    void SetFloat(std::string_view name, float value) { Set(floats_, name, value); }
     float GetFloat(std::string_view name) const;
 
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
@@ -55,7 +47,14 @@ private:
         static std::atomic<std::uint64_t> next{0};
         return ++next;
     }
-    void Restamp() { stamp_ = NextStamp(); }
+    template <class Value>
+    void Set(std::map<std::string, Value, std::less<>>& properties, std::string_view name,
+             Value value) {
+        const auto found = properties.find(name);
+        if (found != properties.end() && found->second == value) return;
+        properties.insert_or_assign(std::string(name), value);
+        stamp_ = NextStamp();
+    }
 
     std::string shader_;
     std::uint64_t stamp_ = NextStamp();

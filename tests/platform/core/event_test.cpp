@@ -1,5 +1,6 @@
 #include "platform/core/event.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,23 @@ TEST_F(HostTest, ADestroyedSubscriberIsNeverCalled) {
     event.Raise(2);
     EXPECT_EQ(calls, Calls{"kept:2"});
     EXPECT_EQ(event.size(), 1u);
+}
+
+// A level reload destroys hundreds of subscribers of events that may never be raised again;
+// what their handlers hold must go with them.
+TEST_F(HostTest, ADestroyedSubscribersHandlerIsReleasedWithoutARaise) {
+    engine::Event<int> event;
+    const auto held = std::make_shared<int>(0);
+    auto& gone = MakeListener(calls, "gone");
+    auto& kept = MakeListener(calls, "kept");
+    event.Subscribe(gone, [held](int) {});
+    event.Subscribe(kept, [held](int) {});
+    engine::Destroy(gone.gameObject());
+    driver.Frame();
+    EXPECT_EQ(held.use_count(), 2) << "only the kept subscriber's handler is left";
+    engine::Destroy(kept.gameObject());
+    driver.Frame();
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST(EventTest, SubscribersOfAFinishedRunAreNeverCalled) {

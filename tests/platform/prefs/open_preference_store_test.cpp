@@ -4,6 +4,9 @@
 #include "platform/prefs/open_preference_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -249,6 +252,74 @@ TEST_F(OpenPreferenceStoreTest, AFileThatCannotBeOpenedFallsBackToMemoryAndIsNot
     EXPECT_TRUE(Contains(log_.lines()[0], "kept in memory only")) << log_.lines()[0];
     EXPECT_TRUE(std::filesystem::is_directory(file_ / "inside"));
     EXPECT_TRUE(AsideFiles(dir_).empty());
+}
+
+// How a start finds its data folder unwritable, and how that ends.
+struct UnwritableStart {
+    const char* what;
+    std::function<void(const std::filesystem::path& folder)> begin;
+    std::function<void(const std::filesystem::path& folder)> end;
+};
+
+constexpr uid_t kNobody = 65534;
+
+// A full disk: no file may grow, so the write-ahead log's shared memory cannot be made.
+const UnwritableStart kFullDisk{
+    "a full disk",
+    [](const std::filesystem::path&) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of killing
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    },
+    [](const std::filesystem::path&) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }};
+
+// A folder the player may read but not write; root writes anywhere, so it plays nobody.
+const UnwritableStart kReadOnlyFolder{
+    "a read-only folder",
+    [](const std::filesystem::path& folder) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        if (geteuid() == 0 && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot become nobody";
+    },
+    [](const std::filesystem::path& folder) {
+        if (getuid() == 0 && seteuid(0) != 0) ADD_FAILURE() << "cannot become root again";
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }};
+
+// The player sees the saved wallet, not a new game; what is earned meanwhile is kept, and
+// saved once the folder can be written again.
+TEST_F(OpenPreferenceStoreTest, AnUnwritableStartShowsTheSavedValuesAndSavesOnceItCan) {
+    for (const UnwritableStart& start : {kFullDisk, kReadOnlyFolder}) {
+        SCOPED_TRACE(start.what);
+        OpenPreferenceStore(file_)->SetInt("CoinWallet", 437);
+        const std::string failure = engine::testing::InChild([&]() -> std::string {
+            LogCapture log;
+            start.begin(file_.parent_path());
+            auto store = OpenPreferenceStore(file_);
+            if (store->GetInt("CoinWallet") != 437) return "the saved wallet is not shown";
+            if (!store->savingFails()) return "saving is said to work";
+            if (log.lines().size() != 1 || !Contains(log.lines()[0], "cannot write")) {
+                return "logged " + (log.lines().empty() ? std::string("nothing") : log.lines()[0]);
+            }
+            store->SetInt("CoinWallet", 442);
+            store->RetryUnsaved();
+            if (!store->savingFails()) return "saved while unwritable";
+            start.end(file_.parent_path());
+            store->RetryUnsaved();
+            if (store->savingFails()) return "not saved once writable";
+            return store->GetInt("CoinWallet") == 442 ? "" : "the earned coins are gone";
+        });
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(OpenPreferenceStore(file_)->GetInt("CoinWallet"), 442);
+    }
 }
 
 // The second copy sees the first copy's values, and what it changes reaches neither the first

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <stdexcept>
@@ -96,5 +98,33 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// Runs body in a child process; returns what it returned ("" for success) or how it died.
+inline std::string InChild(const std::function<std::string()>& body) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        close(pipeFds[0]);
+        const std::string result = body();
+        const bool sent =
+            write(pipeFds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    std::string result;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        result.append(buffer, n);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "the child died (status " + std::to_string(status) + "): " + result;
+    }
+    return result;
+}
 
 }  // namespace engine::testing

@@ -14,12 +14,15 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/host/headless_driver.h"
+#include "platform/host/host.h"
 #include "platform/prefs/open_preference_store.h"
 #include "platform/prefs/prefs_test_support.h"
 
 namespace engine {
 namespace {
 
+using engine::testing::InChild;
 using engine::testing::RawDatabase;
 using engine::testing::TempDir;
 using namespace std::chrono_literals;
@@ -199,6 +202,30 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteLogsOneLineKeepsTheValueAndIsSaved
     EXPECT_EQ(store->GetFloat("volume"), 0.25f);
 }
 
+// A store held by another program: the game writes in every frame and goes on at once; once
+// the file is free again, the host's retry saves the kept change with no further change.
+TEST_F(SqlitePreferenceStoreTest, FramesWithTheStoreHeldByAnotherConnectionGoOnAndSaveLater) {
+    auto opened = SqlitePreferenceStore::Open(file_);
+    ASSERT_TRUE(opened.store) << opened.reason;
+    SqlitePreferenceStore* store = opened.store.get();
+    Host host(HostOptions{.prefs = std::move(opened.store)});
+    HeadlessDriver driver(host);
+    LockedDatabase lock(file_);
+    for (int frame = 0; frame < 30; ++frame) {
+        host.prefs().SetInt("coins", frame);
+        driver.Frame();
+    }
+    EXPECT_TRUE(store->savingFails());
+    EXPECT_EQ(host.prefs().GetInt("coins"), 29);
+    lock.Release();
+    driver.RunFor(1.1f);
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_FALSE(store->savingFails());
+    RawDatabase raw(file_);
+    EXPECT_EQ(raw.Query("SELECT value FROM prefs WHERE key = 'coins'"),
+              std::vector<std::string>{"29"});
+}
+
 TEST_F(SqlitePreferenceStoreTest, AFailedDeleteAllIsSavedLater) {
     auto store = Open({.busyTimeout = 10ms});
     ASSERT_TRUE(store);
@@ -225,34 +252,6 @@ TEST_F(SqlitePreferenceStoreTest, ClosingWithChangesThatCannotBeSavedSaysSo) {
     store.reset();
     ASSERT_EQ(log_.lines().size(), 2u);
     EXPECT_NE(log_.lines()[1].find("they are lost"), std::string::npos) << log_.lines()[1];
-}
-
-// Runs body in a child process; returns what it returned ("" for success) or how it died.
-std::string InChild(const std::function<std::string()>& body) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child < 0) return "no fork";
-    if (child == 0) {
-        close(pipeFds[0]);
-        const std::string result = body();
-        const bool sent =
-            write(pipeFds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
-        _exit(sent ? 0 : 1);
-    }
-    close(pipeFds[1]);
-    std::string result;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        result.append(buffer, n);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "the child died (status " + std::to_string(status) + "): " + result;
-    }
-    return result;
 }
 
 // A full disk, as near as a test gets to one: the child may not grow any file (RLIMIT_FSIZE),

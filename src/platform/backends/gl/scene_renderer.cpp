@@ -80,7 +80,7 @@ const SceneRenderer::KnownMesh* SceneRenderer::MeshNamed(const std::string& name
     return &it->second;
 }
 
-void SceneRenderer::AddBatch(const Material& material, const KnownMesh& mesh,
+void SceneRenderer::AddBatch(const Material& material, const KnownMesh& mesh, std::size_t repeat,
                              const glm::mat4& model, vec3 centre, float distance) {
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
@@ -94,6 +94,7 @@ void SceneRenderer::AddBatch(const Material& material, const KnownMesh& mesh,
     batch.top = centre.y + mesh.top;
     batch.merged = nullptr;
     batch.shadow = nullptr;
+    batch.repeat = repeat;
     batch.still = false;
 }
 
@@ -113,15 +114,14 @@ void SceneRenderer::Collect(const Camera& camera) {
         if (!mesh) continue;
         const Material* material = renderer->sharedMaterial().get();
         const glm::mat4& model = object.transform().localToWorld();
-        const BatchKey key{material, mesh};
-        if (const auto found = batchIndex_.find(key);
-            found != batchIndex_.end() && !DrawnAlone(*material)) {
-            batches_[found->second].models.push_back(model);
+        const auto [look, first] =
+            batchIndex_.try_emplace({material, mesh}, LookBatches{batchCount_, 0});
+        if (!first && !DrawnAlone(*material)) {
+            batches_[look->second.first].models.push_back(model);
             continue;
         }
-        batchIndex_.emplace(key, batchCount_);
         const vec3 centre = object.transform().position();
-        AddBatch(*material, *mesh, model, centre, glm::distance(eye, centre));
+        AddBatch(*material, *mesh, look->second.count++, model, centre, glm::distance(eye, centre));
     }
     batches_.resize(batchCount_);
 }
@@ -147,28 +147,29 @@ bool SceneRenderer::InView(const Batch& batch, const glm::mat4& model,
 
 // Copies that moved while out of view on both frames change nothing on screen.
 bool SceneRenderer::SameAsShown(const glm::mat4& viewProjection) const {
-    return std::equal(
-        batches_.begin(), batches_.end(), shown_.begin(), shown_.end(),
-        [&](const Batch& now, const Batch& before) {
-            if (now.material != before.material || now.materialStamp != before.materialStamp ||
-                now.mesh != before.mesh || now.models.size() != before.models.size()) {
-                return false;
-            }
-            for (std::size_t i = 0; i < now.models.size(); ++i) {
-                if (now.models[i] != before.models[i] &&
-                    (InView(now, now.models[i], viewProjection) ||
-                     InView(before, before.models[i], viewProjection))) {
-                    return false;
-                }
-            }
-            return true;
-        });
+    return std::equal(batches_.begin(), batches_.end(), shown_.begin(), shown_.end(),
+                      [&](const Batch& now, const Batch& before) {
+                          if (now.material != before.material ||
+                              now.materialStamp != before.materialStamp ||
+                              now.mesh != before.mesh || now.repeat != before.repeat ||
+                              now.models.size() != before.models.size()) {
+                              return false;
+                          }
+                          for (std::size_t i = 0; i < now.models.size(); ++i) {
+                              if (now.models[i] != before.models[i] &&
+                                  (InView(now, now.models[i], viewProjection) ||
+                                   InView(before, before.models[i], viewProjection))) {
+                                  return false;
+                              }
+                          }
+                          return true;
+                      });
 }
 
 void SceneRenderer::Merge() {
     used_.clear();
     for (Batch& batch : batches_) {
-        const BatchKey key{batch.material, batch.mesh};
+        const BatchKey key{batch.material, batch.mesh, batch.repeat};
         used_.insert(key);
         auto& merged = merged_[key];
         if (!merged) merged = std::make_unique<MergedMesh>();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -67,11 +68,16 @@ private:
         float top;
         MergedMesh* merged = nullptr;
         MergedMesh* shadow = nullptr;
+        // How many batches of the same material and mesh came before it in this frame: only a
+        // batch drawn alone has any, and each has its own buffers.
+        std::size_t repeat = 0;
         // Drawn the same as last frame: its copies, its look.
         bool still = false;
     };
     // The copies of one mesh with one material; a dissolving cube is drawn on its own.
-    using BatchKey = std::pair<const Material*, const KnownMesh*>;
+    using LookKey = std::pair<const Material*, const KnownMesh*>;
+    // What one batch draws: its look, and which of the batches with that look it is.
+    using BatchKey = std::tuple<const Material*, const KnownMesh*, std::size_t>;
     // A material's uniforms, read from its named properties once per change.
     struct MaterialLook {
         std::array<Color, 8> palette;
@@ -88,8 +94,8 @@ private:
     void Merge();
     const KnownMesh* MeshNamed(const std::string& name);
     // Starts the frame's batch of the renderer's mesh and material, reusing a spent one's room.
-    void AddBatch(const Material& material, const KnownMesh& mesh, const glm::mat4& model,
-                  vec3 centre, float distance);
+    void AddBatch(const Material& material, const KnownMesh& mesh, std::size_t repeat,
+                  const glm::mat4& model, vec3 centre, float distance);
     ShaderProgram& ProgramFor(const Material& material);
     void SetMaterial(ShaderProgram& program, const Batch& batch);
     void SetCamera(ShaderProgram& program, const Camera& camera);
@@ -111,7 +117,12 @@ private:
     std::set<std::string, std::less<>> reported_;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
-    std::map<BatchKey, std::size_t> batchIndex_;
+    // The first batch of each look in this frame, and how many batches have it.
+    struct LookBatches {
+        std::size_t first;
+        std::size_t count;
+    };
+    std::map<LookKey, LookBatches> batchIndex_;
     std::set<BatchKey> used_;
     // The batches of the frame before, to tell whether anything changed.
     std::vector<Batch> shown_;

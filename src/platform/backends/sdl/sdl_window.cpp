@@ -4,6 +4,7 @@
 #include "platform/backends/sdl/sdl_window.h"
 
 #include <glm/common.hpp>
+#include <string_view>
 
 namespace glissade {
 
@@ -62,15 +63,39 @@ glm::ivec2 GameWindow::usableArea() const {
     return {area.w, area.h};
 }
 
+// A window manager tells the size of its frame only once it has framed the new window, a
+// moment after it opens; until then the frame would count as nothing and a window fitted to
+// the screen would lose its bottom under the title bar. Only X11 has frames to wait for.
 glm::ivec2 GameWindow::frameSize() const {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return glm::ivec2(0);
-    return {left + right, top + bottom};
+    constexpr Uint32 kLongestWait = 500;
+    constexpr Uint32 kPoll = 10;
+    const bool framed = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    const Uint32 giveUp = SDL_GetTicks() + (framed ? kLongestWait : 0);
+    for (;;) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+            top + left + bottom + right > 0) {
+            return {left + right, top + bottom};
+        }
+        if (SDL_TICKS_PASSED(SDL_GetTicks(), giveUp)) return glm::ivec2(0);
+        SDL_PumpEvents();
+        SDL_Delay(kPoll);
+    }
 }
 
+// Centred with its frame, so that the title bar stays on the screen too.
 void GameWindow::Resize(glm::ivec2 size) {
     SDL_SetWindowSize(window_, size.x, size.y);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_Rect area{};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0 ||
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    SDL_SetWindowPosition(window_, area.x + (area.w - size.x - left - right) / 2 + left,
+                          area.y + (area.h - size.y - top - bottom) / 2 + top);
 }
 
 void GameWindow::ToggleFullscreen() {
