@@ -104,15 +104,15 @@ void AddVictoryStars(engine::GameObject& victoryPanel, const WinBooking& booking
 
 }  // namespace
 
-// At the top right, under the reset and pause buttons, on the level name's line; wide enough
-// for two-digit counts on one line.
+// At the top right, just under the reset and pause buttons, on the level name's line; wide
+// enough for two-digit counts on one line.
 SwipeCounter& AddSwipeCounter(engine::GameObject& canvas, SwipeHistory& history, int par,
                               float undoBottom) {
     auto& counter = canvas.AddComponent<SwipeCounter>();
     counter.history = &history;
     counter.par = par;
     counter.label =
-        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {300.0f, 40.0f}),
+        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -112.0f}, {300.0f, 28.0f}),
                   "", 24.0f, kCountColor);
     counter.label->alignment = engine::TextAlignment::right;
     engine::GameObject& undo = LabelledButton(

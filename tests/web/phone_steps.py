@@ -35,8 +35,10 @@ def inside(inner, outer, slack=0.5):
             and y + h <= oy + oh + slack)
 
 
-def overlap(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+def overlap(a, b, slack=0.5):
+    """Whether two rectangles share more than a rounding's worth: edges that touch do not."""
+    return (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2]
+            and a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3])
 
 
 def phone_tab(s, width, height, scale, insets):
