@@ -225,6 +225,7 @@ float GameApp::NextFrameDuration() {
 bool GameApp::Frame() {
     engine::SetScreenSize(window_->drawableSize());
     feeder_.SetSurface(window_->drawableSize(), window_->pixelsPerPoint());
+    host_->input().SetPixelsPerPoint(window_->pixelsPerPoint().x);
     SDL_Event event;
     bool handled = false;
     while (SDL_PollEvent(&event)) {

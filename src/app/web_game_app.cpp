@@ -10,7 +10,9 @@
 #include "app/platform_hookup.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
+#include "board/slot_callbacks.h"
 #include "common/calendar_date.h"
+#include "common/game_enums.h"
 #include "common/pref_keys.h"
 #include "common/scene_ids.h"
 #include "common/share_link.h"
@@ -29,12 +31,13 @@
 #include "platform/ui/ui_layout.h"
 #include "play/player_movement.h"
 #include "scenes/menu_notice_ui.h"
+#include "shared_levels/card_service_reach.h"
 #include "shared_levels/level_queue_object.h"
 
 // The page's side lives in glissade-page.js.
 // clang-format off
-EM_JS(void, glissade_page_drawn, (int scene, double frameMs, double workMs), {
-    glissade.drawn(scene, frameMs, workMs);
+EM_JS(void, glissade_page_frame, (int scene, double frameMs, double workMs, int drawn), {
+    glissade.frame(scene, frameMs, workMs, drawn !== 0);
 });
 EM_JS(char*, glissade_take_fragment, (), {
     const fragment = location.hash;
@@ -73,6 +76,41 @@ namespace {
 
 // A long stall (a hidden tab, a debugger) must not become one huge game step.
 constexpr float kLongestFrame = 0.1f;
+// As on the desktop: frames without input or a changed picture before the page rests, and
+// how often a resting page runs a frame to see whether a timer or a reply changed anything.
+constexpr int kQuietFramesBeforeRest = 10;
+constexpr double kRestingCheckMs = 100.0;
+
+void CheckFromTimer(void* app) {
+    static_cast<WebGameApp*>(app)->RunAgain();
+}
+
+EM_BOOL WakeOnResize(int, const EmscriptenUiEvent*, void* app) {
+    static_cast<WebGameApp*>(app)->Wake();
+    return EM_FALSE;
+}
+
+// A hidden page may be discarded or reloaded without another word, so what the player has
+// drawn in the editor is kept as it is (as a test play keeps it).
+EM_BOOL KeepWorkWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden && engine::Scenes().activeIndex() == kLevelEditorScene)
+        SlotCallbacks::StoreSeed();
+    return EM_FALSE;
+}
+
+// The keys two tabs may both change: counters add up and progress only goes forward, so a tab
+// opened earlier never writes back an older wallet, level or best result.
+engine::RecordMerge MergeFor(std::string_view key) {
+    if (key == prefkeys::kCoinWallet || key == prefkeys::kGamesTotal ||
+        key == prefkeys::kTimeTotal) {
+        return engine::RecordMerge::sum;
+    }
+    if (key == prefkeys::kLevel || key.starts_with(prefkeys::kStarsPrefix) ||
+        key == PrefKey(GameEnums::Prefs::HighestStreak)) {
+        return engine::RecordMerge::most;
+    }
+    return engine::RecordMerge::latest;
+}
 
 }  // namespace
 
@@ -95,19 +133,23 @@ bool WebGameApp::Start() {
     if (!OpenCanvas()) return false;
     InstallArt();
     OpenServices();
-    host_ = std::make_unique<engine::Host>(engine::HostOptions{
-        .prefs = engine::OpenBrowserPreferenceStore(), .randomSeed = engine::EntropySeed()});
+    host_ = std::make_unique<engine::Host>(
+        engine::HostOptions{.prefs = engine::OpenBrowserPreferenceStore(&MergeFor),
+                            .randomSeed = engine::EntropySeed()});
     RegisterScenes(host_->scenes());
     feeder_ = std::make_unique<engine::WebInputFeeder>(*canvas_, host_->input());
+    feeder_->OnAnyInput([this] { Wake(); });
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WakeOnResize);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &KeepWorkWhenHidden);
     char* address = glissade_page_address();
     cards_ = std::make_unique<PageCardService>(address);
+    cardServiceReachable = false;
     SetSharePageAddress(address);
     std::free(address);
     const int scene = StartScene();
     if (!host_->scenes().Load(scene)) return false;
     host_->LoadSceneNow(scene);
-    host_->SetDrawHook(
-        [this] { renderer_->Draw(host_->particles(), host_->uiEvents().pressedButton()); });
+    host_->SetDrawHook([this] { DrawIfChanged(); });
     lastFrameMs_ = emscripten_get_now();
     return true;
 }
@@ -175,6 +217,7 @@ void WebGameApp::FollowShareLink() {
 // Shared levels are off until the card service answers; then the queue gets its client.
 void WebGameApp::JoinCardService() {
     if (!cards_->Poll(emscripten_get_now() / 1000.0)) return;
+    cardServiceReachable = true;
     ConnectLevelQueue();
     glissade_shared_levels_on();
 }
@@ -186,17 +229,48 @@ float WebGameApp::NextFrameDuration() {
     return std::clamp(elapsed, 0.0f, kLongestFrame);
 }
 
+// A picture like the last one is not sent again: the page keeps showing the last one.
+void WebGameApp::DrawIfChanged() {
+    renderer_->Prepare(host_->particles(), host_->uiEvents().pressedButton());
+    drewLastFrame_ = renderer_->pictureChanged();
+    if (drewLastFrame_) renderer_->Submit();
+}
+
 void WebGameApp::Frame() {
     const double started = emscripten_get_now();
     canvas_->FollowPageSize();
     engine::SetScreenSize(canvas_->drawableSize());
+    host_->input().SetPixelsPerPoint(canvas_->pixelsPerPoint().x);
     FollowShareLink();
     JoinCardService();
     feeder_->ApplyAxes();
     const float duration = NextFrameDuration();
+    drewLastFrame_ = false;
     host_->RunFrame(duration);
-    glissade_page_drawn(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0,
-                        emscripten_get_now() - started);
+    glissade_page_frame(host_->scenes().activeIndex(), static_cast<double>(duration) * 1000.0,
+                        emscripten_get_now() - started, drewLastFrame_ ? 1 : 0);
+    quietFrames_ = inputSinceFrame_ || drewLastFrame_ ? 0 : quietFrames_ + 1;
+    inputSinceFrame_ = false;
+    if (quietFrames_ >= kQuietFramesBeforeRest) Rest();
+}
+
+// Stops asking the browser for frames until input comes or the resting check is due.
+void WebGameApp::Rest() {
+    if (resting_) return;
+    resting_ = true;
+    emscripten_pause_main_loop();
+    emscripten_set_timeout(&CheckFromTimer, kRestingCheckMs, this);
+}
+
+void WebGameApp::Wake() {
+    inputSinceFrame_ = true;
+    RunAgain();
+}
+
+void WebGameApp::RunAgain() {
+    if (!resting_) return;
+    resting_ = false;
+    emscripten_resume_main_loop();
 }
 
 std::vector<float> WebGameApp::PageRectOf(const std::string& name) const {
@@ -208,6 +282,23 @@ std::vector<float> WebGameApp::PageRectOf(const std::string& name) const {
     const float height = static_cast<float>(canvas_->drawableSize().y);
     return {screen.min.x / ratio.x, (height - screen.max.y) / ratio.y,
             (screen.max.x - screen.min.x) / ratio.x, (screen.max.y - screen.min.y) / ratio.y};
+}
+
+std::vector<float> WebGameApp::BoardPageRect() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (float x : {-6.0f, 6.0f})
+        for (float z : {-8.5f, 8.5f})
+            for (float y : {0.0f, 1.0f}) {
+                const glm::vec2 at = glm::vec2(camera->WorldToScreenPoint({x, y, z}));
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+    const glm::vec2 ratio = canvas_->pixelsPerPoint();
+    const float height = static_cast<float>(canvas_->drawableSize().y);
+    return {low.x / ratio.x, (height - high.y) / ratio.y, (high.x - low.x) / ratio.x,
+            (high.y - low.y) / ratio.y};
 }
 
 std::vector<float> WebGameApp::CameraPosition() {

@@ -34,10 +34,17 @@ public:
     // a log line, when it cannot.
     bool Start();
     void Frame();
+    // Input or a resize: frames are run again until the page is quiet for a while.
+    void Wake();
+    // The resting check: one frame is run, and the page rests again unless it changed.
+    void RunAgain();
 
     // The named UI object's rectangle in page pixels (y down): x, y, width, height; empty
     // when there is no such object on screen.
     std::vector<float> PageRectOf(const std::string& name) const;
+    // Where the board's outer cells are drawn, in page pixels like PageRectOf; empty when no
+    // camera shows the scene.
+    std::vector<float> BoardPageRect() const;
     // The position of the camera the scene is seen through; empty when there is none.
     static std::vector<float> CameraPosition();
     // The position of the scene's cube; empty when there is none.
@@ -52,6 +59,8 @@ private:
     void FollowShareLink();
     void JoinCardService();
     float NextFrameDuration();
+    void DrawIfChanged();
+    void Rest();
 
     std::vector<engine::Logger::SinkId> logSinks_;
     std::unique_ptr<engine::WebCanvas> canvas_;
@@ -64,6 +73,10 @@ private:
     std::unique_ptr<engine::WebInputFeeder> feeder_;
     std::unique_ptr<PageCardService> cards_;
     double lastFrameMs_ = 0.0;
+    bool drewLastFrame_ = false;
+    bool inputSinceFrame_ = false;
+    bool resting_ = false;
+    int quietFrames_ = 0;
 };
 
 }  // namespace glissade

@@ -33,6 +33,14 @@ EMSCRIPTEN_KEEPALIVE const char* glissade_page_rect(const char* name) {
     return text.c_str();
 }
 
+// "x,y,width,height" in page pixels of the board's outer cells as drawn (the blocks' tops
+// included), or "" when no camera shows one.
+EMSCRIPTEN_KEEPALIVE const char* glissade_board_rect() {
+    static std::string text;
+    text = app ? NumbersText(app->BoardPageRect()) : "";
+    return text.c_str();
+}
+
 // "x,y,z" of the camera the scene is seen through, or "" when there is none.
 EMSCRIPTEN_KEEPALIVE const char* glissade_camera_position() {
     static std::string text;

@@ -1,11 +1,8 @@
 #include "editor/desk_camera_move.h"
 
-#include <cmath>
-
 #include "editor/pinch_zoom_move.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
-#include "platform/render/screen.h"
 
 namespace glissade {
 
@@ -24,15 +21,6 @@ float KeyZoom(const engine::InputState& input, engine::Key key) {
     if (input.GetKeyDown(key)) return kKeyZoomUnits;
     if (input.GetKey(key)) return kKeyZoomUnitsPerSecond * engine::Time().deltaTime();
     return 0.0f;
-}
-
-// World units on the board per screen pixel, so that a drag keeps the board under the pointer.
-float UnitsPerPixel(const engine::Camera& camera) {
-    const float height = static_cast<float>(engine::ScreenSize().y);
-    if (height <= 0.0f) return 0.0f;
-    const float view =
-        2.0f * camera.transform().position().y * std::tan(glm::radians(camera.fieldOfView) / 2.0f);
-    return view / height;
 }
 
 }  // namespace
@@ -61,7 +49,8 @@ void DeskCameraMove::DragPan(PinchZoomMove& camera) {
     const auto* view = GetComponent<engine::Camera>();
     if (view && input.GetMouseButton(engine::InputState::kMiddleButton) &&
         !input.GetMouseButtonDown(engine::InputState::kMiddleButton)) {
-        const engine::vec2 moved = (pointer - lastPointer_) * UnitsPerPixel(*view);
+        const engine::vec2 moved =
+            (pointer - lastPointer_) * view->UnitsPerPixelAt(view->transform().position().y);
         camera.MoveWithin({moved.x, 0.0f, moved.y});
     }
     lastPointer_ = pointer;

@@ -3,14 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "platform/host/host.h"
+#include "platform/render/camera.h"
 
 namespace glissade {
 
 namespace {
-
-// Pixels of pinch per world unit of height, and of finger movement per unit of pan.
-constexpr float kPinchPixelsPerUnit = 20.0f;
-constexpr float kPanPixelsPerUnit = 60.0f;
 
 // The upper bound first, then the lower one, so that crossed bounds give the lower.
 float Bound(float value, float lower, float upper) {
@@ -30,15 +27,25 @@ void PinchZoomMove::Update() {
     Pan(t0.deltaPosition, t1.deltaPosition);
 }
 
+// The board seen from straight above grows as the camera's height shrinks, so the height
+// goes with the inverse of the fingers' spread: what was under them stays under them, on
+// screens of any size and pixel density.
 void PinchZoomMove::Zoom(engine::vec2 p0, engine::vec2 d0, engine::vec2 p1, engine::vec2 d1) {
     const float previous = glm::length((p0 - d0) - (p1 - d1));
     const float current = glm::length(p0 - p1);
-    MoveWithin({0.0f, (previous - current) / kPinchPixelsPerUnit, 0.0f});
+    if (previous <= 0.0f || current <= 0.0f) return;
+    const float height = transform().position().y;
+    MoveWithin({0.0f, height * previous / current - height, 0.0f});
 }
 
+// The screen's right is the world's -x and its top the world's -z, so moving the camera with
+// the fingers' world distance keeps the board under them.
 void PinchZoomMove::Pan(engine::vec2 d0, engine::vec2 d1) {
-    const engine::vec2 mean = d0 + (d1 - d0) / 2.0f;
-    MoveWithin({mean.x / kPanPixelsPerUnit, 0.0f, mean.y / kPanPixelsPerUnit});
+    const auto* view = GetComponent<engine::Camera>();
+    if (!view) return;
+    const engine::vec2 mean =
+        (d0 + (d1 - d0) / 2.0f) * view->UnitsPerPixelAt(transform().position().y);
+    MoveWithin({mean.x, 0.0f, mean.y});
 }
 
 void PinchZoomMove::MoveWithin(engine::vec3 offset) {

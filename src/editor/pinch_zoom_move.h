@@ -5,8 +5,8 @@
 
 namespace glissade {
 
-// Two fingers move the editor camera: pinching raises or lowers it, moving both slides it
-// over the board, within bounds set with the scene.
+// Two fingers move the editor camera so that the board follows them: spreading lowers it,
+// pinching raises it, moving both slides it over the board, within bounds set with the scene.
 class PinchZoomMove : public engine::Behaviour {
 public:
     float minX = 0.0f;

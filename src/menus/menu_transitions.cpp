@@ -21,6 +21,9 @@ constexpr vec2 kColorPaletteAway{-1600.0f, -200.0f};
 constexpr vec2 kTrailsAway{1600.0f, -200.0f};
 constexpr vec2 kTabsShown{0.0f, -134.0f};
 constexpr vec2 kTabsAway{0.0f, 80.0f};
+// The shop's back arrow hangs from the screen's top edge, above the tab bar on every screen.
+constexpr vec2 kBackShown{195.0f, -20.0f};
+constexpr vec2 kBackAway{195.0f, 250.0f};
 // The shop's vibration toggle comes in from the left to the screen's bottom left corner.
 constexpr vec2 kToggleShown{16.0f, 16.0f};
 constexpr vec2 kToggleAway{-200.0f, 16.0f};
@@ -72,11 +75,11 @@ engine::Task MenuTransitions::ToSkins() {
     Tween(coinWallet, {40.0f, -8.0f}, 0.4f);
     Tween(vibrateToggle, kToggleShown, 0.5f);
     co_await engine::WaitForSeconds{kLastPanelDelay};
-    Tween(backButton, {195.0f, 197.0f}, 1.0f, Ease::bounceOut);
+    Tween(backButton, kBackShown, 1.0f, Ease::bounceOut);
 }
 
 engine::Task MenuTransitions::ToMenu() {
-    Tween(backButton, {195.0f, 470.0f}, 0.5f);
+    Tween(backButton, kBackAway, 0.5f);
     Tween(tabs, kTabsAway, 0.5f);
     Tween(trails, kTrailsAway, 0.5f);
     Tween(colorPalette, kColorPaletteAway, 0.5f);

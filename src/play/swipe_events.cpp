@@ -37,7 +37,8 @@ void SwipeEvents::SetVibration(bool state) {
 void SwipeEvents::Update() {
     const engine::InputState& input = engine::Input();
     if (input.GetMouseButtonDown(kPrimaryPointer)) startPos = input.mousePosition();
-    if (input.GetMouseButton(kPrimaryPointer)) Detect(input.mousePosition());
+    if (input.GetMouseButton(kPrimaryPointer))
+        Detect(input.mousePosition(), input.pixelsPerPoint());
     if (input.GetMouseButtonUp(kPrimaryPointer)) newSwipe = true;
 }
 
@@ -47,10 +48,10 @@ bool SwipeEvents::PressBeganOnUi() {
     return engine::Host::current().uiEvents().pressBeganOnElement();
 }
 
-void SwipeEvents::Detect(engine::vec2 pointer) {
+void SwipeEvents::Detect(engine::vec2 pointer, float pixelsPerPoint) {
     endPos = pointer;
     const engine::vec2 d = endPos - startPos;
-    if (glm::length(d) < swipeSensitivity) return;
+    if (glm::length(d) < swipeSensitivity * pixelsPerPoint) return;
     if (pausePanelOpen.get() || !newSwipe || PressBeganOnUi()) return;
     SwipeInitiated.Raise(DirectionOf(d));
     newSwipe = false;

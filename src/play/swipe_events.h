@@ -16,7 +16,8 @@ class SwipeEvents : public engine::Behaviour {
 public:
     engine::vec2 startPos{0.0f};
     engine::vec2 endPos{0.0f};
-    // Pixels the pointer must travel from where the touch began.
+    // Points (not pixels, so that a swipe feels the same on every screen) the pointer must
+    // travel from where the touch began.
     float swipeSensitivity = 10.0f;
     static inline engine::RunStatic<engine::Ref<SwipeEvents>> instance{nullptr};
     bool newSwipe = true;
@@ -31,7 +32,7 @@ public:
 
 private:
     static bool PressBeganOnUi();
-    void Detect(engine::vec2 pointer);
+    void Detect(engine::vec2 pointer, float pixelsPerPoint);
 };
 
 }  // namespace glissade

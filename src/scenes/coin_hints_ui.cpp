@@ -17,20 +17,23 @@ constexpr engine::Color kCoinColor{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr engine::vec2 kBottomCentre{0.5f, 0.0f};
 constexpr float kIconSize = 56.0f;
 constexpr float kTextSize = 24.0f;
+constexpr float kTextWidth = 280.0f;
 
-// A hint: icons in a row above one line of text, in the free strip below the board.
+// A hint: icons in a row above the text, in the free strip below the board. The text is
+// narrow enough to stand between Undo and Hint (at 12 to 116 units from either side), on two
+// lines where it needs them.
 engine::GameObject& AddHint(engine::GameObject& parent, std::string name, std::string line) {
     engine::GameObject& hint = engine::CreateUiElement(std::move(name), parent,
                                                        {.anchorMin = kBottomCentre,
                                                         .anchorMax = kBottomCentre,
                                                         .anchoredPosition = {0.0f, 12.0f},
-                                                        .sizeDelta = {500.0f, 116.0f},
+                                                        .sizeDelta = {500.0f, 136.0f},
                                                         .pivot = kBottomCentre});
     engine::GameObject& label = engine::CreateUiElement("Text", hint,
                                                         {.anchorMin = kBottomCentre,
                                                          .anchorMax = kBottomCentre,
                                                          .anchoredPosition = {0.0f, 0.0f},
-                                                         .sizeDelta = {500.0f, 40.0f},
+                                                         .sizeDelta = {kTextWidth, 68.0f},
                                                          .pivot = kBottomCentre});
     auto& text = label.AddComponent<engine::Text>(std::move(line));
     text.color = kHintColor;

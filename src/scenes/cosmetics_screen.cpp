@@ -27,7 +27,7 @@ using engine::vec2;
 // Where the parts wait while the main screen shows; the switcher slides them in.
 constexpr vec2 kWalletParked{16.0f, -8.0f};
 constexpr vec2 kToggleParked{-200.0f, 16.0f};
-constexpr vec2 kBackParked{195.0f, 470.0f};
+constexpr vec2 kBackParked{195.0f, 250.0f};
 constexpr vec2 kTabsParked{0.0f, 80.0f};
 constexpr vec2 kTabsSize{510.0f, 56.0f};
 constexpr float kTabGap = 8.0f;
@@ -85,7 +85,7 @@ engine::RectTransform& AddVibrateToggle(engine::GameObject& canvas) {
 }
 
 engine::RectTransform& AddBackButton(engine::GameObject& canvas, MenuTransitions& transitions) {
-    engine::UiPlacement placement = Anchored({0.5f, 0.75f}, kBackParked, {80.0f, 80.0f});
+    engine::UiPlacement placement = Anchored({0.5f, 1.0f}, kBackParked, {80.0f, 80.0f});
     placement.pivot = {0.5f, 1.0f};
     engine::GameObject& button =
         AddButton(canvas, "BackButton", placement, sprites::kArrowLeft, kWhite,

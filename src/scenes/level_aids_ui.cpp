@@ -104,15 +104,16 @@ void AddVictoryStars(engine::GameObject& victoryPanel, const WinBooking& booking
 
 }  // namespace
 
-// At the top right, under the reset and pause buttons, on the level name's line.
+// At the top right, just under the reset and pause buttons, on the level name's line; wide
+// enough for two-digit counts on one line.
 SwipeCounter& AddSwipeCounter(engine::GameObject& canvas, SwipeHistory& history, int par,
                               float undoBottom) {
     auto& counter = canvas.AddComponent<SwipeCounter>();
     counter.history = &history;
     counter.par = par;
     counter.label =
-        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -98.0f}, {260.0f, 40.0f}),
-                  "", 26.0f, kCountColor);
+        &AddLabel(canvas, "SwipeCounter", Anchored(kTopRight, {-24.0f, -112.0f}, {300.0f, 28.0f}),
+                  "", 24.0f, kCountColor);
     counter.label->alignment = engine::TextAlignment::right;
     engine::GameObject& undo = LabelledButton(
         canvas, "UndoButton", Anchored(kBottomLeft, {12.0f, undoBottom}, {104.0f, 64.0f}), "Undo",

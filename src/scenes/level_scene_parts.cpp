@@ -1,5 +1,6 @@
 #include "scenes/level_scene_parts.h"
 
+#include "board/board_camera_fit.h"
 #include "menus/locked_goal_notice.h"
 #include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
@@ -51,7 +52,7 @@ void AddLockedGoalNotice(engine::GameObject& levelCanvas, GameManager& gm) {
 }  // namespace
 
 engine::GameObject& BuildLevelSurroundings() {
-    BuildBoardCamera();
+    BuildBoardCamera().AddComponent<BoardCameraFit>();
     BuildBoardVolume();
     engine::GameObject& victoryPanel = BuildLevelScreen();
     auto& gm = *engine::FindObjectOfType<GameManager>();

@@ -34,13 +34,14 @@ engine::GameObject& AddCoinIcon(engine::GameObject& row, int number) {
     return icon;
 }
 
-// Top left, clear of the reset and pause buttons at the top right.
+// Top left, clear of the reset and pause buttons at the top right; on a wide screen it stays
+// in the corner, beside the board.
 void AddCoinRow(engine::GameObject& canvas) {
     engine::GameObject& row =
         engine::CreateUiElement("CoinDisplay", canvas,
-                                {.anchorMin = {0.5f, 1.0f},
-                                 .anchorMax = {0.5f, 1.0f},
-                                 .anchoredPosition = {-115.0f, -68.0f},
+                                {.anchorMin = {0.0f, 1.0f},
+                                 .anchorMax = {0.0f, 1.0f},
+                                 .anchoredPosition = {155.0f, -68.0f},
                                  .sizeDelta = {5.0f * kCoinSpacing, kCoinIconSize}});
     auto& display = row.AddComponent<CoinDisplay>();
     display.coin1 = &AddCoinIcon(row, 1);
@@ -86,9 +87,9 @@ engine::GameObject& AddVictoryPanel(engine::GameObject& canvas) {
 
 void AddLevelName(engine::GameObject& levelCanvas, const std::string& name) {
     engine::GameObject& label = engine::CreateUiElement("LevelName", levelCanvas,
-                                                        {.anchorMin = {0.5f, 1.0f},
-                                                         .anchorMax = {0.5f, 1.0f},
-                                                         .anchoredPosition = {-115.0f, -118.0f},
+                                                        {.anchorMin = {0.0f, 1.0f},
+                                                         .anchorMax = {0.0f, 1.0f},
+                                                         .anchoredPosition = {155.0f, -118.0f},
                                                          .sizeDelta = {260.0f, 40.0f}});
     auto& text = label.AddComponent<engine::Text>(name);
     text.color = kControlColor;

@@ -19,6 +19,7 @@
 #include "scenes/cosmetics_screen.h"
 #include "scenes/level_grid_ui.h"
 #include "scenes/menu_notice_ui.h"
+#include "scenes/momentary_message_ui.h"
 #include "scenes/no_shared_level_ui.h"
 #include "scenes/reset_progress_ui.h"
 #include "scenes/vibration_toggle_ui.h"
@@ -111,8 +112,10 @@ void AddPlayButton(engine::GameObject& canvas, MenuPlay& menu) {
     check.buttonScriptToDisable = &play;
 }
 
-// Present in every build of the menu, shown only where the settings allow.
-void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSettings& settings) {
+// Present in every build of the menu, shown only where the settings allow. Community's start
+// is returned for its offline message, which must be built over everything else.
+NextRandomLevel& AddOtherModes(engine::GameObject& canvas, MenuPlay& menu,
+                               const MainMenuSettings& settings) {
     engine::Button& editor =
         AddButton(canvas, "EditorButton", sprites::kPill, kSecondaryColor,
                   Centred({-kModeOffset, -210.0f}, kModeSize), [&menu] { menu.EditorPressed(); });
@@ -127,6 +130,14 @@ void AddOtherModes(engine::GameObject& canvas, MenuPlay& menu, const MainMenuSet
     AddLabel(userLevels, "Community", kModeLabelSize, kTextColor);
     userLevels.SetActive(settings.userLevelButton);
     start.notReady = &BuildNoSharedLevelMessage(userLevels);
+    return start;
+}
+
+// Over the row of Create and Community, three short lines.
+void AddOfflineMessage(engine::GameObject& canvas, NextRandomLevel& community) {
+    community.offline = &BuildMomentaryMessage(
+        canvas, "OfflineMessage", "Shared levels need\nthe network. Play has\nthe built-in levels.",
+        Centred({0.0f, -210.0f}, {440.0f, 140.0f}));
 }
 
 // The generated levels on either side of the shop.
@@ -204,12 +215,13 @@ engine::GameObject& BuildMainMenuScreen(MenuPlay& menu, const MainMenuSettings& 
         engine::CreateUiElement("MainButtons", canvas, engine::FillParent());
     AddPlayButton(mainButtons, menu);
     AddLevelSelect(canvas, mainButtons);
-    AddOtherModes(mainButtons, menu, settings);
+    NextRandomLevel& community = AddOtherModes(mainButtons, menu, settings);
     AddGeneratedLevels(mainButtons);
     BuildVibrationToggle(mainButtons, "VibrateButton", AtBottom({-200.0f, 52.0f}, {88.0f, 88.0f}));
     AddResetProgress(mainButtons, menu);
     AddEscapeKey(canvas, AddCosmetics(canvas, title, mainButtons));
     BuildMenuNotice(mainButtons);
+    AddOfflineMessage(canvas, community);
     return canvas;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/game_enums.h"
 #include "platform/host/host.h"
+#include "shared_levels/card_service_reach.h"
 #include "shared_levels/next_level_queue.h"
 #include "shared_levels/skip_button_holder.h"
 
@@ -48,6 +49,10 @@ void NextRandomLevel::ClickFromSkip() {
 }
 
 void NextRandomLevel::StartLevel() {
+    if (!cardServiceReachable.get() && offline) {
+        offline->SetActive(true);
+        return;
+    }
     NextLevelQueue* queue = NextLevelQueue::instance.get().get();
     const bool started = queue && queue->StartNextRandomLevel();
     if (!started && notReady) notReady->SetActive(true);

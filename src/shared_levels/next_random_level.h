@@ -12,6 +12,8 @@ class NextRandomLevel : public engine::Behaviour {
 public:
     // Shown when no level is ready to start (none fetched yet, or the service out of reach).
     engine::GameObject* notReady = nullptr;
+    // Shown instead, where set, while no card service can be reached.
+    engine::GameObject* offline = nullptr;
 
     // Begins a session.
     void ClickFromMenu();

@@ -11,8 +11,12 @@ namespace glissade {
 
 namespace {
 
-constexpr long kNotFound = 404;
 constexpr long kOk = 200;
+
+// What a plain web server answers a request for an upload pass: there is no service here.
+bool IsNoService(long status) {
+    return status == 404 || status == 405 || status == 501;
+}
 
 bool IsPlainToken(const nlohmann::json& value) {
     if (!value.is_string()) return false;
@@ -69,7 +73,10 @@ PageCardService::PageCardService(std::string pageAddress) : pageAddress_(std::mo
 
 bool PageCardService::Poll(double now) {
     now_ = now;
-    if (state_ == State::idle && now_ >= nextTry_) AskForConfig();
+    if (state_ == State::idle && now_ >= nextTry_) {
+        endpoint_ = OriginOf(pageAddress_);
+        AskForPass();
+    }
     http_.Poll();
     return std::exchange(justJoined_, false);
 }
@@ -80,21 +87,15 @@ void PageCardService::AskForConfig() {
                            [this](const engine::HttpReply& reply) { ConfigAnswered(reply); });
 }
 
-// No config file: the page is served by the card service itself.
+// Asked only where the page's own origin is no card service: a static copy.
 void PageCardService::ConfigAnswered(const engine::HttpReply& reply) {
-    if (!reply.transportOk) return TryAgainLater();
-    if (reply.status == kNotFound) {
-        endpoint_ = OriginOf(pageAddress_);
-    } else if (reply.status == kOk) {
-        const auto named = ReadPageConfig(reply.body);
-        if (!named) {
-            state_ = State::off;
-            return;
-        }
-        endpoint_ = *named;
-    } else {
-        return TryAgainLater();
+    if (!reply.transportOk || reply.status != kOk) return TryAgainLater();
+    const auto named = ReadPageConfig(reply.body);
+    if (!named) {
+        state_ = State::off;
+        return;
     }
+    endpoint_ = *named;
     AskForPass();
 }
 
@@ -105,7 +106,13 @@ void PageCardService::AskForPass() {
         http_.Send(request, [this](const engine::HttpReply& reply) { PassAnswered(reply); });
 }
 
+// The page's own origin first, as glissade-cards serves it: a static copy elsewhere then
+// reads its config, and the common case makes no request that is bound to fail.
 void PageCardService::PassAnswered(const engine::HttpReply& reply) {
+    if (state_ == State::pass && endpoint_ == OriginOf(pageAddress_) && reply.transportOk &&
+        IsNoService(reply.status)) {
+        return AskForConfig();
+    }
     auto settings = reply.transportOk && reply.status == kOk
                         ? ReadUploadPassReply(endpoint_, reply.body)
                         : std::nullopt;

@@ -9,7 +9,8 @@
 namespace glissade {
 
 // The file beside a page that names its card service when the page is a static copy on
-// another web server: {"cardService": "https://cards.example"}.
+// another web server: {"cardService": "https://cards.example"}. Read only when the page's own
+// origin answers that it has no card service.
 inline constexpr const char* kPageConfigFile = "glissade-config.json";
 
 // The service a config file names; nothing (with a log line) when it names none usable.
@@ -20,9 +21,10 @@ std::optional<CardSettings> ReadUploadPassReply(const std::string& endpoint,
 // "scheme://host[:port]" of an absolute address; empty when it has none.
 std::string OriginOf(const std::string& address);
 
-// Joins a page to its card service: the service named beside the page, or the page's own
-// origin, then an upload pass and the lists from it. Shared levels stay off until the service
-// answers; while it cannot be reached the page tries again, less often each time.
+// Joins a page to its card service: the page's own origin, or where that is a plain web
+// server, the service named beside the page; then an upload pass and the lists from it. Shared
+// levels stay off until the service answers; while it cannot be reached the page tries again, less
+// often each time.
 class PageCardService {
 public:
     static constexpr double kFirstRetry = 2.0;

@@ -19,7 +19,7 @@ constexpr int kPreviewScene = 90;
 bool ShopArrived() {
     const engine::GameObject* back = engine::FindObject("BackButton");
     return back &&
-           back->GetComponent<engine::RectTransform>()->anchoredPosition == engine::vec2(195, 197);
+           back->GetComponent<engine::RectTransform>()->anchoredPosition == engine::vec2(195, -20);
 }
 
 // The cosmetics screen in the real window: opened with a click on its button, a palette

@@ -29,7 +29,7 @@ protected:
         switcher_->colorPalette = panel("ColorPalette", {-1600, -200});
         switcher_->trails = panel("Trails", {1600, -200});
         switcher_->tabs = panel("Tabs", {0, 80});
-        switcher_->backButton = panel("BackButton", {195, 470});
+        switcher_->backButton = panel("BackButton", {195, 250});
         switcher_->coinWallet = panel("CoinWallet", {16, -8});
         switcher_->vibrateToggle = panel("VibrateToggle", {-200, 16});
         driver_.Frame(kFrame);
@@ -54,7 +54,7 @@ protected:
         ExpectNear(p.colorPalette, {0, -200}, "colour palette");
         ExpectNear(p.trails, {0, -200}, "trails");
         ExpectNear(p.tabs, {0, -134}, "tabs");
-        ExpectNear(p.backButton, {195, 197}, "back button");
+        ExpectNear(p.backButton, {195, -20}, "back button");
         ExpectNear(p.coinWallet, {40, -8}, "coin wallet");
         ExpectNear(p.vibrateToggle, {16, 16}, "vibrate toggle");
     }
@@ -63,7 +63,7 @@ protected:
         ExpectNear(p.colorPalette, {-1600, -200}, "colour palette");
         ExpectNear(p.trails, {1600, -200}, "trails");
         ExpectNear(p.tabs, {0, 80}, "tabs");
-        ExpectNear(p.backButton, {195, 470}, "back button");
+        ExpectNear(p.backButton, {195, 250}, "back button");
         ExpectNear(p.coinWallet, {16, -8}, "coin wallet");
         ExpectNear(p.vibrateToggle, {-200, 16}, "vibrate toggle");
     }
@@ -81,15 +81,15 @@ TEST_F(MenuTransitionsTest, TheCosmeticsScreenSlidesInWithTheBackButtonLast) {
     switcher_->TransitionSkins();
     driver_.RunFor(0.3f, kFrame);
     ExpectNear(Positions().mainButtons, {0, 606}, "main buttons gone within 0.3 s");
-    EXPECT_EQ(Positions().backButton, vec2(195, 470)) << "the back button waits 0.3 s";
+    EXPECT_EQ(Positions().backButton, vec2(195, 250)) << "the back button waits 0.3 s";
     driver_.RunFor(0.2f, kFrame);
     const Panels moving = Positions();
     ExpectNear(moving.colorPalette, {0, -200}, "colour palette after 0.4 s");
     ExpectNear(moving.tabs, {0, -134}, "tabs after 0.4 s");
     ExpectNear(moving.vibrateToggle, {16, 16}, "vibrate toggle after 0.5 s");
-    EXPECT_GT(moving.backButton.y, 197.0f) << "still bouncing in";
+    EXPECT_GT(moving.backButton.y, -20.0f) << "still bouncing in";
     driver_.RunFor(0.79f, kFrame);
-    EXPECT_GT(Positions().backButton.y, 197.0f + 0.001f);
+    EXPECT_GT(Positions().backButton.y, -20.0f + 0.001f);
     driver_.RunFor(0.02f, kFrame);
     ExpectCosmeticsScreen(Positions());
 }

@@ -67,6 +67,26 @@ TEST_F(SwipeEventsTest, TheLongerAxisDecidesTiesGoVertical) {
     }
 }
 
+TEST_F(SwipeEventsTest, TheThresholdIsInPointsAtEveryPixelDensity) {
+    Start();
+    // A shaky 4-point tap must not cost a swipe on a phone of ratio 3; a 20-point one swipes.
+    const struct {
+        float ratio;
+        float points;
+        std::size_t swipes;
+    } cases[] = {
+        {1.0f, 9.0f, 0}, {1.0f, 10.0f, 1}, {2.0f, 9.0f, 0},   {2.0f, 10.0f, 1},   {3.0f, 4.0f, 0},
+        {3.0f, 9.0f, 0}, {3.0f, 20.0f, 1}, {2.625f, 4.0f, 0}, {2.625f, 20.0f, 1},
+    };
+    for (const auto& c : cases) {
+        recorder_->swipes.clear();
+        host_.input().SetPixelsPerPoint(c.ratio);
+        driver_.Drag({300.0f, 300.0f}, {c.points * c.ratio, 0.0f});
+        EXPECT_EQ(swipes().size(), c.swipes) << c.points << " points at ratio " << c.ratio;
+    }
+    host_.input().SetPixelsPerPoint(1.0f);
+}
+
 TEST_F(SwipeEventsTest, ASwipeFiresWhileTheFingerIsDownAndOnlyOncePerTouch) {
     Start();
     Press({0.0f, 0.0f});

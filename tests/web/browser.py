@@ -112,8 +112,9 @@ class Page:
         self.touch("touchEnd", [])
 
     def key(self, kind, key, repeat=False):
-        """One key event ("keyDown" or "keyUp") for a key that types itself, such as "="."""
-        text = key if kind == "keyDown" else ""
+        """One key event ("keyDown" or "keyUp"): a key that types itself, such as "=", or a
+        named one, such as "Backspace"."""
+        text = key if kind == "keyDown" and len(key) == 1 else ""
         self.call("Input.dispatchKeyEvent", type=kind, key=key, text=text, autoRepeat=repeat)
 
     def screenshot(self, path):

@@ -5,10 +5,8 @@ conditions window judging the board."""
 import math
 import time
 
-from game_page import LEVEL_EDITOR, MAIN_MENU, GamePage, check
+from game_page import HEIGHT, LEVEL_EDITOR, MAIN_MENU, GamePage, check
 
-PIXELS_PER_HEIGHT = 20.0  # finger spread per unit of camera height
-PIXELS_PER_PAN = 60.0  # finger movement per unit of camera travel
 ZOOM_STEP = 2.0  # camera height a tap of + or - moves
 FIELD_OF_VIEW = 60.0  # the editor camera's, vertical, in degrees
 COLUMNS, SLOTS = 12, 204
@@ -18,6 +16,11 @@ PHONE = (390, 844, 3)  # CSS points wide and high, device pixels per point
 # tile inside each of its corners.
 TAPPED_CELLS = [0, 11, 84, 95, 101, 192, 203]
 POINTS_ON_A_TILE = [(0.0, 0.0), (0.25, 0.25), (0.25, -0.25), (-0.25, 0.25), (-0.25, -0.25)]
+
+
+def board_units_per_point(height):
+    """How far a finger's point covers on the board seen from straight above at a height."""
+    return 2 * height * math.tan(math.radians(FIELD_OF_VIEW) / 2) / HEIGHT
 
 
 def camera(game):
@@ -135,17 +138,20 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
     game.wait_for_scene(LEVEL_EDITOR)
     time.sleep(1)
     x, y, z = camera(game)
-    # Spread from 100 to 200 pixels apart: the camera comes 100 / 20 units closer.
+    # Spread from 100 to 200 points apart: the board under them must look twice as large,
+    # which from straight above is half the height.
     two_finger_gesture(game.page, [(220, 400), (320, 400)], [(170, 400), (370, 400)])
     zoomed = camera(game)
-    close_to(zoomed[1], y - 100 / PIXELS_PER_HEIGHT, "the camera's height after spreading")
+    close_to(zoomed[1], y / 2, "the camera's height after spreading")
     close_to(zoomed[0], x, "the camera's x after spreading")
     game.screenshot(s.out, "web_editor_zoomed.png")
-    # Both fingers 90 pixels right and 90 up the screen: the camera follows by 1.5 units each.
+    # Both fingers 90 points right and 90 up the screen: the board moves with them, so the
+    # camera travels the board's distance under 90 points the other way on screen.
     two_finger_gesture(game.page, [(220, 400), (320, 400)], [(310, 310), (410, 310)])
     panned = camera(game)
-    close_to(panned[0], x + 90 / PIXELS_PER_PAN, "the camera's x after panning")
-    close_to(panned[2], z + 90 / PIXELS_PER_PAN, "the camera's z after panning")
+    travel = 90 * board_units_per_point(zoomed[1])
+    close_to(panned[0], x + travel, "the camera's x after panning")
+    close_to(panned[2], z + travel, "the camera's z after panning")
     close_to(panned[1], zoomed[1], "the camera's height after panning")
     # One finger alone draws, it does not move the camera.
     game.page.swipe((270, 300), (300, 300))
@@ -156,17 +162,43 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
     game.tap("ConditionsButton")
     game.wait_for_object("CloseConditions")
     time.sleep(1)
-    frames = game.evaluate("glissade.frames")
+    ticks = game.evaluate("glissade.ticks")
     time.sleep(0.3)
-    check(game.evaluate("glissade.frames") > frames, "the game stopped judging the board")
+    check(game.evaluate("glissade.ticks") > ticks, "the game stopped judging the board")
     game.screenshot(s.out, "web_editor_conditions.png")
     game.tap("CloseConditions")
     game.tap("EditorMenuButton")
     game.wait_for_scene(MAIN_MENU)
 
 
+def test_a_drawing_survives_a_reload(s):
+    """Walls drawn and never test-played are still there when the page loads again, as when a
+    phone reloads a tab it had put away."""
+    game = s.game
+    game.tap("EditorButton")
+    game.wait_for_scene(LEVEL_EDITOR)
+    time.sleep(1)
+    game.tap("Block Wall")
+    x, y, width, height = game.evaluate("glissade.rectOf()")
+    cells = [(x + width * (column + 0.5) / 12, y + height * 0.5) for column in (2, 5, 8)]
+    for cell in cells:
+        game.page.tap(cell)
+        time.sleep(0.2)
+    game.reload()
+    code = game.stored("Seed") or ""
+    check(code[:204].count(WALL) >= len(cells),
+          f"the reload kept {code[:204].count(WALL)} of the {len(cells)} walls drawn")
+    game.tap("EditorButton")
+    game.wait_for_scene(LEVEL_EDITOR)
+    time.sleep(1)
+    game.screenshot(s.out, "web_editor_after_reload.png")
+    game.tap("EditorMenuButton")
+    game.wait_for_scene(MAIN_MENU)
+
+
 STEPS = [
     ("two fingers zoom and pan the editor's camera", test_two_fingers_zoom_and_pan_the_editor),
+    ("a drawing in the editor survives a reload", test_a_drawing_survives_a_reload),
     ("taps on the drawn tiles fill them on a phone",
      test_taps_on_the_drawn_tiles_fill_them_on_a_phone),
 ]

@@ -77,9 +77,10 @@ class GamePage:
         self.page.wait_for("typeof glissadeBeforeReload === 'undefined'", timeout=30)
         self.wait_until_drawing()
 
-    def wait_until_drawing(self, frames=30):
-        self.page.wait_for("typeof glissade !== 'undefined' && glissade.frames > %d" % frames,
-                           timeout=60)
+    def wait_until_drawing(self, ticks=30):
+        """Until the game has drawn and run a few frames (a page at rest draws none)."""
+        self.page.wait_for("typeof glissade !== 'undefined' && glissade.frames > 0 && "
+                           "glissade.ticks > %d" % ticks, timeout=60)
 
     def scene(self):
         return self.evaluate("glissade.scene")
@@ -89,13 +90,12 @@ class GamePage:
 
     def rect(self, name):
         """The named object's on-screen rectangle (x, y, width, height) in CSS pixels, or None."""
-        text = self.evaluate(
-            f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])")
-        return tuple(float(v) for v in text.split(",")) if text else None
+        rect = self.evaluate(f"glissade.rectOf({name!r})")
+        return tuple(rect) if rect else None
 
     def wait_for_object(self, name, timeout=20):
         self.page.wait_for(
-            f"Module.ccall('glissade_page_rect', 'string', ['string'], [{name!r}])",
+            f"glissade.rectOf({name!r})",
             timeout=timeout)
 
     def still_rect(self, name, timeout=10.0):

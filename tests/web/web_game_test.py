@@ -27,6 +27,9 @@ import builtin_levels  # noqa: E402
 import editor_steps  # noqa: E402
 import generated_steps  # noqa: E402
 import page_steps  # noqa: E402
+import phone_steps  # noqa: E402
+import saves_steps  # noqa: E402
+import transfer_steps  # noqa: E402
 import shop_steps  # noqa: E402
 from game_page import (FIRST_LEVEL, LEVEL_EDITOR, MAIN_MENU, RANDOM_USER_LEVEL, WIDTH, Failure,  # noqa: E402
                        GamePage, builtin_codes, check, solve, start_server)
@@ -49,6 +52,7 @@ class Session:
     data_dir: str
     server: object
     levels_played: int
+    web_dir: str
 
     def tool(self, name):
         return os.path.join(self.bin_dir, name)
@@ -264,6 +268,9 @@ STEPS = [
     ("debug lines show in the console only when the address asks",
      test_debug_lines_show_in_the_console_only_when_asked),
     *shop_steps.STEPS,
+    *saves_steps.STEPS,
+    *phone_steps.STEPS,
+    *transfer_steps.STEPS,
     *editor_steps.STEPS,
     *generated_steps.STEPS,
     *page_steps.STEPS,  # last: it stops the server
@@ -293,6 +300,9 @@ def main():
     parser.add_argument("--out", required=True, help="folder for the screenshots")
     parser.add_argument("--all-levels", action="store_true",
                         help=f"play every built-in level, not the first {LEVELS_PLAYED}")
+    parser.add_argument("--only", metavar="TEXT",
+                        help="run only the steps whose names contain TEXT (they may need the "
+                             "saves of the steps before them)")
     args = parser.parse_args()
     # A stopped run still closes its browser and its server.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -307,8 +317,10 @@ def main():
                 game = GamePage(chromium.first_page())
                 game.open(address)
                 session = Session(chromium, game, address, args.bin_dir, codes, args.out,
-                                  data_dir, server, levels_played)
-                failed = run_steps(session, STEPS)
+                                  data_dir, server, levels_played, args.web_dir)
+                steps = [(name, step) for name, step in STEPS
+                         if not args.only or args.only in name]
+                failed = run_steps(session, steps)
         finally:
             server.terminate()
             server.wait()

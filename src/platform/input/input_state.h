@@ -67,6 +67,10 @@ public:
     bool GetKey(Key key) const { return keysHeld_.at(static_cast<int>(key)); }
     // Whether a Ctrl key was down at the last wheel motion, which it turns into a zoom.
     bool ControlHeld() const { return controlHeld_; }
+    // Screen pixels per point (a CSS pixel, a desktop's unscaled pixel): positions come in
+    // pixels, and distances a finger must travel are set in points so that they feel the same
+    // at every pixel density.
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
 
     // Feeding.
     void SetMousePosition(vec2 position) { mousePosition_ = position; }
@@ -78,6 +82,7 @@ public:
     void PressKey(Key key) { keysDown_.at(static_cast<int>(key)) = true; }
     void SetKeyHeld(Key key, bool held) { keysHeld_.at(static_cast<int>(key)) = held; }
     void SetControlHeld(bool held) { controlHeld_ = held; }
+    void SetPixelsPerPoint(float ratio) { pixelsPerPoint_ = ratio > 0.0f ? ratio : 1.0f; }
 
     // Clears what lasts one frame: button edges, the wheel, key presses, ended touches.
     void EndFrame();
@@ -95,6 +100,7 @@ private:
     float vertical_ = 0.0f;
     float scroll_ = 0.0f;
     bool controlHeld_ = false;
+    float pixelsPerPoint_ = 1.0f;
     std::array<bool, static_cast<int>(Key::count)> keysDown_{};
     std::array<bool, static_cast<int>(Key::count)> keysHeld_{};
 };

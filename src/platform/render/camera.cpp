@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -65,6 +66,11 @@ vec3 Camera::WorldToScreenPoint(vec3 world) const {
     const vec4 clip = ViewProjection() * vec4(world, 1.0f);
     const vec2 ndc = vec2(clip) / clip.w;
     return {(ndc * 0.5f + 0.5f) * vec2(ScreenSize()), clip.w};
+}
+
+float Camera::UnitsPerPixelAt(float distance) const {
+    const float height = static_cast<float>(ScreenSize().y);
+    return 2.0f * distance * std::tan(glm::radians(fieldOfView) / 2.0f) / height;
 }
 
 Camera* Camera::main() {

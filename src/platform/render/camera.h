@@ -35,6 +35,10 @@ public:
     // Screen position (pixels, y up) of a world point; z is its distance along the view.
     vec3 WorldToScreenPoint(vec3 world) const;
 
+    // World units per screen pixel on a plane facing the camera at the given distance along
+    // its view: what keeps something dragged under the finger.
+    float UnitsPerPixelAt(float distance) const;
+
     // The enabled camera on the object tagged "MainCamera", else the first enabled camera made.
     static Camera* main();
 

@@ -95,6 +95,8 @@ protected:
 TEST_F(PageCardServiceTest, APageServedByTheServiceDrawsLevelsAndUploadsWithAPass) {
     const int port = Serve();
     ASSERT_NE(port, 0);
+    // A page its own service serves never reads a config file (which would say no service).
+    WriteConfig("{}");
     host.prefs().DeleteAll();
     // The menu's queue is made before the service answers, with shared levels still off.
     engine::GameObject& queueObject = CreateLevelQueueObject();

@@ -27,8 +27,10 @@ EM_JS(void, glissade_prefs_copy, (int index, int part, char* into), {
     HEAPU8.set(glissadePrefs.records[index][part], into);
 });
 EM_JS(void, glissade_prefs_forget_loaded, (), { glissadePrefs.records = []; });
-EM_JS(void, glissade_prefs_put, (const char* key, int keySize, const char* record, int recordSize), {
-    glissadePrefs.put(HEAPU8.slice(key, key + keySize), HEAPU8.slice(record, record + recordSize));
+EM_JS(void, glissade_prefs_put, (const char* key, int keySize, const char* record, int recordSize,
+                                 int merge), {
+    glissadePrefs.put(HEAPU8.slice(key, key + keySize), HEAPU8.slice(record, record + recordSize),
+                      merge);
 });
 EM_JS(void, glissade_prefs_remove, (const char* key, int keySize), {
     glissadePrefs.remove(HEAPU8.slice(key, key + keySize));
@@ -42,14 +44,19 @@ namespace {
 
 class IndexedDbRecords final : public PreferenceRecordStorage {
 public:
+    explicit IndexedDbRecords(RecordMergeRule mergeFor) : mergeFor_(std::move(mergeFor)) {}
+
     void Put(std::string_view key, std::string_view record) override {
         glissade_prefs_put(key.data(), static_cast<int>(key.size()), record.data(),
-                           static_cast<int>(record.size()));
+                           static_cast<int>(record.size()), static_cast<int>(mergeFor_(key)));
     }
     void Remove(std::string_view key) override {
         glissade_prefs_remove(key.data(), static_cast<int>(key.size()));
     }
     void Clear() override { glissade_prefs_clear(); }
+
+private:
+    RecordMergeRule mergeFor_;
 };
 
 std::string LoadedPart(int index, int part) {
@@ -60,7 +67,7 @@ std::string LoadedPart(int index, int part) {
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore() {
+std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore(RecordMergeRule mergeFor) {
     if (!glissade_prefs_open()) {
         char* failure = glissade_prefs_failure();
         LogWarning(std::string("preference store: ") + failure +
@@ -74,8 +81,8 @@ std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore() {
     for (int i = 0; i < count; ++i)
         records.emplace_back(LoadedPart(i, 0), LoadedPart(i, 1));
     glissade_prefs_forget_loaded();
-    return std::make_unique<RecordPreferenceStore>("the browser's saves", records,
-                                                   std::make_unique<IndexedDbRecords>());
+    return std::make_unique<RecordPreferenceStore>(
+        "the browser's saves", records, std::make_unique<IndexedDbRecords>(std::move(mergeFor)));
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/prefs/preference_store.h"
 
@@ -11,6 +13,15 @@ namespace engine {
 // change. Never fails: when the browser gives no IndexedDB (a private window that forbids
 // it, storage switched off), the store lives in memory, and one log line says that nothing
 // will be kept.
-std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore();
+//
+// Two tabs of the game share the records. A key that both may change is written by its rule,
+// in the same transaction as a read of what is stored, so neither rolls the other back:
+enum class RecordMerge {
+    latest,  // the later change wins (settings, choices)
+    most,    // the greater number stays (progress, best results)
+    sum,     // the tab's change is added to what is stored (a wallet, counters)
+};
+using RecordMergeRule = std::function<RecordMerge(std::string_view key)>;
+std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore(RecordMergeRule mergeFor);
 
 }  // namespace engine

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+namespace {
+
+// Drawing-buffer pixels per CSS pixel at most: a phone of ratio 3 is drawn at 2, less than half
+// the pixels for a picture a player can hardly tell apart.
+constexpr double kMostPixelsPerPoint = 2.0;
+
+}  // namespace
+
 std::unique_ptr<WebCanvas> WebCanvas::Open(const char* selector, std::string& error) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -34,7 +42,7 @@ WebCanvas::~WebCanvas() {
 void WebCanvas::FollowPageSize() {
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-    const double ratio = emscripten_get_device_pixel_ratio();
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelsPerPoint);
     const glm::ivec2 wanted{std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
                             std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
     if (wanted != drawable_) {

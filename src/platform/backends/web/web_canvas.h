@@ -9,7 +9,7 @@
 namespace engine {
 
 // The page's canvas with its WebGL 2 context. Its drawing buffer follows the canvas's size on
-// the page times the device pixel ratio, so a phone's screen is drawn at its full sharpness.
+// the page times the device pixel ratio, up to 2 pixels per point.
 class WebCanvas {
 public:
     // The canvas chosen by a CSS selector; null, with the reason in error, without WebGL 2.

@@ -26,6 +26,8 @@ std::optional<Key> KeyFor(std::string_view key) {
     if (key == "s" || key == "S") return Key::s;
     if (key == "d" || key == "D") return Key::d;
     if (key == "F11") return Key::f11;
+    if (key == "Backspace") return Key::backspace;
+    if (key == "z" || key == "Z") return Key::z;
     if (key == "+" || key == "=") return Key::plus;
     if (key == "-") return Key::minus;
     return std::nullopt;
@@ -79,12 +81,16 @@ vec2 WebInputFeeder::FromPage(double x, double y) const {
 }
 
 EM_BOOL WebInputFeeder::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
-    static_cast<WebInputFeeder*>(self)->HandleTouch(type, *event);
+    auto* feeder = static_cast<WebInputFeeder*>(self);
+    feeder->HandleTouch(type, *event);
+    feeder->Wake();
     return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
 }
 
 EM_BOOL WebInputFeeder::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {
-    static_cast<WebInputFeeder*>(self)->HandleMouse(type, *event);
+    auto* feeder = static_cast<WebInputFeeder*>(self);
+    feeder->HandleMouse(type, *event);
+    feeder->Wake();
     return EM_TRUE;
 }
 
@@ -94,12 +100,14 @@ EM_BOOL WebInputFeeder::OnWheel(int, const EmscriptenWheelEvent* event, void* se
         event->deltaMode == DOM_DELTA_PIXEL ? -event->deltaY / kPixelsPerNotch : -event->deltaY;
     feeder->input_.AddScroll(static_cast<float>(notches) * kScrollPerNotch);
     feeder->input_.SetControlHeld(event->mouse.ctrlKey != 0);
+    feeder->Wake();
     return EM_TRUE;
 }
 
 EM_BOOL WebInputFeeder::OnKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
     auto* feeder = static_cast<WebInputFeeder*>(self);
     feeder->HandleKey(type, *event);
+    feeder->Wake();
     // The page keeps the keys it does not use (reload, the browser's own shortcuts).
     return KeyFor(event->key).has_value() && !event->ctrlKey && !event->metaKey;
 }
@@ -144,7 +152,9 @@ void WebInputFeeder::HandleKey(int type, const EmscriptenKeyboardEvent& event) {
 
 // A page that loses the focus hears no more key releases, so what was held is let go.
 EM_BOOL WebInputFeeder::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
-    static_cast<WebInputFeeder*>(self)->ReleaseKeys();
+    auto* feeder = static_cast<WebInputFeeder*>(self);
+    feeder->ReleaseKeys();
+    feeder->Wake();
     return EM_FALSE;
 }
 

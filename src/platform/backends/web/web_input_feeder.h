@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <functional>
 #include <optional>
 
 #include "platform/backends/web/web_canvas.h"
@@ -23,6 +24,8 @@ public:
 
     // After the frame's events: the axes from what is held.
     void ApplyAxes() const;
+    // Called on every input event, so that a resting page can start drawing again at once.
+    void OnAnyInput(std::function<void()> wake) { wake_ = std::move(wake); }
 
 private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
@@ -34,11 +37,15 @@ private:
     void HandleMouse(int type, const EmscriptenMouseEvent& event);
     void HandleKey(int type, const EmscriptenKeyboardEvent& event);
     void ReleaseKeys();
+    void Wake() const {
+        if (wake_) wake_();
+    }
     vec2 FromPage(double x, double y) const;
 
     const WebCanvas& canvas_;
     InputState& input_;
     std::optional<int> primaryFinger_;
+    std::function<void()> wake_;
 };
 
 }  // namespace engine
