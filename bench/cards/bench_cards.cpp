@@ -261,7 +261,8 @@ std::function<std::string()> RandomPagePaths(const std::string& playList, int co
     return [random, playList, count] {
         std::uniform_int_distribution<std::int64_t> second(kFirstSecond,
                                                            kFirstSecond + count * kSecondsApart);
-        char cursor[25];
+        // Room for any 64-bit seconds value, though a list's fit in eight digits.
+        char cursor[33];
         std::snprintf(cursor, sizeof cursor, "%08llx%016llx",
                       static_cast<unsigned long long>(second(*random)),
                       static_cast<unsigned long long>((*random)()));

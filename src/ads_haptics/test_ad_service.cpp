@@ -18,7 +18,7 @@ void TestAdService::ShowInterstitial() {
 
 void TestAdService::ShowRewarded(std::string_view placement, ResultHandler onResult) {
     if (offline_) {
-        DebugLog("test ads are offline: no rewarded video for " + std::string(placement));
+        LogWarning("test ads are offline: no rewarded video for " + std::string(placement));
         overlay().ReportLater(std::move(onResult), AdResult::failed);
         return;
     }

@@ -1,10 +1,9 @@
 #include "app/app_options.h"
 
-#include <algorithm>
-#include <array>
+#include <CLI/CLI.hpp>
 #include <charconv>
-#include <string_view>
 
+#include "common/command_line.h"
 #include "common/share_link.h"
 
 namespace glissade {
@@ -12,8 +11,6 @@ namespace glissade {
 namespace {
 
 constexpr int kLargestSide = 16384;
-constexpr std::array<std::string_view, 6> kValueOptions{"--data-dir", "--scene", "--size",
-                                                        "--frames",   "--level", "--screenshot"};
 
 std::optional<int> ParseCount(const std::string& text, int least) {
     int value = 0;
@@ -39,32 +36,47 @@ std::filesystem::path DefaultDataDir(const EnvironmentLookup& env) {
     return std::filesystem::path(home.empty() ? "." : home) / ".local" / "share" / "glissade";
 }
 
-// Applies one option that takes a value; an empty string when it was fine.
-std::string ApplyValue(const std::string& option, const std::string& value, AppOptions& options) {
-    if (option == "--data-dir") {
-        if (value.empty()) return "--data-dir needs a directory";
-        options.dataDir = value;
-    } else if (option == "--scene") {
-        const auto scene = ParseCount(value, 0);
-        if (!scene) return "--scene needs a scene number, not \"" + value + "\"";
+// The options' values as written, checked and converted once the command line is read.
+struct OptionTexts {
+    std::optional<std::string> dataDir, scene, level, size, frames, screenshot;
+};
+
+// Where the game starts: its data, its scene or a level; an empty string when they were fine.
+std::string ApplyStart(const OptionTexts& texts, AppOptions& options) {
+    if (texts.dataDir) {
+        if (texts.dataDir->empty()) return "--data-dir needs a directory";
+        options.dataDir = *texts.dataDir;
+    }
+    if (texts.scene) {
+        const auto scene = ParseCount(*texts.scene, 0);
+        if (!scene) return "--scene needs a scene number, not \"" + *texts.scene + "\"";
         options.scene = *scene;
-    } else if (option == "--size") {
-        const auto size = ParseSize(value);
-        if (!size) return "--size needs WIDTHxHEIGHT, such as 540x960, not \"" + value + "\"";
-        options.size = *size;
-        options.sizeGiven = true;
-    } else if (option == "--level") {
-        ShareLink link = ReadLevelText(value);
+    }
+    if (texts.level) {
+        ShareLink link = ReadLevelText(*texts.level);
         if (!link.problem.empty()) return link.problem;
         if (!link.levelCode) return "--level needs a level code of 408 digits or a link to one";
         options.levelCode = std::move(link.levelCode);
-    } else if (option == "--frames") {
-        const auto frames = ParseCount(value, 1);
-        if (!frames) return "--frames needs a positive number, not \"" + value + "\"";
+    }
+    return "";
+}
+
+// The window and the run; an empty string when they were fine.
+std::string ApplyRun(const OptionTexts& texts, AppOptions& options) {
+    if (texts.size) {
+        const auto size = ParseSize(*texts.size);
+        if (!size) return "--size needs WIDTHxHEIGHT, such as 540x960, not \"" + *texts.size + "\"";
+        options.size = *size;
+        options.sizeGiven = true;
+    }
+    if (texts.frames) {
+        const auto frames = ParseCount(*texts.frames, 1);
+        if (!frames) return "--frames needs a positive number, not \"" + *texts.frames + "\"";
         options.frames = *frames;
-    } else {
-        if (value.empty()) return "--screenshot needs a file";
-        options.screenshot = value;
+    }
+    if (texts.screenshot) {
+        if (texts.screenshot->empty()) return "--screenshot needs a file";
+        options.screenshot = *texts.screenshot;
     }
     return "";
 }
@@ -75,19 +87,26 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args, const Enviro
     AppOptions options;
     options.dataDir = DefaultDataDir(env);
     options.developer = env("GLISSADE_DEVELOPER") == "1";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        const bool known =
-            std::find(kValueOptions.begin(), kValueOptions.end(), option) != kValueOptions.end();
-        if (!known) return {std::nullopt, "unknown option " + option};
-        if (i + 1 >= args.size()) return {std::nullopt, option + " needs a value"};
-        const std::string error = ApplyValue(option, args[++i], options);
-        if (!error.empty()) return {std::nullopt, error};
+
+    // UsageText() is the help.
+    CLI::App parser;
+    OptionTexts texts;
+    parser.set_help_flag();
+    parser.add_flag("-h,--help", options.help);
+    parser.add_option("--data-dir", texts.dataDir);
+    parser.add_option("--scene", texts.scene);
+    parser.add_option("--level", texts.level);
+    parser.add_option("--size", texts.size);
+    parser.add_option("--frames", texts.frames);
+    parser.add_option("--screenshot", texts.screenshot);
+    try {
+        ParseArguments(parser, args);
+    } catch (const CLI::ParseError& refused) {
+        return {std::nullopt, refused.what()};
     }
+    std::string error = ApplyStart(texts, options);
+    if (error.empty()) error = ApplyRun(texts, options);
+    if (!error.empty()) return {std::nullopt, error};
     return {options, ""};
 }
 

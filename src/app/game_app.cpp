@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/game_scenes.h"
+#include "app/log_setting.h"
 #include "app/page_address_setting.h"
 #include "app/platform_hookup.h"
 #include "app/window_fit.h"
@@ -82,10 +83,12 @@ GameApp::~GameApp() {
 
 bool GameApp::Start() {
     engine::Logger& log = engine::Logger::Global();
-    logSinks_.push_back(log.AddStandardError());
+    const LogSetting terminal = ReadLogSetting(ProcessEnvironment("GLISSADE_LOG"), "GLISSADE_LOG");
+    logSinks_.push_back(log.AddStandardError(terminal.level));
     std::error_code ignored;
     std::filesystem::create_directories(options_.dataDir, ignored);
     logSinks_.push_back(log.AddFile(options_.dataDir / "glissade.log"));
+    if (!terminal.problem.empty()) engine::LogWarning(terminal.problem);
     if (!OpenWindow()) return false;
     InstallArt();
     OpenServices();
@@ -118,14 +121,14 @@ int GameApp::StartScene() {
 bool GameApp::OpenWindow() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        engine::DebugLog(std::string("cannot start SDL: ") + SDL_GetError());
+        engine::LogError(std::string("cannot start SDL: ") + SDL_GetError());
         return false;
     }
     sdlStarted_ = true;
     std::string error;
     window_ = GameWindow::Open(options_.size, error);
     if (!window_) {
-        engine::DebugLog(error);
+        engine::LogError(error);
         return false;
     }
     FitWindowToScreen();

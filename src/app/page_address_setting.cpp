@@ -37,9 +37,9 @@ std::string ReadPageAddressSetting(const SettingsEnvironment& environment,
     std::string address = environment(kVariable);
     if (address.empty()) address = FromFile(file);
     if (address.empty() || IsPageAddress(address)) return address;
-    engine::DebugLog(std::string("links are copied as level codes: ") + kVariable + " (or \"" +
-                     kFileKey + "\" in " + file.string() +
-                     ") must be an http or https address without user or fragment");
+    engine::LogWarning(std::string("links are copied as level codes: ") + kVariable + " (or \"" +
+                       kFileKey + "\" in " + file.string() +
+                       ") must be an http or https address without user or fragment");
     return "";
 }
 

@@ -17,7 +17,7 @@ std::unique_ptr<engine::FrameRenderer> StartFrameRenderer() {
     try {
         renderer = std::make_unique<engine::FrameRenderer>();
     } catch (const std::exception& failure) {
-        engine::DebugLog(std::string("cannot draw: ") + failure.what());
+        engine::LogError(std::string("cannot draw: ") + failure.what());
         return nullptr;
     }
     engine::SetScreenCapturer([drawn = renderer.get()] { return drawn->Capture(); });

@@ -6,6 +6,7 @@
 
 #include "ads_haptics/test_ad_service.h"
 #include "app/game_scenes.h"
+#include "app/log_setting.h"
 #include "app/platform_hookup.h"
 #include "art/install_art.h"
 #include "art/sound_effects.h"
@@ -14,6 +15,7 @@
 #include "common/scene_ids.h"
 #include "common/share_link.h"
 #include "menus/generated_level_play.h"
+#include "platform/backends/web/browser_console_log.h"
 #include "platform/backends/web/browser_preference_store.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random_source.h"
@@ -51,6 +53,15 @@ EM_JS(char*, glissade_page_address, (), {
     stringToUTF8(address, copy, size);
     return copy;
 });
+// "log" of the address's query: glissade/?log=debug shows the debug lines in the console.
+EM_JS(char*, glissade_log_setting, (), {
+    const value = new URLSearchParams(location.search).get("log");
+    if (value === null) return 0;
+    const size = lengthBytesUTF8(value) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(value, copy, size);
+    return copy;
+});
 EM_JS(void, glissade_shared_levels_on, (), {
     glissade.sharedLevels = true;
 });
@@ -76,8 +87,11 @@ WebGameApp::~WebGameApp() {
 }
 
 bool WebGameApp::Start() {
-    // Standard error is the browser's console.
-    logSinks_.push_back(engine::Logger::Global().AddStandardError());
+    char* logValue = glissade_log_setting();
+    const LogSetting console = ReadLogSetting(logValue ? logValue : "", "The address's \"log\"");
+    std::free(logValue);
+    logSinks_.push_back(engine::AddBrowserConsole(console.level));
+    if (!console.problem.empty()) engine::LogWarning(console.problem);
     if (!OpenCanvas()) return false;
     InstallArt();
     OpenServices();
@@ -102,7 +116,7 @@ bool WebGameApp::OpenCanvas() {
     std::string error;
     canvas_ = engine::WebCanvas::Open("#game", error);
     if (!canvas_) {
-        engine::DebugLog(error);
+        engine::LogError(error);
         return false;
     }
     engine::SetScreenSize(canvas_->drawableSize());
@@ -128,7 +142,7 @@ int WebGameApp::StartScene() {
     const ShareLink link = ReadShareLink(fragment);
     std::free(fragment);
     if (!link.problem.empty()) {
-        engine::DebugLog(link.problem);
+        engine::LogWarning(link.problem);
         NoticeOnNextMenu(link.problem);
     }
     if (!link.levelCode) return kMainMenuScene;
@@ -143,7 +157,7 @@ void WebGameApp::FollowShareLink() {
     const ShareLink link = ReadShareLink(fragment);
     std::free(fragment);
     if (!link.problem.empty()) {
-        engine::DebugLog(link.problem);
+        engine::LogWarning(link.problem);
         NoticeOnNextMenu(link.problem);
         host_->scenes().Load(kMainMenuScene);
     }

@@ -8,6 +8,7 @@ glissade_layer(glissade_web_app FOLDERS app
     LINKS glissade_scenes glissade_window
     SOURCES
     game_scenes.cpp
+    log_setting.cpp
     platform_hookup.cpp
     web_game_app.cpp
     ${CMAKE_CURRENT_BINARY_DIR}/builtin_levels_text.cpp

@@ -15,7 +15,7 @@ namespace glissade {
 namespace {
 
 void LogFailure(const std::string& why) {
-    engine::DebugLog("could not decode the level code: " + why);
+    engine::LogWarning("could not decode the level code: " + why);
 }
 
 bool GenerationForbidden() {

@@ -193,14 +193,14 @@ bool CardHttpServer::Serve(HttpRequest& message, const ClientAddress& client,
     try {
         Answer(message, request, response);
     } catch (const StoreUnavailable& away) {
-        engine::DebugLog(std::string("the card store is not answering: ") + away.what());
+        engine::LogError(std::string("the card store is not answering: ") + away.what());
         Fail(response, 503);
         response.set_header("Retry-After", "2");
     } catch (const StoreFull& full) {
-        engine::DebugLog(std::string("the card store's disk is full: ") + full.what());
+        engine::LogError(std::string("the card store's disk is full: ") + full.what());
         Fail(response, 507);
     } catch (const std::exception& error) {
-        engine::DebugLog(std::string("a request failed: ") + error.what());
+        engine::LogError(std::string("a request failed: ") + error.what());
         Fail(response, 500);
     }
     return SendReply(response, request.method, message.keep_alive(), stream);

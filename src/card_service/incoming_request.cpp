@@ -62,6 +62,8 @@ RequestProgress IncomingRequest::Feed(std::string& received) {
 }
 
 bool IncomingRequest::announcesBody() const {
+    // The parser knows its framing only from a whole head; before that no body is announced.
+    if (!parser_->is_header_done()) return false;
     return parser_->chunked() || parser_->content_length().value_or(0) > 0;
 }
 

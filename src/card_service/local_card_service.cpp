@@ -36,7 +36,7 @@ std::unique_ptr<LocalCardService> LocalCardService::Start(const std::filesystem:
         local->settings_.playList = lists.play;
         return local;
     } catch (const std::exception& e) {
-        engine::DebugLog(
+        engine::LogWarning(
             std::string("shared levels are off: the local card service did not start: ") +
             e.what());
         return nullptr;

@@ -62,7 +62,7 @@ void LoadSelectedColors(ScriptableColorPalette& palette) {
     }
     const ParsedColorSet parsed = ParseColorSet(prefs.GetString(prefkeys::kSelectedColors, ""));
     if (!parsed.colors) {
-        engine::DebugLog("SelectedColors unreadable, using the default colours: " + parsed.error);
+        engine::LogWarning("SelectedColors unreadable, using the default colours: " + parsed.error);
         SetDefaultColors(palette);
         return;
     }

@@ -10,7 +10,7 @@ namespace glissade {
 void CopyLevelLink::Copy() {
     const LevelCopy copy = CopyForLevel(levelCode);
     const bool copied = engine::DeviceClipboard().CopyText(copy.text);
-    if (!copied) engine::DebugLog("the clipboard did not take the level's link");
+    if (!copied) engine::LogWarning("the clipboard did not take the level's link");
     StopAllTasks();
     StartTask(
         SayForAMoment(label, copied ? copy.message : "Could not copy", kLabel, kMessageSeconds));

@@ -44,7 +44,7 @@ void EditorVictoryPanel::OnEnable() {
     engine::DebugLog("trigger1");
     CopyRecording();
     if (CanShare()) return;
-    engine::DebugLog("level sharing is off: no card service to send it to");
+    engine::LogWarning("level sharing is off: no card service to send it to");
     if (uploadLabel) uploadLabel->text = kSharingOff;
 }
 

@@ -22,7 +22,7 @@ std::string DailyShareText(std::chrono::year_month_day date, int swipes, int par
 void ShareDailyResult::Share() {
     const std::string text = DailyShareText(date, swipes, par, SharePageAddress());
     const bool copied = engine::DeviceClipboard().CopyText(text);
-    if (!copied) engine::DebugLog("the clipboard did not take the daily result");
+    if (!copied) engine::LogWarning("the clipboard did not take the daily result");
     StopAllTasks();
     StartTask(
         SayForAMoment(label, copied ? "Result copied" : "Could not copy", kLabel, kMessageSeconds));

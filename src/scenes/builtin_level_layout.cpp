@@ -10,7 +10,7 @@ namespace glissade {
 
 void BuiltinLevelLayout::Awake() {
     if (const auto problem = FindLevelCodeProblem(code)) {
-        engine::DebugLog("the built-in level cannot be laid out: " + *problem);
+        engine::LogError("the built-in level cannot be laid out: " + *problem);
         return;
     }
     if (SlotCallbacks::GenerateLevel(code)) DropBoardIn(gameObject());

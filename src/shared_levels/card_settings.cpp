@@ -36,7 +36,7 @@ struct FoundSetting {
 using FoundSettings = std::map<std::string, FoundSetting>;
 
 void LogOff(const std::string& why) {
-    engine::DebugLog("shared levels are off: " + why);
+    engine::LogWarning("shared levels are off: " + why);
 }
 
 std::optional<nlohmann::json> ReadSettingsObject(const std::filesystem::path& file) {

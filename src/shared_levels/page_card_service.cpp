@@ -42,9 +42,9 @@ std::optional<std::string> ReadPageConfig(const std::string& body) {
             service.pop_back();
         if (IsAllowedCardEndpoint(service)) return service;
     }
-    engine::DebugLog(std::string("shared levels are off: ") + kPageConfigFile +
-                     " must name \"cardService\", an https address (http only on a loopback "
-                     "address)");
+    engine::LogWarning(std::string("shared levels are off: ") + kPageConfigFile +
+                       " must name \"cardService\", an https address (http only on a loopback "
+                       "address)");
     return std::nullopt;
 }
 
@@ -113,13 +113,13 @@ void PageCardService::PassAnswered(const engine::HttpReply& reply) {
     SetActiveCardSettings(std::move(settings));
     state_ = State::joined;
     justJoined_ = true;
-    engine::DebugLog("shared levels are on: " + endpoint_);
+    engine::LogInfo("shared levels are on: " + endpoint_);
 }
 
 void PageCardService::TryAgainLater() {
     if (retry_ == kFirstRetry) {
-        engine::DebugLog("shared levels are off until the card service answers: " +
-                         (endpoint_.empty() ? pageAddress_ : endpoint_));
+        engine::LogWarning("shared levels are off until the card service answers: " +
+                           (endpoint_.empty() ? pageAddress_ : endpoint_));
     }
     state_ = State::idle;
     nextTry_ = now_ + retry_;

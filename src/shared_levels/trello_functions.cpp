@@ -37,7 +37,7 @@ std::string PageQuery(const char* direction, const std::string& cursor) {
 }
 
 void LogRefusedWrite() {
-    engine::DebugLog("card not sent: the card service or an identifier is not usable");
+    engine::LogWarning("card not sent: the card service or an identifier is not usable");
 }
 
 }  // namespace

@@ -95,19 +95,25 @@ TEST(AdPacing, AnInterstitialNeedsSixGamesAndFourMinutesSinceTheLastOne) {
     }
 }
 
-TEST_F(AdPacingTest, EachCountIsLogged) {
-    FinishGameAt(10);
-    for (float at : {20.0f, 30.0f, 40.0f, 50.0f})
-        FinishGameAt(at);
-    FinishGameAt(240);
-    FinishGameAt(250.5f);
-    const std::vector<std::string> expected = {
-        "no Ad, time: 10 of 0, goals: 1",      "no Ad, time: 20 of 0, goals: 2",
-        "no Ad, time: 30 of 0, goals: 3",      "no Ad, time: 40 of 0, goals: 4",
-        "no Ad, time: 50 of 0, goals: 5",      "!!!!!!!!!!!!!!Throw Ad!!!!!!!!!!!!!!!!",
-        "no Ad, time: 250.5 of 240, goals: 1",
+TEST_F(AdPacingTest, EachGameMovesTheCountersAndAShownAdStartsThemAgain) {
+    struct Step {
+        float at;
+        int goalsSinceAd;
+        float timeOfLastAd;
+        int interstitials;
     };
-    EXPECT_EQ(log_.lines(), expected);
+    const Step steps[] = {
+        {10, 1, 0, 0},  {20, 2, 0, 0},    {50, 3, 0, 0},       {100, 4, 0, 0},
+        {150, 5, 0, 0}, {240, 0, 240, 1}, {250.5f, 1, 240, 1},
+    };
+    for (const Step& step : steps) {
+        FinishGameAt(step.at);
+        EXPECT_EQ(AdManager::goalsSinceAd.get(), step.goalsSinceAd) << "game at " << step.at;
+        EXPECT_FLOAT_EQ(AdManager::timeOfLastAd.get(), step.timeOfLastAd) << "game at " << step.at;
+        EXPECT_EQ(ads_.interstitials, step.interstitials) << "game at " << step.at;
+    }
+    // The trace of a game without an ad: floats in their shortest form, at the debug level.
+    EXPECT_EQ(log_.LevelOf("no Ad, time: 250.5 of 240, goals: 1"), engine::LogLevel::debug);
 }
 
 TEST_F(AdPacingTest, ThePlayStatisticsAddUpAcrossRuns) {

@@ -43,6 +43,14 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(Parse({"--help"}).options->help);
 }
 
+// Scripts that add an option to a command line they were given get what they added.
+TEST(AppOptions, ARepeatedOptionTakesItsLastValue) {
+    const auto parsed = Parse({"--scene", "2", "--frames", "9", "--scene", "5"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->scene, 5);
+    EXPECT_EQ(parsed.options->frames, 9);
+}
+
 // A code or a link to it, as "Copy link" puts it on the clipboard.
 TEST(AppOptions, LevelTakesACodeOrALink) {
     const std::string code = "1" + std::string(407, '0');

@@ -4,6 +4,7 @@
 
 #include "card_service/card_store.h"
 #include "card_service/sqlite_card_store.h"
+#include "common/drawn_tile.h"
 #include "common/level_code_builder.h"
 #include "common/scene_ids.h"
 #include "editor/conditions_report.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
 #include "png_pixels.h"
-#include "scenes/board_scene.h"
 #include "scenes/editor_scene.h"
 #include "scenes/test_play_scene.h"
 #include "window_fixture.h"
@@ -44,10 +44,11 @@ protected:
         Mouse(SDL_MOUSEBUTTONDOWN, pixel);
         Mouse(SDL_MOUSEBUTTONUP, pixel);
     }
+    // A block put down by a click on the centre of the slot's tile as it is drawn.
     void Place(const char* blockButton, int slot) {
         Click(blockButton);
-        const engine::vec3 top = glissade::SlotCentre(slot) + engine::vec3(0.0f, 1.3f, 0.0f);
-        ClickAt(engine::vec2(engine::Camera::main()->WorldToScreenPoint(top)));
+        ClickAt(glissade::testing::DrawnTilePoint(*engine::Camera::main(), slot,
+                                                  app.window().drawableSize()));
     }
 
     PngPixels Snapshot(const char* name) { return PngPixels::Load(Screenshot(name)); }

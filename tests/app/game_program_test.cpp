@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -15,14 +16,16 @@ std::string Quoted(const std::filesystem::path& path) {
 
 class GameProgramTest : public WindowTest {
 protected:
-    int RunGame(const std::string& arguments) {
+    // `environment` goes before the program, such as "GLISSADE_LOG=debug ".
+    int RunGame(const std::string& arguments, const std::string& environment = "") {
         const char* binDir = std::getenv("GLISSADE_BIN_DIR");
         const std::filesystem::path game =
             std::filesystem::path(binDir ? binDir : "bin") / "glissade";
-        return std::system((Quoted(game) + " --data-dir " + Quoted(dataDir) + " " + arguments +
-                            " 2>" + Quoted(dataDir.string() + ".err"))
+        return std::system((environment + Quoted(game) + " --data-dir " + Quoted(dataDir) + " " +
+                            arguments + " 2>" + Quoted(ErrorFile()))
                                .c_str());
     }
+    std::filesystem::path ErrorFile() const { return dataDir.string() + ".err"; }
 };
 
 TEST_F(GameProgramTest, APlaySceneShowsTheBoardInItsPaletteColours) {
@@ -41,11 +44,12 @@ TEST_F(GameProgramTest, APlaySceneShowsTheBoardInItsPaletteColours) {
     EXPECT_TRUE(std::filesystem::exists(dataDir / "glissade.log"));
 }
 
-// The first draw of the level queue, as its log line says it.
+// The first draw of the level queue, as its log line says it; empty when none was logged.
 std::string FirstDraw(const std::filesystem::path& log) {
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("trying level: ")) return line;
+        if (const auto at = line.find("trying level: "); at != std::string::npos)
+            return line.substr(at);
     }
     return {};
 }
@@ -61,6 +65,29 @@ TEST_F(GameProgramTest, FreshStartsDrawDifferentFirstLevels) {
     }
     // All five alike by chance: once in a million starts or rarer.
     EXPECT_GT(draws.size(), 1u);
+}
+
+// The debug lines go to the log file always, to the terminal only when asked for.
+TEST_F(GameProgramTest, TheTerminalShowsDebugLinesOnlyWithTheSetting) {
+    const struct {
+        const char* environment;
+        bool shown;
+    } cases[] = {{"", false}, {"GLISSADE_LOG=warning ", false}, {"GLISSADE_LOG=debug ", true}};
+    for (const auto& [environment, shown] : cases) {
+        SCOPED_TRACE(environment);
+        std::filesystem::remove_all(dataDir);
+        ASSERT_EQ(RunGame("--frames 60", environment), 0);
+        EXPECT_FALSE(FirstDraw(dataDir / "glissade.log").empty());
+        EXPECT_EQ(!FirstDraw(ErrorFile()).empty(), shown);
+    }
+}
+
+TEST_F(GameProgramTest, AnUnknownLogLevelIsAWarningAndTheGameRuns) {
+    ASSERT_EQ(RunGame("--frames 2", "GLISSADE_LOG=loud "), 0);
+    std::ifstream err(ErrorFile());
+    const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("warning: GLISSADE_LOG names no log level: \"loud\""), std::string::npos)
+        << text;
 }
 
 TEST_F(GameProgramTest, HelpAndBadOptionsNeedNoWindow) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/ground_slot.h"
+#include "common/drawn_tile.h"
 #include "common/level_code_builder.h"
 #include "common/scene_ids.h"
 #include "common/work_wait.h"
@@ -18,6 +19,7 @@
 #include "platform/host/headless_driver.h"
 #include "platform/host/host.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_layout.h"
 #include "scenes/board_scene.h"
 #include "scenes/editor_scene.h"
@@ -62,7 +64,7 @@ protected:
 
     // Where the centre of a slot's tile shows on screen: where a player clicks.
     static engine::vec2 PixelOf(int slot) {
-        return engine::vec2(engine::Camera::main()->WorldToScreenPoint(SlotCentre(slot)));
+        return DrawnTilePoint(*engine::Camera::main(), slot, engine::ScreenSize());
     }
     static engine::vec2 PixelOf(const char* element) {
         engine::GameObject* object = engine::FindObject(element);

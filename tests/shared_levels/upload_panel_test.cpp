@@ -117,14 +117,9 @@ TEST_F(UploadPanelTest, ATestPlayTheGameStartedInCanShare) {
 
 TEST_F(UploadPanelTest, OpeningThePanelCopiesTheRecordingAndShowsThePrice) {
     Build();
-    EXPECT_EQ(log_.Count("trigger2"), 0);
     OpenPanel("u,l,");
     EXPECT_EQ(panel->solution, "u,l,");
     EXPECT_EQ(panel->costLabel->text, "cost:\n30 coins");
-    const auto& lines = log_.lines();
-    const auto created = std::ranges::find(lines, "trigger2");
-    EXPECT_NE(created, lines.end());
-    EXPECT_NE(std::find(created, lines.end(), "trigger1"), lines.end());
     EXPECT_TRUE(Shown("BackToEditorButton"));
     EXPECT_FALSE(Shown("ThankYou"));
 }

@@ -40,7 +40,7 @@ TEST(LevelToolGenerate, BadArgumentsExitTwoWithTheReason) {
         {{"generate", "--seed", "-3"}, "--seed needs a whole number"},
         {{"generate", "--seed", "18446744073709551616"}, "--seed needs a whole number"},
         {{"generate", "--seed", "12x"}, "--seed needs a whole number"},
-        {{"generate", "extra"}, "unknown argument 'extra'"},
+        {{"generate", "extra"}, "not expected: extra"},
         {{"daily", "2027-02-29"}, "not a calendar date"},
         {{"daily", "tomorrow"}, "not a calendar date"},
         {{"daily", "2027-01-01", "2027-01-02"}, "usage: glissade-level daily"},

@@ -2,13 +2,22 @@
 by keyboard: a held + or D moves it on until let go, or until the page loses the focus; and the
 conditions window judging the board."""
 
+import math
 import time
 
-from game_page import LEVEL_EDITOR, MAIN_MENU, check
+from game_page import LEVEL_EDITOR, MAIN_MENU, GamePage, check
 
 PIXELS_PER_HEIGHT = 20.0  # finger spread per unit of camera height
 PIXELS_PER_PAN = 60.0  # finger movement per unit of camera travel
 ZOOM_STEP = 2.0  # camera height a tap of + or - moves
+FIELD_OF_VIEW = 60.0  # the editor camera's, vertical, in degrees
+COLUMNS, SLOTS = 12, 204
+WALL = "4"  # the block kind's digit in a level code
+PHONE = (390, 844, 3)  # CSS points wide and high, device pixels per point
+# Corners, edges and the middle of the board, each tapped on its centre and a quarter of a
+# tile inside each of its corners.
+TAPPED_CELLS = [0, 11, 84, 95, 101, 192, 203]
+POINTS_ON_A_TILE = [(0.0, 0.0), (0.25, 0.25), (0.25, -0.25), (-0.25, 0.25), (-0.25, -0.25)]
 
 
 def camera(game):
@@ -75,6 +84,46 @@ def test_held_keys_move_the_camera_until_released(game):
     game.page.key("keyUp", "d")
 
 
+def drawn_tile_point(camera_at, slot, size, offset=(0.0, 0.0)):
+    """Where the top of a slot's tile is drawn, in CSS points from the page's top left: the
+    tile's centre (x = 5.5 - column, z = row - 8, y = 0), moved by offset tiles along x and z,
+    seen by the camera looking straight down, the screen's right towards -x, its bottom +z."""
+    x = 5.5 - slot % COLUMNS + offset[0]
+    z = slot // COLUMNS - 8 + offset[1]
+    half_height = camera_at[1] * math.tan(math.radians(FIELD_OF_VIEW / 2))
+    half_width = half_height * size[0] / size[1]
+    return (size[0] / 2 * (1 - (x - camera_at[0]) / half_width),
+            size[1] / 2 * (1 + (z - camera_at[2]) / half_height))
+
+
+def test_taps_on_the_drawn_tiles_fill_them_on_a_phone(s):
+    width, height, ratio = PHONE
+    tab = GamePage(s.chromium.new_page("about:blank"))
+    tab.page.set_phone_screen(width, height, ratio)
+    tab.open(s.address)
+    tab.tap("EditorButton")
+    tab.wait_for_scene(LEVEL_EDITOR)
+    time.sleep(1)
+    tab.tap("ResetBoardButton")
+    tab.tap("ConfirmReset")
+    tab.tap("Block Wall")
+    at = camera(tab)
+    for cell in TAPPED_CELLS:
+        for offset in POINTS_ON_A_TILE:
+            tab.page.tap(drawn_tile_point(at, cell, (width, height), offset))
+            time.sleep(0.05)
+    tab.screenshot(s.out, "web_editor_phone_taps.png")
+    # Going back to the menu stores the board.
+    tab.tap("EditorMenuButton")
+    tab.wait_for_scene(MAIN_MENU)
+    expected = "".join(WALL if slot in TAPPED_CELLS else "0" for slot in range(SLOTS)) + \
+        "0" * SLOTS
+    seed = tab.stored_soon("Seed", expected)
+    walls = [slot for slot, kind in enumerate((seed or "")[:SLOTS]) if kind == WALL]
+    check(walls == TAPPED_CELLS, f"taps on the tiles {TAPPED_CELLS} put walls on {walls}")
+    s.close_tab(tab)
+
+
 def close_to(value, expected, what):
     check(abs(value - expected) < 0.25, f"{what} is {value:.2f}, not {expected:.2f}")
 
@@ -118,4 +167,6 @@ def test_two_fingers_zoom_and_pan_the_editor(s):
 
 STEPS = [
     ("two fingers zoom and pan the editor's camera", test_two_fingers_zoom_and_pan_the_editor),
+    ("taps on the drawn tiles fill them on a phone",
+     test_taps_on_the_drawn_tiles_fill_them_on_a_phone),
 ]

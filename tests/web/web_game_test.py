@@ -229,6 +229,22 @@ def test_a_bad_share_link_says_why(s):
     check(s.game.rect("MenuNotice") is None, "the link's message came back with the menu")
 
 
+def test_debug_lines_show_in_the_console_only_when_asked(s):
+    """The game's trace lines stay out of the console unless the address asks for them."""
+    traced = ("trying level: ", "level complete. next level: ")
+    shown = [line for line in s.game.page.console if line.startswith(traced)]
+    check(not shown, "debug lines in the console by default: " + " | ".join(shown[:3]))
+    tab = s.open_tab(s.address + "?log=debug")
+    tab.wait_for_scene(MAIN_MENU)
+    deadline = time.monotonic() + 10
+    while not any(line.startswith(traced) for line in tab.page.console):
+        check(time.monotonic() < deadline,
+              "?log=debug showed no debug line: " + " | ".join(tab.page.console[-5:]))
+        tab.evaluate("1")  # takes in the console's messages
+        time.sleep(0.1)
+    s.close_tab(tab)
+
+
 # Each group of steps beyond the first lives in a module of its own with a STEPS list of
 # (name, step) pairs; a step takes the Session. The order matters: later steps find the saves
 # the earlier ones made.
@@ -245,6 +261,8 @@ STEPS = [
     ("a share link opens in a second tab, saves kept per key",
      test_a_share_link_opens_in_a_second_tab),
     ("a bad share link says why and shows the menu", test_a_bad_share_link_says_why),
+    ("debug lines show in the console only when the address asks",
+     test_debug_lines_show_in_the_console_only_when_asked),
     *shop_steps.STEPS,
     *editor_steps.STEPS,
     *generated_steps.STEPS,

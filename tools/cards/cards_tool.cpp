@@ -3,15 +3,13 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <regex>
-#include <set>
 #include <stdexcept>
 
 #include "card_service/card_data.h"
@@ -19,6 +17,7 @@
 #include "card_service/card_store.h"
 #include "card_service/open_card_store.h"
 #include "card_service/service_credentials.h"
+#include "common/command_line.h"
 #include "moderation.h"
 #include "platform/core/log.h"
 #include "shared_levels/card_addresses.h"
@@ -75,53 +74,42 @@ void AllowManyDescriptors() {
     ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
-// Options that take no value.
-const std::set<std::string> kFlags{"--force"};
-
+// The command line as read.
 struct Command {
-    std::string name;
-    std::vector<std::string> positional;
-    std::map<std::string, std::string> options;
-    std::set<std::string> flags;
+    std::string dataDir;
+    std::optional<std::string> database;
+    std::optional<std::string> address, port, webRoot, pageOrigin, trustedProxy;
+    std::string cardId;
+    bool force = false;
 };
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Command Parse(const std::vector<std::string>& args) {
-    Command command{args[0], {}, {}, {}};
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (!args[i].starts_with("--")) {
-            command.positional.push_back(args[i]);
-            continue;
-        }
-        if (kFlags.contains(args[i])) {
-            command.flags.insert(args[i]);
-            continue;
-        }
-        if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
-            throw UsageError(args[i] + " needs a value");
-        }
-        command.options[args[i]] = args[i + 1];
-        ++i;
-    }
-    if (!command.options.contains("--data-dir")) throw UsageError("--data-dir is required");
-    return command;
-}
-
-void Expect(const Command& command, std::size_t positional, const std::vector<std::string>& allowed,
-            const std::set<std::string>& allowedFlags = {}) {
-    if (command.positional.size() != positional) throw UsageError("wrong number of arguments");
-    for (const auto& flag : command.flags) {
-        if (!allowedFlags.contains(flag)) throw UsageError("unknown option " + flag);
-    }
-    for (const auto& [option, value] : command.options) {
-        if (option == "--data-dir" || option == "--database") continue;
-        if (std::find(allowed.begin(), allowed.end(), option) == allowed.end()) {
-            throw UsageError("unknown option " + option);
-        }
-    }
+// Every command, its own options, and the two that all of them take (after the command, as
+// the usage writes them).
+void DeclareCommands(CLI::App& tool, Command& command) {
+    // The library gives an option its value even when that is the next option: a value left out.
+    const CLI::Validator valueGiven(
+        [](const std::string& value) { return value.starts_with("--") ? "needs a value" : ""; },
+        "VALUE");
+    tool.require_subcommand(0, 1);
+    tool.add_option("--data-dir", command.dataDir)->required()->check(valueGiven);
+    tool.add_option("--database", command.database)->check(valueGiven);
+    CLI::App* serve = tool.add_subcommand("serve");
+    serve->add_option("--address", command.address)->check(valueGiven);
+    serve->add_option("--port", command.port)->check(valueGiven);
+    serve->add_option("--web-root", command.webRoot)->check(valueGiven);
+    serve->add_option("--page-origin", command.pageOrigin)->check(valueGiven);
+    serve->add_option("--trusted-proxy", command.trustedProxy)->check(valueGiven);
+    for (const char* name : {"lists", "credentials", "pending", "seed"})
+        tool.add_subcommand(name);
+    for (const char* name : {"show", "reject", "promote"})
+        tool.add_subcommand(name)->add_option("CARD_ID", command.cardId)->required();
+    tool.get_subcommand("promote")->add_flag("--force", command.force);
+    for (CLI::App* each : tool.get_subcommands({}))
+        each->fallthrough();
 }
 
 int ParsePort(const std::string& text) {
@@ -143,7 +131,7 @@ std::string ParsePageOrigin(const std::string& text) {
 }
 
 std::filesystem::path DataDir(const Command& command) {
-    std::filesystem::path dir = command.options.at("--data-dir");
+    std::filesystem::path dir = command.dataDir;
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -151,8 +139,8 @@ std::filesystem::path DataDir(const Command& command) {
 // --database, or GLISSADE_CARDS_DATABASE, which keeps a password out of the process list.
 std::unique_ptr<CardStore> OpenStore(const Command& command, const std::filesystem::path& dir) {
     std::string database;
-    if (const auto it = command.options.find("--database"); it != command.options.end()) {
-        database = it->second;
+    if (command.database) {
+        database = *command.database;
     } else if (const char* setting = std::getenv("GLISSADE_CARDS_DATABASE")) {
         database = setting;
     }
@@ -161,7 +149,6 @@ std::unique_ptr<CardStore> OpenStore(const Command& command, const std::filesyst
 
 // Blocks the stop signals first, so the server's threads never take them, then waits.
 int Serve(const Command& command, std::ostream& out) {
-    Expect(command, 0, {"--address", "--port", "--web-root", "--page-origin", "--trusted-proxy"});
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -174,24 +161,14 @@ int Serve(const Command& command, std::ostream& out) {
     PrepareLists(store);
     CardService service(store, LoadOrCreateCredentials(CredentialsFile(dir)));
     CardServiceOptions options;
-    if (auto it = command.options.find("--address"); it != command.options.end()) {
-        options.address = it->second;
-    }
-    if (auto it = command.options.find("--port"); it != command.options.end()) {
-        options.port = ParsePort(it->second);
-    }
-    if (auto it = command.options.find("--web-root"); it != command.options.end()) {
-        options.webRoot = it->second;
-    }
-    if (auto it = command.options.find("--page-origin"); it != command.options.end()) {
-        options.pageOrigin = ParsePageOrigin(it->second);
-    }
-    if (auto it = command.options.find("--trusted-proxy"); it != command.options.end()) {
-        options.trustedProxy = it->second;
-    }
+    if (command.address) options.address = *command.address;
+    if (command.port) options.port = ParsePort(*command.port);
+    if (command.webRoot) options.webRoot = *command.webRoot;
+    if (command.pageOrigin) options.pageOrigin = ParsePageOrigin(*command.pageOrigin);
+    if (command.trustedProxy) options.trustedProxy = *command.trustedProxy;
     options.connections = ServeConnections();
     // What went wrong inside a request goes to the operator, never into a reply.
-    engine::Logger::Global().AddStandardError();
+    engine::Logger::Global().AddStandardError(engine::LogLevel::warning);
     AllowManyDescriptors();
     ReturnLargeBuffers();
     if (!service.Start(options)) throw std::runtime_error("cannot listen on " + options.address);
@@ -202,7 +179,6 @@ int Serve(const Command& command, std::ostream& out) {
 }
 
 int Lists(const Command& command, std::ostream& out) {
-    Expect(command, 0, {});
     const auto opened = OpenStore(command, DataDir(command));
     CardStore& store = *opened;
     const auto lists = PrepareLists(store);
@@ -211,7 +187,6 @@ int Lists(const Command& command, std::ostream& out) {
 }
 
 int Credentials(const Command& command, std::ostream& out) {
-    Expect(command, 0, {});
     const auto credentials = LoadOrCreateCredentials(CredentialsFile(DataDir(command)));
     out << "key " << credentials.key << "\ntoken " << credentials.token << "\n";
     return 0;
@@ -219,20 +194,17 @@ int Credentials(const Command& command, std::ostream& out) {
 
 // The card named on the command line, checked before it reaches the store.
 const std::string& CardId(const Command& command) {
-    const std::string& cardId = command.positional.at(0);
-    if (!IsCardServiceId(cardId)) throw UsageError("a card id is 24 hexadecimal digits");
-    return cardId;
+    if (!IsCardServiceId(command.cardId)) throw UsageError("a card id is 24 hexadecimal digits");
+    return command.cardId;
 }
 
 int Pending(const Command& command, std::ostream& out) {
-    Expect(command, 0, {});
     const auto opened = OpenStore(command, DataDir(command));
     CardStore& store = *opened;
     return ListPending(store, PrepareLists(store), out);
 }
 
 int Show(const Command& command, std::ostream& out, std::ostream& err) {
-    Expect(command, 1, {});
     const auto& cardId = CardId(command);
     const auto opened = OpenStore(command, DataDir(command));
     CardStore& store = *opened;
@@ -241,7 +213,6 @@ int Show(const Command& command, std::ostream& out, std::ostream& err) {
 }
 
 int Reject(const Command& command, std::ostream& out, std::ostream& err) {
-    Expect(command, 1, {});
     const auto& cardId = CardId(command);
     const auto opened = OpenStore(command, DataDir(command));
     CardStore& store = *opened;
@@ -249,16 +220,14 @@ int Reject(const Command& command, std::ostream& out, std::ostream& err) {
 }
 
 int Promote(const Command& command, std::ostream& out, std::ostream& err) {
-    Expect(command, 1, {}, {"--force"});
     const auto& cardId = CardId(command);
     const auto opened = OpenStore(command, DataDir(command));
     CardStore& store = *opened;
     const auto lists = PrepareLists(store);
-    return PromoteCard(store, lists, cardId, command.flags.contains("--force"), out, err);
+    return PromoteCard(store, lists, cardId, command.force, out, err);
 }
 
 int Seed(const Command& command, std::ostream& out) {
-    Expect(command, 0, {});
     const auto opened = OpenStore(command, DataDir(command));
     CardStore& store = *opened;
     const auto lists = PrepareLists(store);
@@ -267,16 +236,16 @@ int Seed(const Command& command, std::ostream& out) {
     return 0;
 }
 
-int Dispatch(const Command& command, std::ostream& out, std::ostream& err) {
-    if (command.name == "serve") return Serve(command, out);
-    if (command.name == "lists") return Lists(command, out);
-    if (command.name == "credentials") return Credentials(command, out);
-    if (command.name == "pending") return Pending(command, out);
-    if (command.name == "show") return Show(command, out, err);
-    if (command.name == "reject") return Reject(command, out, err);
-    if (command.name == "promote") return Promote(command, out, err);
-    if (command.name == "seed") return Seed(command, out);
-    throw UsageError("unknown command " + command.name);
+int Dispatch(const CLI::App& tool, const Command& command, std::ostream& out, std::ostream& err) {
+    const std::string name = tool.get_subcommands().front()->get_name();
+    if (name == "serve") return Serve(command, out);
+    if (name == "lists") return Lists(command, out);
+    if (name == "credentials") return Credentials(command, out);
+    if (name == "pending") return Pending(command, out);
+    if (name == "show") return Show(command, out, err);
+    if (name == "reject") return Reject(command, out, err);
+    if (name == "promote") return Promote(command, out, err);
+    return Seed(command, out);
 }
 
 }  // namespace
@@ -286,8 +255,16 @@ int RunCardsTool(const std::vector<std::string>& args, std::ostream& out, std::o
         out << kUsage;
         return 0;
     }
+    CLI::App tool;
+    Command command;
+    DeclareCommands(tool, command);
     try {
-        return Dispatch(Parse(args), out, err);
+        ParseArguments(tool, args);
+        if (tool.get_subcommands().empty()) throw UsageError("name a command");
+        return Dispatch(tool, command, out, err);
+    } catch (const CLI::ParseError& e) {
+        err << "glissade-cards: " << e.what() << "\n" << kUsage;
+        return 2;
     } catch (const UsageError& e) {
         err << "glissade-cards: " << e.what() << "\n" << kUsage;
         return 2;

@@ -13,14 +13,9 @@ namespace glissade {
 
 namespace {
 
-constexpr const char* kGenerateUsage =
-    "usage: glissade-level generate [--seed N] [--difficulty easy|medium|hard|expert] [--stats]\n";
-constexpr const char* kDailyUsage = "usage: glissade-level daily [YYYY-MM-DD]\n";
-
-struct GenerateArgs {
+struct Generation {
     std::uint64_t seed = 1;
     Tier tier = Tier::medium;
-    bool stats = false;
 };
 
 std::optional<std::uint64_t> SeedOf(const std::string& text) {
@@ -30,47 +25,37 @@ std::optional<std::uint64_t> SeedOf(const std::string& text) {
     return value;
 }
 
-// The value after an option; nothing, with the reason on err, when it is missing.
-const std::string* ValueOf(const std::vector<std::string>& args, std::size_t& i,
-                           std::ostream& err) {
-    if (i + 1 < args.size()) return &args[++i];
-    err << "glissade-level: " << args[i] << " needs a value\n" << kGenerateUsage;
-    return nullptr;
-}
-
-std::optional<GenerateArgs> ParseGenerateArgs(const std::vector<std::string>& args,
-                                              std::ostream& err) {
-    GenerateArgs parsed;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--stats") {
-            parsed.stats = true;
-        } else if (args[i] == "--seed") {
-            const std::string* value = ValueOf(args, i, err);
-            if (!value) return std::nullopt;
-            const auto seed = SeedOf(*value);
-            if (!seed) {
-                err << "glissade-level: --seed needs a whole number from 0 to "
-                       "18446744073709551615, not '"
-                    << *value << "'\n";
-                return std::nullopt;
-            }
-            parsed.seed = *seed;
-        } else if (args[i] == "--difficulty") {
-            const std::string* value = ValueOf(args, i, err);
-            if (!value) return std::nullopt;
-            const auto tier = TierOfName(*value);
-            if (!tier) {
-                err << "glissade-level: --difficulty is one of easy, medium, hard, expert, not '"
-                    << *value << "'\n";
-                return std::nullopt;
-            }
-            parsed.tier = *tier;
-        } else {
-            err << "glissade-level: unknown argument '" << args[i] << "'\n" << kGenerateUsage;
+// The seed and the tier the arguments ask for; nothing, with the reason on err, when they are
+// not usable. A value left out reads as empty.
+std::optional<Generation> ReadGeneration(const GenerateArgs& args, std::ostream& err) {
+    Generation wanted;
+    const char* leftOut = args.seed && args.seed->empty()               ? "--seed"
+                          : args.difficulty && args.difficulty->empty() ? "--difficulty"
+                                                                        : nullptr;
+    if (leftOut) {
+        err << "glissade-level: " << leftOut << " needs a value\n" << kGenerateUsage;
+        return std::nullopt;
+    }
+    if (args.seed) {
+        const auto seed = SeedOf(*args.seed);
+        if (!seed) {
+            err << "glissade-level: --seed needs a whole number from 0 to "
+                   "18446744073709551615, not '"
+                << *args.seed << "'\n";
             return std::nullopt;
         }
+        wanted.seed = *seed;
     }
-    return parsed;
+    if (args.difficulty) {
+        const auto tier = TierOfName(*args.difficulty);
+        if (!tier) {
+            err << "glissade-level: --difficulty is one of easy, medium, hard, expert, not '"
+                << *args.difficulty << "'\n";
+            return std::nullopt;
+        }
+        wanted.tier = *tier;
+    }
+    return wanted;
 }
 
 void PrintStats(const GeneratedLevel& level, std::ostream& out) {
@@ -84,30 +69,26 @@ void PrintStats(const GeneratedLevel& level, std::ostream& out) {
 
 }  // namespace
 
-int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<GenerateArgs> parsed = ParseGenerateArgs(args, err);
-    if (!parsed) return kToolBadInput;
-    const std::optional<GeneratedLevel> level = GenerateLevel(parsed->seed, parsed->tier);
+int GenerateCommand(const GenerateArgs& args, std::ostream& out, std::ostream& err) {
+    const std::optional<Generation> wanted = ReadGeneration(args, err);
+    if (!wanted) return kToolBadInput;
+    const std::optional<GeneratedLevel> level = GenerateLevel(wanted->seed, wanted->tier);
     if (!level) {
-        err << "glissade-level: no " << TierName(parsed->tier) << " level found for seed "
-            << parsed->seed << '\n';
+        err << "glissade-level: no " << TierName(wanted->tier) << " level found for seed "
+            << wanted->seed << '\n';
         return kToolNo;
     }
     out << level->code << '\n';
-    if (parsed->stats) PrintStats(*level, out);
+    if (args.stats) PrintStats(*level, out);
     return kToolOk;
 }
 
-int DailyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() > 2) {
-        err << kDailyUsage;
-        return kToolBadInput;
-    }
+int DailyCommand(const std::optional<std::string>& dateText, std::ostream& out, std::ostream& err) {
     std::chrono::year_month_day date = UtcDate(std::chrono::system_clock::now());
-    if (args.size() == 2) {
-        const auto given = ParseDate(args[1]);
+    if (dateText) {
+        const auto given = ParseDate(*dateText);
         if (!given) {
-            err << "glissade-level: '" << args[1]
+            err << "glissade-level: '" << *dateText
                 << "' is not a calendar date written YYYY-MM-DD\n";
             return kToolBadInput;
         }

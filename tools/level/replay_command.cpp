@@ -40,12 +40,8 @@ std::string JsonLine(const ReplayResult& result) {
 
 }  // namespace
 
-int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 3) {
-        err << "usage: glissade-level replay CODE MOVES\n";
-        return kToolBadInput;
-    }
-    const std::string& code = args[1];
+int ReplayCommand(const std::string& code, const std::string& moves, std::ostream& out,
+                  std::ostream& err) {
     const LevelCodeReading level = ReadLevelCode(code);
     if (level.problem) {
         err << "glissade-level: bad level code: " << *level.problem << '\n';
@@ -55,7 +51,7 @@ int ReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "glissade-level: bad level code: it places no cube\n";
         return kToolBadInput;
     }
-    const auto swipes = ParseSolution(args[2]);
+    const auto swipes = ParseSolution(moves);
     if (const auto* problem = std::get_if<std::string>(&swipes)) {
         err << "glissade-level: bad moves: " << *problem << '\n';
         return kToolBadInput;

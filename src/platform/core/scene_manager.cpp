@@ -12,7 +12,7 @@ void SceneManager::Register(int index, std::string name, Recipe recipe) {
 
 bool SceneManager::Load(int index) {
     if (!scenes_.contains(index)) {
-        DebugLog("there is no scene with index " + std::to_string(index));
+        LogWarning("there is no scene with index " + std::to_string(index));
         return false;
     }
     pending_ = index;
@@ -23,7 +23,7 @@ bool SceneManager::Load(std::string_view name) {
     for (const auto& [index, scene] : scenes_) {
         if (scene.name == name) return Load(index);
     }
-    DebugLog("there is no scene named " + std::string(name));
+    LogWarning("there is no scene named " + std::string(name));
     return false;
 }
 

@@ -14,9 +14,9 @@ void Task::promise_type::unhandled_exception() noexcept {
     try {
         throw;
     } catch (const std::exception& e) {
-        DebugLog(std::string("a timed task failed: ") + e.what());
+        LogError(std::string("a timed task failed: ") + e.what());
     } catch (...) {
-        DebugLog("a timed task failed");
+        LogError("a timed task failed");
     }
 }
 

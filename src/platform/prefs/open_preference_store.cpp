@@ -90,12 +90,12 @@ std::unique_ptr<PreferenceStore> ReadSavedValues(const std::filesystem::path& fi
     options.readOnly = true;
     auto opened = SqlitePreferenceStore::Open(file, options);
     if (!opened.store) {
-        DebugLog("preference store: another copy of the game is running and " + file.string() +
-                 " cannot be read (" + opened.reason + "); changes will not be kept");
+        LogWarning("preference store: another copy of the game is running and " + file.string() +
+                   " cannot be read (" + opened.reason + "); changes will not be kept");
         return std::make_unique<MemoryPreferenceStore>();
     }
-    DebugLog("preference store: another copy of the game is running: " + file.string() +
-             " is read only and changes will not be kept");
+    LogWarning("preference store: another copy of the game is running: " + file.string() +
+               " is read only and changes will not be kept");
     return std::make_unique<MemoryPreferenceStore>(opened.store->TakeValues());
 }
 
@@ -108,8 +108,8 @@ RetryingPreferenceStore::Opener Reopener(const std::filesystem::path& file,
         auto opened = SqlitePreferenceStore::Open(file, options);
         if (!opened.store) return nullptr;
         opened.store->Keep(std::move(lock));
-        DebugLog("preference store: " + file.string() +
-                 " can be written again; the changes kept in memory are saved");
+        LogWarning("preference store: " + file.string() +
+                   " can be written again; the changes kept in memory are saved");
         return std::move(opened.store);
     };
 }
@@ -125,9 +125,9 @@ std::unique_ptr<PreferenceStore> ReadOnlyUntilWritable(const std::filesystem::pa
     reading.readOnly = true;
     auto saved = SqlitePreferenceStore::Open(file, reading);
     if (!saved.store) return nullptr;
-    DebugLog("preference store: cannot write " + file.string() + " (" + reason +
-             "); the saved values are shown, changes are kept in memory and saving is tried "
-             "again");
+    LogWarning("preference store: cannot write " + file.string() + " (" + reason +
+               "); the saved values are shown, changes are kept in memory and saving is tried "
+               "again");
     return std::make_unique<RetryingPreferenceStore>(saved.store->TakeValues(),
                                                      Reopener(file, options));
 }
@@ -144,26 +144,28 @@ std::unique_ptr<PreferenceStore> OpenLockedStore(const std::filesystem::path& fi
 
     if (opened.failure != SqlitePreferenceStore::OpenFailure::Damaged) {
         if (auto readOnly = ReadOnlyUntilWritable(file, options, opened.reason)) return readOnly;
-        DebugLog("preference store: cannot open " + name + " (" + opened.reason + ")" + kInMemory);
+        LogWarning("preference store: cannot open " + name + " (" + opened.reason + ")" +
+                   kInMemory);
         return std::make_unique<MemoryPreferenceStore>();
     }
 
     std::filesystem::path aside;
     std::string error;
     if (!MoveAside(file, aside, error)) {
-        DebugLog("preference store: " + name + " is damaged (" + opened.reason +
-                 ") and could not be moved aside (" + error + ")" + kInMemory);
+        LogWarning("preference store: " + name + " is damaged (" + opened.reason +
+                   ") and could not be moved aside (" + error + ")" + kInMemory);
         return std::make_unique<MemoryPreferenceStore>();
     }
     auto fresh = SqlitePreferenceStore::Open(file, options);
     if (!fresh.store) {
-        DebugLog("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
-                 aside.string() + ", but a fresh store could not be made there (" + fresh.reason +
-                 ")" + kInMemory);
+        LogWarning("preference store: " + name + " is damaged (" + opened.reason +
+                   "); moved it to " + aside.string() +
+                   ", but a fresh store could not be made there (" + fresh.reason + ")" +
+                   kInMemory);
         return std::make_unique<MemoryPreferenceStore>();
     }
-    DebugLog("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
-             aside.string() + " and started a fresh store");
+    LogWarning("preference store: " + name + " is damaged (" + opened.reason + "); moved it to " +
+               aside.string() + " and started a fresh store");
     fresh.store->Keep(std::move(lock));
     return std::move(fresh.store);
 }
@@ -176,8 +178,8 @@ OpenedPreferenceStore OpenSharedPreferenceStore(const std::filesystem::path& fil
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec) {
-            DebugLog("preference store: cannot create the folder " + folder.string() + " (" +
-                     ec.message() + ")" + kInMemory);
+            LogWarning("preference store: cannot create the folder " + folder.string() + " (" +
+                       ec.message() + ")" + kInMemory);
             return {std::make_unique<MemoryPreferenceStore>()};
         }
     }

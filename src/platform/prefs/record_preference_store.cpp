@@ -26,8 +26,8 @@ RecordPreferenceStore::RecordPreferenceStore(const std::string& name, const Reco
             *value);
     }
     if (unreadable > 0) {
-        DebugLog("preference store: " + name + " has " + std::to_string(unreadable) +
-                 " values of an unknown type; they read as missing");
+        LogWarning("preference store: " + name + " has " + std::to_string(unreadable) +
+                   " values of an unknown type; they read as missing");
     }
 }
 

@@ -174,7 +174,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite3
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (upsert_ && hasUnsavedChanges() && !SaveUnsaved()) {
-        DebugLog("preference store: closing " + path_.string() +
+        LogError("preference store: closing " + path_.string() +
                  " with changes that could not be saved; they are lost");
     }
     for (sqlite3_stmt* statement :
@@ -226,8 +226,8 @@ bool SqlitePreferenceStore::Initialize(OpenFailure& failure, std::string& reason
         return fail(rc);
     }
     if (answer != "wal") {
-        DebugLog("preference store: " + path_.string() + " cannot use WAL journaling here (" +
-                 answer + " instead); every write is still committed before it returns");
+        LogWarning("preference store: " + path_.string() + " cannot use WAL journaling here (" +
+                   answer + " instead); every write is still committed before it returns");
     }
     if (int rc = QueryFirst(db_, "PRAGMA synchronous = NORMAL", answer); rc != SQLITE_OK) {
         return fail(rc);
@@ -279,8 +279,8 @@ int SqlitePreferenceStore::LoadValues() {
     if (rc != SQLITE_DONE) return rc;  // the statement is reset when the store closes
     sqlite3_reset(selectAll_);
     if (unreadable > 0) {
-        DebugLog("preference store: " + path_.string() + " has " + std::to_string(unreadable) +
-                 " values of an unknown type; they read as missing");
+        LogWarning("preference store: " + path_.string() + " has " + std::to_string(unreadable) +
+                   " values of an unknown type; they read as missing");
     }
     return SQLITE_OK;
 }
@@ -443,15 +443,15 @@ int SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
 void SqlitePreferenceStore::ReportFailure(std::string_view change, std::string_view error) {
     if (failing_) return;  // one line per run of failures, not one per frame
     failing_ = true;
-    DebugLog("preference store: could not " + std::string(change) + " " + path_.string() + " (" +
+    LogError("preference store: could not " + std::string(change) + " " + path_.string() + " (" +
              std::string(error) + "); the change is kept in memory and saving is tried again");
 }
 
 void SqlitePreferenceStore::ReportSuccess() {
     if (!failing_) return;
     failing_ = false;
-    DebugLog("preference store: saving to " + path_.string() +
-             " works again; the changes kept in memory are saved");
+    LogWarning("preference store: saving to " + path_.string() +
+               " works again; the changes kept in memory are saved");
 }
 
 }  // namespace engine

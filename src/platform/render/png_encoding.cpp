@@ -32,7 +32,7 @@ bool WritePng(const CapturedImage& image, const std::filesystem::path& path) {
     const std::vector<std::uint8_t> png = EncodePng(image);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (png.empty() || !file) {
-        DebugLog("could not write the screenshot " + path.string());
+        LogWarning("could not write the screenshot " + path.string());
         return false;
     }
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -201,7 +201,7 @@ TEST_F(CardsToolTest, BadCommandLinesAreRefusedWithUsage) {
     // Run() puts --data-dir DIR last: the port's value is missing, not "--data-dir".
     const auto noPort = Run({"serve", "--port"});
     EXPECT_EQ(noPort.status, 2);
-    EXPECT_NE(noPort.err.find("--port needs a value"), std::string::npos) << noPort.err;
+    EXPECT_NE(noPort.err.find("--port: needs a value"), std::string::npos) << noPort.err;
 }
 
 TEST_F(CardsToolTest, HelpNeedsNoDataDirectory) {

@@ -19,7 +19,7 @@ struct FontFace::Fonts {
         if (it != sizes.end()) return it->second;
         TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixels);
         if (!font) {
-            DebugLog("text is off: cannot open the font " + file.string());
+            LogWarning("text is off: cannot open the font " + file.string());
             usable = false;
         }
         sizes.emplace(pixels, font);
@@ -30,7 +30,7 @@ struct FontFace::Fonts {
 FontFace::FontFace(std::filesystem::path file) : fonts_(std::make_unique<Fonts>()) {
     fonts_->file = std::move(file);
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        DebugLog(std::string("text is off: ") + TTF_GetError());
+        LogWarning(std::string("text is off: ") + TTF_GetError());
         fonts_->usable = false;
     }
 }

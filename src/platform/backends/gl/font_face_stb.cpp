@@ -29,7 +29,7 @@ FontFace::FontFace(std::filesystem::path file) : fonts_(std::make_unique<Fonts>(
     fonts_->usable = !fonts_->bytes.empty() &&
                      stbtt_InitFont(&fonts_->info, fonts_->bytes.data(),
                                     stbtt_GetFontOffsetForIndex(fonts_->bytes.data(), 0)) != 0;
-    if (!fonts_->usable) DebugLog("text is off: cannot open the font " + file.string());
+    if (!fonts_->usable) LogWarning("text is off: cannot open the font " + file.string());
 }
 
 FontFace::~FontFace() = default;

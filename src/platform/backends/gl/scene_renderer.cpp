@@ -74,7 +74,7 @@ const SceneRenderer::KnownMesh* SceneRenderer::MeshNamed(const std::string& name
         it = meshes_.emplace(name, std::move(known)).first;
     }
     if (it->second.data.empty()) {
-        if (reported_.insert(name).second) DebugLog("no mesh named " + name);
+        if (reported_.insert(name).second) LogWarning("no mesh named " + name);
         return nullptr;
     }
     return &it->second;
@@ -196,7 +196,7 @@ ShaderProgram& SceneRenderer::ProgramFor(const Material& material) {
     if (shader == shaders::kDissolve) return dissolve_;
     if (shader == shaders::kGlow) return glow_;
     if (shader != shaders::kPalette && shader != shaders::kFlat && reported_.insert(shader).second)
-        DebugLog("no shader named " + shader + ", drawn with the palette");
+        LogWarning("no shader named " + shader + ", drawn with the palette");
     return lit_;
 }
 

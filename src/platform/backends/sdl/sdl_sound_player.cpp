@@ -19,7 +19,7 @@ SdlSoundPlayer::SdlSoundPlayer(std::vector<std::pair<std::string, std::vector<fl
     for (auto& effect : effects)
         effects_.emplace(std::move(effect.first), std::move(effect.second));
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        DebugLog(std::string("sound is off: ") + SDL_GetError());
+        LogWarning(std::string("sound is off: ") + SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
@@ -31,7 +31,7 @@ SdlSoundPlayer::SdlSoundPlayer(std::vector<std::pair<std::string, std::vector<fl
     wanted.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-        DebugLog(std::string("sound is off: ") + SDL_GetError());
+        LogWarning(std::string("sound is off: ") + SDL_GetError());
         return;
     }
     SDL_PauseAudioDevice(device_, 0);

@@ -63,8 +63,8 @@ std::string LoadedPart(int index, int part) {
 std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore() {
     if (!glissade_prefs_open()) {
         char* failure = glissade_prefs_failure();
-        DebugLog(std::string("preference store: ") + failure +
-                 "; saves live only until the page closes");
+        LogWarning(std::string("preference store: ") + failure +
+                   "; saves live only until the page closes");
         free(failure);
         return std::make_unique<MemoryPreferenceStore>();
     }

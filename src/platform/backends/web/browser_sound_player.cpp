@@ -39,7 +39,7 @@ EM_JS(void, glissade_sound_play, (const char* name, float gain), {
 BrowserSoundPlayer::BrowserSoundPlayer(
     const std::vector<std::pair<std::string, std::vector<float>>>& effects) {
     if (!glissade_sound_open(kSoundSampleRate)) {
-        DebugLog("sound is off: this browser has no Web Audio");
+        LogWarning("sound is off: this browser has no Web Audio");
         return;
     }
     for (const auto& [name, samples] : effects)
