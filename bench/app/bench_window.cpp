@@ -281,22 +281,25 @@ double WindowPeakMegabytes(const char* name, std::chrono::seconds rest) {
     return megabytes;
 }
 
-// The game left alone on a scene, as a player would leave it: after its opening animations
-// have ended, the share of one core it uses over ten seconds, every thread counted, and the
-// peak memory it reached, beside the bare GL window's (own_MB is the difference) and beside
-// that window with the game's libraries started (content_MB: what the game's screens hold).
-void RestingScene(benchmark::State& state) {
+// A scene's opening animations end within this time.
+constexpr auto kSceneSettle = std::chrono::seconds(6);
+
+// The game left alone, as a player would leave it, in the process the start gives: once it has
+// settled (its opening animations ended), the share of one core it uses over ten seconds, every
+// thread counted, and the peak memory it reached, beside the bare GL window's (own_MB is the
+// difference) and beside that window with the game's libraries started (content_MB: what the
+// game's screens hold).
+template <typename Start>
+void MeasureResting(benchmark::State& state, std::chrono::seconds settle, Start start) {
     SetUpDrivers();
-    constexpr auto kSettle = std::chrono::seconds(6);
     constexpr auto kMeasured = std::chrono::seconds(10);
-    const std::string dataDir = TempDataDir("resting").string();
     std::vector<double> cores;
     double peak = 0.0;
     double sharedClean = 0.0;
     double privateDirty = 0.0;
     for (auto _ : state) {
-        const pid_t child = StartGame(static_cast<int>(state.range(0)), dataDir);
-        std::this_thread::sleep_for(kSettle);
+        const pid_t child = start();
+        std::this_thread::sleep_for(settle);
         const double before = ProcessCpuSeconds(child);
         std::this_thread::sleep_for(kMeasured);
         const double used = ProcessCpuSeconds(child) - before;
@@ -313,9 +316,10 @@ void RestingScene(benchmark::State& state) {
         cores.push_back(used / std::chrono::duration<double>(kMeasured).count());
         state.SetIterationTime(used);
     }
-    static const double driver = WindowPeakMegabytes("bench_bare_gl_window", kSettle + kMeasured);
+    static const double driver =
+        WindowPeakMegabytes("bench_bare_gl_window", kSceneSettle + kMeasured);
     static const double libraries =
-        WindowPeakMegabytes("bench_libraries_gl_window", kSettle + kMeasured);
+        WindowPeakMegabytes("bench_libraries_gl_window", kSceneSettle + kMeasured);
     state.counters["core_percent"] = Median(cores) * 100.0;
     state.counters["peak_MB"] = peak;
     state.counters["bare_gl_MB"] = driver;
@@ -325,6 +329,13 @@ void RestingScene(benchmark::State& state) {
     state.counters["shared_clean_MB"] = sharedClean;
     state.counters["private_MB"] = privateDirty;
 }
+
+// A scene as the game opens it.
+void RestingScene(benchmark::State& state) {
+    const std::string dataDir = TempDataDir("resting").string();
+    MeasureResting(state, kSceneSettle,
+                   [&] { return StartGame(static_cast<int>(state.range(0)), dataDir); });
+}
 BENCHMARK(RestingScene)
     ->ArgName("scene")
     ->Arg(glissade::kMainMenuScene)
@@ -333,6 +344,18 @@ BENCHMARK(RestingScene)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A level just won, under its victory panel (bench_resting_victory wins it, then rests). The
+// start, the win and the panel's entrance take about ten seconds under a software renderer.
+constexpr auto kVictorySettle = std::chrono::seconds(16);
+
+void RestingVictoryPanel(benchmark::State& state) {
+    const std::string dataDir = TempDataDir("resting-victory").string();
+    const auto program =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_resting_victory";
+    MeasureResting(state, kVictorySettle, [&] { return StartProgram(program, {dataDir}); });
+}
+BENCHMARK(RestingVictoryPanel)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Starts the game for one drawn frame and waits for it to end: an upper bound on the time to
 // the first frame, since it also includes closing down.

@@ -5,8 +5,8 @@
 // reading one page of the play list at a random cursor, on a list of 1,000,000 cards in a
 // PostgreSQL cluster of the benchmark's own (skipped where there is no server). Another
 // benchmark adds 10,000 cards to a list that already holds 100,000. A last one reads the cached
-// 1,000-card list from the service and the same bytes from nginx, side by side, and prints each
-// server's CPU time per read.
+// 1,000-card list from the service and the same bytes from nginx, side by side in several
+// rounds, and prints each server's median CPU time per read and the median of their ratios.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -413,6 +413,7 @@ private:
 
 constexpr int kCpuClients = 8;
 constexpr int kCpuReadsPerClient = 5000;
+constexpr int kCpuRounds = 5;
 
 // Server CPU per read of `path`, each client on one keep-alive connection.
 double CpuPerRead(int port, const std::string& path, const std::function<double()>& cpu) {
@@ -448,13 +449,19 @@ void BM_CachedListCpuBesideNginx(benchmark::State& state) {
     if (!reply || reply->status != 200) return state.SkipWithError("the service did not answer");
     NginxProcess nginx(dir.path / "nginx", reply->body);
     for (auto _ : state) {
-        const double service =
-            CpuPerRead(serve.port(), path, [&] { return CpuMicroseconds(serve.pid()); });
-        const double files =
-            CpuPerRead(nginx.port(), "/cards", [&] { return nginx.CpuMicroseconds(); });
-        state.counters["service_cpu_us_per_read"] = service;
-        state.counters["nginx_cpu_us_per_read"] = files;
-        state.counters["service_over_nginx"] = files > 0 ? service / files : 0;
+        // Rounds in turn, so that a machine busy with other work weighs on both alike; the
+        // medians are printed.
+        std::vector<double> service, files, ratios;
+        for (int round = 0; round < kCpuRounds; ++round) {
+            service.push_back(
+                CpuPerRead(serve.port(), path, [&] { return CpuMicroseconds(serve.pid()); }));
+            files.push_back(
+                CpuPerRead(nginx.port(), "/cards", [&] { return nginx.CpuMicroseconds(); }));
+            ratios.push_back(files.back() > 0 ? service.back() / files.back() : 0);
+        }
+        state.counters["service_cpu_us_per_read"] = Percentile(service, 0.5);
+        state.counters["nginx_cpu_us_per_read"] = Percentile(files, 0.5);
+        state.counters["service_over_nginx"] = Percentile(ratios, 0.5);
     }
     state.counters["reply_bytes"] = static_cast<double>(reply->body.size());
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <boost/beast/http/status.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "card_service/socket_address.h"
 
@@ -18,6 +19,10 @@ namespace {
 
 constexpr std::uint64_t kWakeId = 0;
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
+// How long one request may hold the turn to wait for connections before another worker takes it.
+constexpr auto kHandOver = std::chrono::milliseconds(2);
+// How long the turn's holder answers requests without a pause before it calls in a helper.
+constexpr auto kHelpAfter = std::chrono::milliseconds(2);
 constexpr std::size_t kReceiveChunk = 64 * 1024;
 
 // A short reply to a connection that is about to close; a client that does not read it
@@ -67,6 +72,12 @@ void ConnectionPool::Stop() {
     // Never read, so it wakes every worker's wait.
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto woke = ::write(wake_, &one, sizeof one);
+    {
+        std::lock_guard lock(turnMutex_);
+        turnsEnded_ = true;
+    }
+    turnFree_.notify_all();
+    timekeeping_.notify_all();
     for (auto& worker : workers_)
         worker.join();
     std::lock_guard lock(mutex_);
@@ -126,28 +137,108 @@ void ConnectionPool::Close(const ConnectionPtr& connection) {
     CloseLocked(connection);
 }
 
-// Every worker waits here; the one woken for a connection reads it and, once a request is
-// whole, answers it at once, so a request costs one wake-up and no hand-over. A connection is
-// armed for one event at a time, so only one worker ever holds it.
+// The worker holding the turn waits here; the one woken for a connection reads it and, once a
+// request is whole, answers it at once, then comes back for the next. When it has found
+// requests waiting for a while, it calls in a helper, which answers them alongside until none
+// are. A
+// connection is armed for one event at a time, so only one worker ever holds it.
 void ConnectionPool::Watch() {
-    epoll_event events[16];
-    for (;;) {
-        const int count =
-            ::epoll_wait(epoll_, events, 16, static_cast<int>(kSweepInterval.count()));
-        for (int i = 0; i < count; ++i) {
-            if (events[i].data.u64 == kWakeId) return;
-            ConnectionPtr connection;
-            {
-                std::lock_guard lock(mutex_);
-                const auto it = connections_.find(events[i].data.u64);
-                if (it == connections_.end() || it->second->working) continue;
-                connection = it->second;
-                connection->working = true;
+    while (const auto turn = TakeTurn()) {
+        auto busySince = Clock::now();
+        do {
+            epoll_event event{};
+            int count = ::epoll_wait(epoll_, &event, 1, 0);
+            if (count == 0 && turn->helping) break;
+            if (count == 0) {
+                count = ::epoll_wait(epoll_, &event, 1, static_cast<int>(kSweepInterval.count()));
+                busySince = Clock::now();
+            } else if (!turn->helping && Clock::now() - busySince >= kHelpAfter) {
+                CallForHelp();
             }
-            Receive(connection);
-        }
-        SweepWhenDue();
+            if (count == 1 && event.data.u64 == kWakeId) return;
+            StartServing(turn->id);
+            if (count == 1) ServeEvent(event.data.u64);
+            SweepWhenDue();
+        } while (EndServing(turn->id) || turn->helping);
     }
+}
+
+void ConnectionPool::ServeEvent(std::uint64_t id) {
+    ConnectionPtr connection;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = connections_.find(id);
+        if (it == connections_.end() || it->second->working) return;
+        connection = it->second;
+        connection->working = true;
+    }
+    Receive(connection);
+}
+
+// Waits until the turn is free, or its holder has been answering one request for longer than
+// a hand-over, or help is wanted; nothing once the pool stops. One waiting worker keeps the
+// time, the others sleep until it leaves.
+std::optional<ConnectionPool::Turn> ConnectionPool::TakeTurn() {
+    std::unique_lock lock(turnMutex_);
+    for (;;) {
+        if (turnsEnded_) return std::nullopt;
+        const bool heldUp = servingSince_ && Clock::now() - *servingSince_ >= kHandOver;
+        if (!turnTaken_ || heldUp || helpWanted_) {
+            // Another sleeper keeps the time from now on.
+            turnFree_.notify_one();
+            if (!turnTaken_ || heldUp) {
+                turnTaken_ = true;
+                servingSince_.reset();
+                return Turn{++turn_, false};
+            }
+            helpWanted_ = false;
+            return Turn{0, true};
+        }
+        if (timekeeper_) {
+            turnFree_.wait(lock);
+            continue;
+        }
+        // While nothing is being served the timekeeper sleeps until something is.
+        timekeeper_ = true;
+        dozing_ = !servingSince_;
+        if (dozing_) {
+            timekeeping_.wait(lock);
+        } else {
+            timekeeping_.wait_until(lock, *servingSince_ + kHandOver);
+        }
+        dozing_ = false;
+        timekeeper_ = false;
+    }
+}
+
+void ConnectionPool::CallForHelp() {
+    {
+        std::lock_guard lock(turnMutex_);
+        if (helpWanted_) return;
+        helpWanted_ = true;
+    }
+    turnFree_.notify_one();
+    timekeeping_.notify_one();
+}
+
+// The turn cannot move on while its holder waits for connections, only while it serves.
+void ConnectionPool::StartServing(std::uint64_t turn) {
+    bool wake = false;
+    {
+        std::lock_guard lock(turnMutex_);
+        if (turn != turn_) return;
+        servingSince_ = Clock::now();
+        wake = std::exchange(dozing_, false);
+    }
+    if (wake) timekeeping_.notify_one();
+}
+
+// False when another worker has taken this one's turn: it waits for the turn again.
+bool ConnectionPool::EndServing(std::uint64_t turn) {
+    std::lock_guard lock(turnMutex_);
+    if (turn != turn_) return false;
+    servingSince_.reset();
+    return true;
 }
 
 void ConnectionPool::SweepWhenDue() {
@@ -218,8 +309,10 @@ bool ConnectionPool::Reserve(const ConnectionPtr& connection) {
         const auto declared = connection->reading.head().payload_size();
         wanted = std::max(wanted, std::min<std::size_t>(declared.value_or(0), limits_.largestBody));
     }
-    std::lock_guard lock(mutex_);
+    // Only the worker serving a connection changes what it holds, so no lock is needed to see
+    // that it holds enough, as every request without a body does.
     if (wanted <= connection->reserved) return true;
+    std::lock_guard lock(mutex_);
     const std::size_t more = wanted - connection->reserved;
     auto& fromAddress = bodiesPerAddress_[connection->client.address];
     if (bodiesInAll_ + more > limits_.bodiesInAll ||
@@ -278,7 +371,7 @@ void ConnectionPool::ServeWhileReady(const ConnectionPtr& connection) {
         ConnectionStream stream(connection->fd, Clock::now() + limits_.request);
         const bool open = serve_(request, connection->client, stream) && !stream.failed();
         if (!open) return Close(connection);
-        {
+        if (connection->reserved > 0) {
             std::lock_guard lock(mutex_);
             Release(*connection, 0);
         }

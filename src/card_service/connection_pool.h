@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -23,11 +25,13 @@ struct ClientAddress {
     int port = 0;
 };
 
-// The open connections of a server. Connections wait for their requests in one epoll set that
-// every worker watches; a worker reads what has arrived without waiting and answers a request
-// only once it is whole. So clients that send slowly or sit idle never keep a worker from
-// others, and they are closed when they pass the limits. When an address, or the whole pool, is at
-// its bound, a new connection takes the place of the one that has waited longest.
+// The open connections of a server. Connections wait for their requests in one epoll set; a
+// worker reads what has arrived without waiting and answers a request only once it is whole.
+// One worker at a time waits on the set, so quick requests cost no hand-over between threads;
+// another takes its turn when it has been answering one request for long. So clients that send
+// slowly or sit idle never keep a worker from others, and they are closed when they pass the
+// limits. When an address, or the whole pool, is at its bound, a new connection takes the place of
+// the one that has waited longest.
 class ConnectionPool {
 public:
     // Looks at a request's head before its body is read: 0 to go on, or the status that
@@ -67,7 +71,18 @@ private:
     using ConnectionPtr = std::shared_ptr<Connection>;
     enum class Step { needMore, ready, closed };
 
+    // The turn to wait for connections, or a helper's part in answering those already waiting.
+    struct Turn {
+        std::uint64_t id = 0;
+        bool helping = false;
+    };
+
     void Watch();
+    void ServeEvent(std::uint64_t id);
+    std::optional<Turn> TakeTurn();
+    void CallForHelp();
+    void StartServing(std::uint64_t turn);
+    bool EndServing(std::uint64_t turn);
     void SweepWhenDue();
     void Receive(const ConnectionPtr& connection);
     Step Advance(const ConnectionPtr& connection);
@@ -94,6 +109,17 @@ private:
     std::uint64_t nextId_ = 1;
     bool stopping_ = false;
     Clock::time_point swept_{};
+    // The turn to wait on the epoll set, which moves on when its holder is held up.
+    std::mutex turnMutex_;
+    std::condition_variable turnFree_;
+    std::condition_variable timekeeping_;
+    std::uint64_t turn_ = 0;
+    bool turnTaken_ = false;
+    bool turnsEnded_ = false;
+    bool timekeeper_ = false;
+    bool dozing_ = false;
+    bool helpWanted_ = false;
+    std::optional<Clock::time_point> servingSince_;
     std::vector<std::thread> workers_;
 };
 

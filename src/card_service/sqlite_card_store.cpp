@@ -73,6 +73,13 @@ SqliteCardStore::SqliteCardStore(const std::filesystem::path& file) : db_(Open(f
         Execute(kSchema);
         AddCreatedColumn(db_);
         versionDb_ = Open(file);
+        sqlite3_commit_hook(
+            db_,
+            [](void* store) {
+                ++static_cast<SqliteCardStore*>(store)->changes_;
+                return 0;
+            },
+            this);
     } catch (...) {
         sqlite3_close(db_);
         throw;
@@ -211,10 +218,20 @@ std::optional<StoredCard> SqliteCardStore::Move(const std::string& cardId, const
 }
 
 long long SqliteCardStore::DataVersion() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFileCheckInterval = std::chrono::milliseconds(1);
+    if (Clock::now().time_since_epoch().count() < nextFileCheck_) return changes_;
     std::lock_guard lock(versionMutex_);
+    // Another reader may have looked while this one waited.
+    if (Clock::now().time_since_epoch().count() < nextFileCheck_) return changes_;
     SqliteStatement query(versionDb_, "PRAGMA data_version");
     query.Step();
-    return static_cast<long long>(query.Real(0));
+    if (const auto version = static_cast<long long>(query.Real(0)); version != fileVersion_) {
+        fileVersion_ = version;
+        ++changes_;
+    }
+    nextFileCheck_ = (Clock::now() + kFileCheckInterval).time_since_epoch().count();
+    return changes_;
 }
 
 std::optional<StoredCard> SqliteCardStore::Card(const std::string& cardId) {

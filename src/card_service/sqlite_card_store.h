@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 
@@ -28,7 +30,8 @@ public:
                                    const std::string& to) override;
     std::vector<Attachment> Attachments(const std::string& cardId) override;
     std::optional<StoredCard> Card(const std::string& cardId) override;
-    // Covers every connection to the file.
+    // Covers every connection to the file: this store's own commits at once, other
+    // connections' within a millisecond, so that many reads share one look at the file.
     long long DataVersion() override;
 
 private:
@@ -42,6 +45,9 @@ private:
     // data version covers all changes; it has its own lock so reads never wait for writes.
     std::mutex versionMutex_;
     sqlite3* versionDb_ = nullptr;
+    long long fileVersion_ = -1;
+    std::atomic<long long> changes_ = 0;
+    std::atomic<std::chrono::steady_clock::rep> nextFileCheck_ = 0;
 };
 
 }  // namespace glissade::cards

@@ -55,6 +55,18 @@ void AreaHandler::SetColor(engine::Color color) {
     SaveColorsToPrefs();
 }
 
+std::function<void()> AreaHandler::PreviewColor(engine::Color color) {
+    engine::Color* target = AreaColor(*customPalette, area);
+    if (!target) return nullptr;
+    const engine::Color worn = *target;
+    *target = color;
+    ApplyPalette();
+    return [this, target, worn] {
+        *target = worn;
+        ApplyPalette();
+    };
+}
+
 void AreaHandler::LoadColorFromPrefs() {
     LoadSelectedColors(*customPalette);
     ApplyPalette();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "art/scriptable_color_palette.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/run_static.h"
@@ -25,6 +27,9 @@ public:
     void Update() override;
 
     void SetColor(engine::Color color);
+    // Shows the colour on the chosen area without saving it; the returned call puts back the
+    // colour worn before (empty for an area outside the seven).
+    std::function<void()> PreviewColor(engine::Color color);
     void LoadColorFromPrefs();
     void SaveColorsToPrefs();
 

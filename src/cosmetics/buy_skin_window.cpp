@@ -1,5 +1,7 @@
 #include "cosmetics/buy_skin_window.h"
 
+#include <utility>
+
 #include "common/pref_keys.h"
 #include "cosmetics/arrow_up.h"
 #include "cosmetics/coin_wallet.h"
@@ -22,13 +24,20 @@ void BuySkinWindow::OnEnable() {
 }
 
 // A message still showing ends with the window, so the next offer opens on its own question.
+// An offer closed unbought takes its preview with it; a scene going away needs no putting back.
 void BuySkinWindow::OnDisable() {
     EndErrorDisplay();
+    if (gameObject().destroying()) {
+        putBackWorn = nullptr;
+    } else {
+        PutBackWorn();
+    }
     if (trailPreview) trailPreview->StopAll();
     if (underlay) underlay->SetActive(false);
 }
 
 void BuySkinWindow::Instantiate(const std::string& key, int price, const std::string& name) {
+    PutBackWorn();
     HideTrailPreview();
     prefsKey = key;
     cost = price;
@@ -40,6 +49,7 @@ void BuySkinWindow::Instantiate(const std::string& key, int price, const std::st
 
 void BuySkinWindow::InstantiateColor(const std::string& key, int price, engine::Color color,
                                      engine::vec2 position) {
+    PutBackWorn();
     HideTrailPreview();
     prefsKey = key;
     cost = price;
@@ -63,6 +73,7 @@ std::string BuySkinWindow::TrailName(int index) const {
 }
 
 void BuySkinWindow::InstantiateTrail(const std::string& suffix, int price, int index) {
+    PutBackWorn();
     prefsKey = "TrailPurchased" + suffix;
     cost = price;
     ShowOfferedColour(false);
@@ -88,6 +99,7 @@ void BuySkinWindow::Yes() {
         engine::Prefs().SetInt(prefsKey, 1);
         if (isTrail) WearBoughtTrail();
         if (wearBought) wearBought();
+        putBackWorn = nullptr;
     }
     if (sendArrow) SendArrow();
     Close();
@@ -99,6 +111,13 @@ void BuySkinWindow::No() {
 
 void BuySkinWindow::HideTrailPreview() {
     if (trailBG) trailBG->SetActive(false);
+}
+
+void BuySkinWindow::PutBackWorn() {
+    if (!putBackWorn) return;
+    // Cleared first: putting back must not run twice.
+    const std::function<void()> putBack = std::exchange(putBackWorn, nullptr);
+    putBack();
 }
 
 engine::Task BuySkinWindow::ErrorDisplay() {

@@ -47,6 +47,9 @@ public:
     int trailIndex = 0;
     // Puts on what is offered, once it is bought: set by the offer's button, dropped on close.
     std::function<void()> wearBought;
+    // Puts back what was worn before the offer showed itself on the preview board: set by the
+    // offer's button, run when the offer closes unbought.
+    std::function<void()> putBackWorn;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -61,6 +64,7 @@ public:
     void Yes();
     void No();
     void HideTrailPreview();
+    void PutBackWorn();
     // Shows "Not enough Coins!" for a moment, then the question again.
     engine::Task ErrorDisplay();
 

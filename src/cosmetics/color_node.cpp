@@ -59,8 +59,11 @@ void ColorNode::SelectColor() {
         auto* window = buySkinWindow->GetComponent<BuySkinWindow>();
         window->InstantiateColor(customColor.name, customColor.price, customColor.color,
                                  engine::Input().mousePosition());
-        if (!ClashesWithOtherBlockColor())
+        // The board shows what buying would put on.
+        if (!ClashesWithOtherBlockColor()) {
+            window->putBackWorn = handler->PreviewColor(customColor.color);
             window->wearBought = [this] { handler->SetColor(customColor.color); };
+        }
         return;
     }
     if (ClashesWithOtherBlockColor()) {

@@ -16,7 +16,14 @@ void MenuSelectPalette::Start() {
 
 void MenuSelectPalette::Update() {
     if (unlockIcon) unlockIcon->SetActive(!Owned());
-    if (inUseMark) inUseMark->SetActive(InUse());
+    // While an offer shows its colours on the board, the mark stays on what is worn.
+    if (inUseMark && !OfferShown()) inUseMark->SetActive(InUse());
+}
+
+bool MenuSelectPalette::OfferShown() const {
+    if (!buySkinWindow || !buySkinWindow->activeInHierarchy()) return false;
+    const auto* window = buySkinWindow->GetComponent<BuySkinWindow>();
+    return window && window->putBackWorn;
 }
 
 bool MenuSelectPalette::InUse() const {
@@ -36,20 +43,28 @@ void MenuSelectPalette::Clicked() {
     auto* window = buySkinWindow->GetComponent<BuySkinWindow>();
     window->Instantiate(representedPalette->name, representedPalette->cost,
                         representedPalette->name);
+    // The board shows the preset until the offer closes, and keeps it once bought.
+    const ScriptableColorPalette worn = *current;
+    ShowColours(*representedPalette);
+    window->putBackWorn = [this, worn] { ShowColours(worn); };
     window->wearBought = [this] { CopyPaletteValues(); };
 }
 
 // The chosen preset is saved like a colour chosen in the picker, so it survives a restart.
 void MenuSelectPalette::CopyPaletteValues() {
-    current->cubeMain = representedPalette->cubeMain;
-    current->cubeBorder = representedPalette->cubeBorder;
-    current->playerMain = representedPalette->playerMain;
-    current->playerBorder = representedPalette->playerBorder;
-    current->playerAccent = representedPalette->playerAccent;
-    current->groundMain = representedPalette->groundMain;
-    current->groundBorder = representedPalette->groundBorder;
-    if (gm) gm->SetColorPalette();
+    ShowColours(*representedPalette);
     SaveSelectedColors(*current);
+}
+
+void MenuSelectPalette::ShowColours(const ScriptableColorPalette& colours) {
+    current->cubeMain = colours.cubeMain;
+    current->cubeBorder = colours.cubeBorder;
+    current->playerMain = colours.playerMain;
+    current->playerBorder = colours.playerBorder;
+    current->playerAccent = colours.playerAccent;
+    current->groundMain = colours.groundMain;
+    current->groundBorder = colours.groundBorder;
+    if (gm) gm->SetColorPalette();
 }
 
 bool MenuSelectPalette::Owned() const {

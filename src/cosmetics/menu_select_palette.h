@@ -31,8 +31,12 @@ public:
     void CopyPaletteValues();
 
 private:
+    // Gives the current palette these seven colours and repaints, without saving them.
+    void ShowColours(const ScriptableColorPalette& colours);
     bool Owned() const;
     bool InUse() const;
+    // An offer is open with its colours on the preview board.
+    bool OfferShown() const;
 };
 
 }  // namespace glissade

@@ -34,7 +34,10 @@ constexpr engine::Color kSkipColor{0.9f, 0.55f, 0.25f, 1.0f};
 constexpr engine::vec2 kBottom{0.5f, 0.0f};
 constexpr float kRowHeight = 76.0f;
 constexpr float kButtonLabelSize = 30.0f;
-constexpr float kStreakLabelSize = 13.0f;
+// Small enough that the session line keeps to one line across the screen's width with every
+// counter at three digits.
+constexpr float kStreakLabelSize = 12.0f;
+constexpr engine::vec2 kStreakStripSize{536.0f, 34.0f};
 constexpr float kUndoAboveStreak = 56.0f;
 
 void AddContinueButtons(engine::GameObject& victoryPanel) {
@@ -52,7 +55,7 @@ void AddContinueButtons(engine::GameObject& victoryPanel) {
 
 void AddStreakLabel(engine::GameObject& canvas) {
     engine::GameObject& strip = AddImageElement(
-        canvas, "StreakStrip", Anchored(kBottom, {0.0f, 12.0f}, {520.0f, 34.0f}), "", kStripColor);
+        canvas, "StreakStrip", Anchored(kBottom, {0.0f, 12.0f}, kStreakStripSize), "", kStripColor);
     AddLabel(strip, "StreakLabel", engine::FillParent(), "", kStreakLabelSize, kLight)
         .gameObject()
         .AddComponent<StreakDisplay>();

@@ -134,6 +134,23 @@ TEST_F(ColorPickerTest, ABoughtColourColoursTheChosenArea) {
     EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color7"), kRed);
 }
 
+// An offered colour shows on the board before it is bought; "No" puts back the worn colour,
+// and nothing of the preview is saved.
+TEST_F(ColorPickerTest, AnOfferedColourShowsOnTheBoardUntilTheOfferIsDeclined) {
+    Choose(5);
+    Click(Cell("Grey").gameObject());
+    const engine::Color worn = Palette().groundMain;
+    const std::string saved = host_.prefs().GetString("SelectedColors", "");
+    Click(Cell("0-3").gameObject());
+    EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color7"), kRed);
+    EXPECT_EQ(host_.prefs().GetString("SelectedColors", ""), saved);
+    Click("CosmeticsOverlay/BuySkinWindow/NoButton");
+    EXPECT_EQ(Palette().groundMain, worn);
+    EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color7"), worn);
+    EXPECT_EQ(host_.prefs().GetString("SelectedColors", ""), saved);
+    EXPECT_FALSE(host_.prefs().HasKey("0-3"));
+}
+
 // Colours owned when the picker is built gather behind the free cells; one bought while it
 // shows stays under the finger, so tapping the same spot again applies it.
 TEST_F(ColorPickerTest, OwnedColoursGatherBehindTheFreeCellsWhenThePickerIsBuilt) {

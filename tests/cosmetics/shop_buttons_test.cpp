@@ -85,6 +85,29 @@ TEST_F(ShopButtonsTest, AnUnownedPaletteOpensAPaletteOfferAndBuyingPutsItOn) {
     EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), Preset("Night Palette").cubeMain);
 }
 
+// A palette on offer dresses the preview board at once; declining it, or a refusal for want
+// of coins followed by "No", puts back the worn palette, which stays the saved one throughout.
+TEST_F(ShopButtonsTest, AnOfferedPaletteShowsOnTheBoardUntilTheOfferIsDeclined) {
+    const ScriptableColorPalette worn = CurrentPalette();
+    const std::string saved = host_.prefs().GetString("SelectedColors", "");
+    const ScriptableColorPalette& night = Preset("Night Palette");
+    for (const bool refusedFirst : {false, true}) {
+        Click(PaletteButton("Night Palette"));
+        driver_.Frame();
+        EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), night.cubeMain);
+        EXPECT_EQ(SharedMaterials::Player()->GetColor("_Color2"), night.playerMain);
+        EXPECT_TRUE(Shown(PaletteButton("Standard"), "InUse")) << "the worn palette keeps its mark";
+        EXPECT_FALSE(Shown(PaletteButton("Night Palette"), "InUse"));
+        if (refusedFirst) Click("CosmeticsOverlay/BuySkinWindow/YesButton");
+        EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), night.cubeMain);
+        Window().No();
+        EXPECT_EQ(CurrentPalette().cubeMain, worn.cubeMain) << refusedFirst;
+        EXPECT_EQ(CurrentPalette().groundBorder, worn.groundBorder) << refusedFirst;
+        EXPECT_EQ(SharedMaterials::Blocks()->GetColor("_Color0"), worn.cubeMain) << refusedFirst;
+        EXPECT_EQ(host_.prefs().GetString("SelectedColors", ""), saved) << refusedFirst;
+    }
+}
+
 TEST_F(ShopButtonsTest, AnOwnedPaletteRepaintsAtOnceKeepsTheCurrentNameAndSurvivesARestart) {
     host_.prefs().SetInt("Ocean Palette", 0);
     const std::string name = CurrentPalette().paletteName;

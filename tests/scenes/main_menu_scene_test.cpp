@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "ads_haptics/ad_manager.h"
 #include "ads_haptics/vibrate_toggle.h"
+#include "common/calendar_date.h"
 #include "common/scene_ids.h"
 #include "cosmetics/palettes.h"
 #include "cosmetics/preset_palettes.h"
 #include "cosmetics/selected_colors.h"
 #include "cosmetics/shared_materials.h"
+#include "menus/daily_record.h"
+#include "menus/endless_climb.h"
 #include "menus/finger_follow_particles.h"
 #include "menus/random_drop.h"
 #include "platform/render/camera.h"
@@ -175,6 +179,30 @@ TEST_F(MainMenuSceneTest, ResetProgressAsksFirstThenBringsBackTheFirstStart) {
     EXPECT_EQ(host_.prefs().GetInt("vibrate", -1), 1);
     Click("PlayButton");
     EXPECT_EQ(AfterLoad(), 4);
+}
+
+// The daily level's results and run and the endless climb are progress too: a reset forgets
+// them with the rest, and the climb starts again from the foot.
+TEST_F(MainMenuSceneTest, ResetProgressForgetsTheDailyResultsAndRunAndTheClimb) {
+    const auto today = UtcDate(std::chrono::system_clock::now());
+    engine::PreferenceStore& prefs = host_.prefs();
+    StoreDailyResult(prefs, today, {7, 3});
+    StoreDailyResult(prefs, DaysAfter(today, -1), {9, 2});
+    ExtendDailyRun(prefs, today);
+    SaveClimb(prefs, {.seed = 11, .step = 9, .height = 6, .losses = 2, .best = 8});
+    Open(0);
+    Click("ResetProgressButton");
+    Click("ConfirmResetButton");
+    EXPECT_EQ(AfterLoad(), 0);
+    EXPECT_FALSE(StoredDailyResult(prefs, today));
+    EXPECT_FALSE(StoredDailyResult(prefs, DaysAfter(today, -1)));
+    EXPECT_EQ(DailyRun(prefs, today), 0);
+    const Climb climb = LoadClimb(prefs, 0);
+    EXPECT_NE(climb.seed, 11u);
+    EXPECT_EQ(climb.step, 0);
+    EXPECT_EQ(climb.height, 0);
+    EXPECT_EQ(climb.losses, 0);
+    EXPECT_EQ(climb.best, 0);
 }
 
 // The menu and the shop each have a toggle; whichever is pressed, the other shows the setting

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <thread>
 #include <vector>
 
 #include "card_service_fixture.h"
@@ -66,6 +67,30 @@ TEST_F(ConnectionLimitsTest, AThousandSlowConnectionsDoNotStopAReader) {
     EXPECT_EQ(reply->status, 200);
     EXPECT_TRUE(slow.front()->StillOpen());
     EXPECT_TRUE(slow.back()->StillOpen());
+}
+
+TEST_F(ConnectionLimitsTest, AClientThatDoesNotReadItsRepliesDoesNotHoldUpOthers) {
+    ConnectionLimits limits;
+    limits.workers = 2;
+    // Far longer than the test: the worker writing to the stuck client stays stuck.
+    limits.request = std::chrono::minutes(5);
+    Serve(limits);
+    for (int i = 0; i < 1000; ++i)
+        store.Create({lists.play, LevelCode(i % 204), "u,d,l,r,", true, {}});
+    // Replies to these fill every buffer between the service and the client many times over.
+    std::string requests;
+    for (int i = 0; i < 300; ++i)
+        requests += "GET /1/lists/" + lists.play + "/cards/ HTTP/1.1\r\nHost: x\r\n\r\n";
+    RawConnection stuck(port);
+    stuck.Send(requests);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    http->set_read_timeout(5);
+    for (int i = 0; i < 3; ++i) {
+        const auto reply = http->Get(ListPath(lists.play));
+        ASSERT_TRUE(reply) << i;
+        EXPECT_EQ(reply->status, 200);
+    }
 }
 
 TEST_F(ConnectionLimitsTest, AnAddressAtItsBoundGivesWayToItsNewestConnection) {

@@ -101,6 +101,17 @@ TEST_P(ListReadsTest, ChangesThroughAnotherConnectionAreSeen) {
     EXPECT_TRUE(SeenWithin([&] { return Read({})->body.find("elsewhere") != std::string::npos; }));
 }
 
+// Writes far quicker than the pause between two looks at the stored data: each must still
+// change the version at once, or the next read would be answered from the reply before it.
+TEST_P(ListReadsTest, EveryWriteThroughTheStoreChangesItsVersionAtOnce) {
+    const auto id = store.OpenCards(lists.play).at(0).id;
+    for (int i = 0; i < 20; ++i) {
+        const long long before = store.DataVersion();
+        store.SetClosed(id, i % 2 == 0);
+        EXPECT_NE(store.DataVersion(), before) << "write " << i;
+    }
+}
+
 using nlohmann::json;
 
 std::vector<std::string> Ids(const json& cards) {
