@@ -8,7 +8,6 @@ namespace glissade {
 
 void MenuPause::Awake() {
     active = false;
-    if (!pausePanel) pausePanel = engine::FindObject("PauseMenu");
     engine::PreferenceStore& prefs = engine::Prefs();
     if (!prefs.HasKey(prefkeys::kSound)) prefs.SetInt(prefkeys::kSound, prefkeys::kDefaultSound);
     if (gameObject().name() == "SoundToggleButton")
@@ -26,7 +25,7 @@ void MenuPause::OpenPanel() {
     if (!pausePanel) return;
     const bool showing = pausePanel->activeSelf();
     // Over a won level the victory panel's buttons are the way on.
-    if (!showing && engine::FindObject("VictoryPanel")) return;
+    if (!showing && victoryPanel && victoryPanel->activeInHierarchy()) return;
     pausePanel->SetActive(!showing);
     active = !showing;
 }

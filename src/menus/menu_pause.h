@@ -5,6 +5,7 @@
 #include "common/pause_state.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 #include "platform/core/run_static.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -17,8 +18,10 @@ class MenuPause : public engine::Behaviour {
 public:
     // True while a pause panel is open: no swipe is raised and no new move starts.
     static inline engine::RunStatic<bool>& active = pausePanelOpen;
-    // Found as the scene object "PauseMenu" when not set with the scene.
-    engine::GameObject* pausePanel = nullptr;
+    // The panel this control opens or closes; set with the scene.
+    engine::Ref<engine::GameObject> pausePanel;
+    // While it shows, the level is won and the pause panel stays shut; set with the scene.
+    engine::Ref<engine::GameObject> victoryPanel;
     // The sprites of the sound icon.
     std::string soundOn;
     std::string soundOff;

@@ -8,6 +8,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/run_static.h"
 #include "platform/render/material.h"
+#include "platform/ui/button.h"
 
 namespace glissade {
 
@@ -34,17 +35,19 @@ public:
     int coinsCollected = 0;
     // Coins needed to open the goal.
     int goalUnlock = 5;
-    // Set with the scene, or found by name shortly after the scene starts.
+    // Set with the scene, or the board's goal found shortly after the scene starts.
     engine::Ref<engine::GameObject> goal;
     // Hidden until the level is won.
     engine::GameObject* victoryPanel = nullptr;
+    // The level screen's restart button, switched off by the win; set with the scene.
+    engine::Ref<engine::Button> resetButton;
     // The goal's own "_Color1", kept while the goal is shown red.
     engine::Color colorCache{1.0f};
     // The shared materials of the board and of the cube, and the current palette.
     engine::MaterialPtr blocks;
     engine::MaterialPtr player;
     ScriptableColorPalette* palette = nullptr;
-    // The scene's coin row; found by name when not set with the scene.
+    // The scene's coin row; found by type when not set with the scene.
     engine::Ref<CoinDisplay> coinDisplay;
     // Books the level's win by the scene's mode; on this object, set with the scene.
     WinBooking* winBooking = nullptr;

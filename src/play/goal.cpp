@@ -7,7 +7,6 @@
 #include "platform/host/host.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/button.h"
 #include "play/cube_dissolve.h"
 #include "play/game_manager.h"
 #include "play/player_movement.h"
@@ -20,12 +19,6 @@ namespace {
 
 constexpr std::int64_t kVibrationMilliseconds = 50;
 constexpr float kCubeHeight = 0.5f;
-
-void SwitchOffResetButton() {
-    engine::GameObject* reset = engine::FindObject("ResetButton");
-    if (!reset) return;
-    if (auto* button = reset->GetComponent<engine::Button>()) button->setEnabled(false);
-}
 
 }  // namespace
 
@@ -54,8 +47,9 @@ void Goal::Update() {
 void Goal::BookWin() {
     currentlyEnding = true;
     StartTask(EndLevel());
-    SwitchOffResetButton();
-    if (gm && gm->winBooking) gm->winBooking->Book();
+    if (!gm) return;
+    if (gm->resetButton) gm->resetButton->setEnabled(false);
+    if (gm->winBooking) gm->winBooking->Book();
 }
 
 // Held on the goal's cell, out of the player's hands, dissolving the way it came in.

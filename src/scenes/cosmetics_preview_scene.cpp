@@ -54,7 +54,7 @@ void BuildCosmeticsPreviewScene() {
     CosmeticsScreenSettings settings;
     settings.mainButtons = mainButtons.GetComponent<engine::RectTransform>();
     settings.gameManager = &manager;
-    AddCosmeticsButton(mainButtons, BuildCosmeticsScreen(canvas, settings));
+    AddCosmeticsButton(mainButtons, BuildCosmeticsScreen(canvas, settings).transitions);
     engine::Prefs().SetInt(prefkeys::kStandardPalette, 1);
 }
 

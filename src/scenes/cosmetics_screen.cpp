@@ -123,8 +123,8 @@ engine::RectTransform& AddTabs(engine::GameObject& canvas, const std::vector<Tab
 
 }  // namespace
 
-MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
-                                      const CosmeticsScreenSettings& settings) {
+CosmeticsScreen BuildCosmeticsScreen(engine::GameObject& canvas,
+                                     const CosmeticsScreenSettings& settings) {
     GameManager* gameManager =
         settings.gameManager ? settings.gameManager : engine::FindObjectOfType<GameManager>();
     const auto* menuCanvas = canvas.GetComponent<engine::Canvas>();
@@ -144,7 +144,7 @@ MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
     transitions.shownWithShop = {&transitions.vibrateToggle->gameObject()};
     transitions.vibrateToggle->gameObject().SetActive(false);
     transitions.backButton = &AddBackButton(canvas, transitions);
-    return transitions;
+    return {.transitions = transitions, .offer = overlay.buySkinWindow};
 }
 
 }  // namespace glissade

@@ -5,6 +5,7 @@
 
 namespace glissade {
 
+class BuySkinWindow;
 class GameManager;
 class MenuTransitions;
 class PlayerMovement;
@@ -23,9 +24,14 @@ struct CosmeticsScreenSettings {
 // showing its own page in one place (the palette buttons; the colours' area buttons and
 // picker; the trail buttons with a live trail preview on a cube), the coin wallet label with
 // the extra-coins offer, the vibration toggle and the back button; above the canvas, the purchase
-// window with its underlay, the arrow after a colour purchase and the same-colour message. Returns
-// the screen switcher, whose TransitionSkins the main menu's cosmetics button calls.
-MenuTransitions& BuildCosmeticsScreen(engine::GameObject& canvas,
-                                      const CosmeticsScreenSettings& settings);
+// window with its underlay, the arrow after a colour purchase and the same-colour message.
+struct CosmeticsScreen {
+    // The screen switcher, whose TransitionSkins the main menu's cosmetics button calls.
+    MenuTransitions& transitions;
+    // The purchase window "BuySkinWindow", shown while an offer asks.
+    BuySkinWindow& offer;
+};
+CosmeticsScreen BuildCosmeticsScreen(engine::GameObject& canvas,
+                                     const CosmeticsScreenSettings& settings);
 
 }  // namespace glissade

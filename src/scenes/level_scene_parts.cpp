@@ -54,11 +54,13 @@ void AddLockedGoalNotice(engine::GameObject& levelCanvas, GameManager& gm) {
 engine::GameObject& BuildLevelSurroundings() {
     BuildBoardCamera().AddComponent<BoardCameraFit>();
     BuildBoardVolume();
-    engine::GameObject& victoryPanel = BuildLevelScreen();
+    const LevelScreen screen = BuildLevelScreen();
+    engine::GameObject& victoryPanel = screen.victoryPanel;
     auto& gm = *engine::FindObjectOfType<GameManager>();
     gm.victoryPanel = &victoryPanel;
+    gm.resetButton = &screen.resetButton;
     AddLockedGoalNotice(victoryPanel.transform().parent()->gameObject(), gm);
-    BuildPauseMenu();
+    BuildPauseMenu(victoryPanel);
     BuildSwipeDetector();
     return victoryPanel;
 }

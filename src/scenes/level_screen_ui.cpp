@@ -52,7 +52,7 @@ void AddCoinRow(engine::GameObject& canvas) {
 }
 
 // Top right, left of the pause button.
-void AddResetButton(engine::GameObject& canvas) {
+engine::Button& AddResetButton(engine::GameObject& canvas) {
     engine::GameObject& button = engine::CreateUiElement("ResetButton", canvas,
                                                          {.anchorMin = {1.0f, 1.0f},
                                                           .anchorMax = {1.0f, 1.0f},
@@ -61,7 +61,9 @@ void AddResetButton(engine::GameObject& canvas) {
                                                           .pivot = {1.0f, 1.0f}});
     button.AddComponent<engine::Image>(sprites::kRestart, kControlColor);
     auto& restart = button.AddComponent<MenuPause>();
-    button.AddComponent<engine::Button>().AddListener([&restart] { restart.ResetLevel(); });
+    auto& click = button.AddComponent<engine::Button>();
+    click.AddListener([&restart] { restart.ResetLevel(); });
+    return click;
 }
 
 engine::GameObject& AddVictoryPanel(engine::GameObject& canvas) {
@@ -131,11 +133,11 @@ void AddCoinsWon(engine::GameObject& victoryPanel, const WinBooking& booking) {
     shown.amount = &text;
 }
 
-engine::GameObject& BuildLevelScreen() {
+LevelScreen BuildLevelScreen() {
     engine::GameObject& canvas = engine::CreateCanvas("LevelCanvas", kLevelScreenOrder);
     AddCoinRow(canvas);
-    AddResetButton(canvas);
-    return AddVictoryPanel(canvas);
+    engine::Button& resetButton = AddResetButton(canvas);
+    return {.victoryPanel = AddVictoryPanel(canvas), .resetButton = resetButton};
 }
 
 }  // namespace glissade

@@ -11,6 +11,7 @@
 #include "menus/generated_level_buttons.h"
 #include "menus/menu_play.h"
 #include "menus/menu_transitions.h"
+#include "platform/core/ref.h"
 #include "platform/host/host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -163,10 +164,11 @@ void AddResetProgress(engine::GameObject& canvas, MenuPlay& menu) {
 
 // The shop takes the place of the main screen (title and buttons), which is hidden while it
 // is open: nothing behind the shop shows or takes a click.
-MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& title,
-                              engine::GameObject& mainButtons) {
-    MenuTransitions& transitions = BuildCosmeticsScreen(
+CosmeticsScreen AddCosmetics(engine::GameObject& canvas, engine::GameObject& title,
+                             engine::GameObject& mainButtons) {
+    const CosmeticsScreen screen = BuildCosmeticsScreen(
         canvas, {.mainButtons = mainButtons.GetComponent<engine::RectTransform>()});
+    MenuTransitions& transitions = screen.transitions;
     transitions.hiddenWithShop = {&title, &mainButtons};
     // The preview board then shows larger, below the tallest of the shop's panels and above
     // its vibration toggle.
@@ -175,28 +177,24 @@ MenuTransitions& AddCosmetics(engine::GameObject& canvas, engine::GameObject& ti
                                      Centred({0.0f, -290.0f}, kThirdSize),
                                      [&transitions] { transitions.TransitionSkins(); });
     AddLabel(shop.gameObject(), "Shop", kModeLabelSize, kTextColor);
-    return transitions;
-}
-
-// The shop's purchase window while it asks, else null.
-BuySkinWindow* OpenOffer() {
-    engine::GameObject* window = engine::FindObject("BuySkinWindow");
-    return window ? window->GetComponent<BuySkinWindow>() : nullptr;
+    return screen;
 }
 
 // Escape steps back one screen: it closes a panel shown over the main screen, answers an open
 // offer "no", leaves the shop for the main screen, and asks before quitting from the main
 // screen.
-void AddEscapeKey(engine::GameObject& canvas, MenuTransitions& transitions) {
+void AddEscapeKey(engine::GameObject& canvas, const CosmeticsScreen& shop) {
     engine::GameObject& quit = BuildQuitConfirmation();
-    canvas.AddComponent<EscapeKey>().onEscape = [&transitions, &quit] {
+    MenuTransitions& transitions = shop.transitions;
+    const engine::Ref<BuySkinWindow> offer = shop.offer;
+    canvas.AddComponent<EscapeKey>().onEscape = [&transitions, offer, &quit] {
         for (const char* name : kClosedByEscape) {
             if (engine::GameObject* panel = engine::FindObject(name)) {
                 panel->SetActive(false);
                 return;
             }
         }
-        if (BuySkinWindow* offer = OpenOffer()) {
+        if (offer && offer->gameObject().activeInHierarchy()) {
             offer->No();
         } else if (transitions.ShopOpen()) {
             transitions.TransitionMenu();

@@ -140,7 +140,7 @@ engine::GameObject& AddPanel(engine::GameObject& canvas, bool backToEditor) {
 
 }  // namespace
 
-engine::GameObject& BuildPauseMenu() {
+engine::GameObject& BuildPauseMenu(engine::GameObject& victoryPanel) {
     engine::GameObject& canvas = engine::CreateObject("PauseCanvas");
     canvas.AddComponent<engine::Canvas>().sortingOrder = 10;
     canvas.AddComponent<engine::RectTransform>();
@@ -150,6 +150,7 @@ engine::GameObject& BuildPauseMenu() {
     pauseButton.AddComponent<engine::Image>(sprites::kPause, kControlColor);
     auto& pause = pauseButton.AddComponent<MenuPause>();
     pause.pausePanel = &panel;
+    pause.victoryPanel = &victoryPanel;
     pauseButton.AddComponent<engine::Button>().AddListener([&pause] { pause.OpenPanel(); });
     canvas.AddComponent<EscapeKey>().onEscape = [&pause] { pause.OpenPanel(); };
     panel.SetActive(false);
