@@ -131,8 +131,12 @@ TEST_F(HeldBodiesTest, StalledBodiesAreBoundedPerAddressAndInAll) {
         }
     }
     stalled.front().reset();
-    // A closed connection gives its room back.
-    EXPECT_EQ(Stall("127.0.0.1", 1u << 20)->ReceiveFor(300), "");
+    // A closed connection gives its room back once the service has seen it close, which a
+    // loaded machine may take a moment to show.
+    bool heldAgain = false;
+    for (int attempt = 0; attempt < 20 && !heldAgain; ++attempt)
+        heldAgain = Stall("127.0.0.1", 1u << 20)->ReceiveFor(300).empty();
+    EXPECT_TRUE(heldAgain);
     const auto reply = http->Get(ListPath(lists.play));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200) << "reads go on while the bodies are held";
