@@ -41,6 +41,14 @@ bool BringsCredentials(const httplib::Request& request) {
     return request.has_param("key") || request.has_param("token");
 }
 
+ServiceCredentials CredentialsInAddress(const httplib::Request& request) {
+    return {request.get_param_value("key"), request.get_param_value("token")};
+}
+
+ServiceCredentials CredentialsInForm(const CardForm& form) {
+    return {form.Field("key").value_or(""), form.Field("token").value_or("")};
+}
+
 // The page is reached at the address the service listens on, by name too when that is this
 // machine's own.
 std::vector<std::string> OwnOrigins(const std::string& address, int port) {
@@ -149,13 +157,21 @@ void CardService::RevokePass(const httplib::Request& request, httplib::Response&
 }
 
 bool CardService::Authorised(const httplib::Request& request) const {
-    return SameSecret(request.get_param_value("key"), credentials_.key) &&
-           SameSecret(request.get_param_value("token"), credentials_.token);
+    return Authorised(CredentialsInAddress(request));
+}
+
+bool CardService::Authorised(const ServiceCredentials& offered) const {
+    return SameSecret(offered.key, credentials_.key) &&
+           SameSecret(offered.token, credentials_.token);
 }
 
 bool CardService::BringsPass(const httplib::Request& request) const {
-    return BringsCredentials(request) &&
-           passes_->Accepts(request.get_param_value("key"), request.get_param_value("token"));
+    return BringsCredentials(request) && BringsPass(CredentialsInAddress(request));
+}
+
+bool CardService::BringsPass(const ServiceCredentials& offered) const {
+    return !(offered.key.empty() && offered.token.empty()) &&
+           passes_->Accepts(offered.key, offered.token);
 }
 
 bool CardService::BringsWrongCredentials(const httplib::Request& request) const {
@@ -192,15 +208,24 @@ bool CardService::RefuseCredentials(const httplib::Request& request, httplib::Re
 
 void CardService::CreateCard(const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& content) {
-    const bool authorised = Authorised(request);
-    const bool withPass = !authorised && BringsPass(request);
+    // A page sends its pass in the form, out of the address that caches and logs keep; the
+    // form is bounded like every body, so it may be read before the credentials are known.
+    std::optional<CardForm> form;
+    if (!BringsCredentials(request)) {
+        form = ReadCardForm(request, content);
+        if (!form) return Refuse(response, 400, "the form could not be read");
+    }
+    const ServiceCredentials offered =
+        form ? CredentialsInForm(*form) : CredentialsInAddress(request);
+    const bool authorised = Authorised(offered);
+    const bool withPass = !authorised && BringsPass(offered);
     if (!authorised && !withPass) {
         RefuseCredentials(request, response);
         return;
     }
     if (withPass && RefusedOrigin(request, response)) return;
     if (!TakeWrite(request, response, authorised)) return;
-    const auto form = ReadCardForm(request, content);
+    if (!form) form = ReadCardForm(request, content);
     if (!form) return Refuse(response, 400, "the form could not be read");
     for (const auto& file : form->files) {
         if (file.bytes.size() > kLargestAttachment) {

@@ -89,7 +89,9 @@ private:
     // Counts a write refused for its credentials; false (with the reply made) past its rate.
     bool RefuseCredentials(const httplib::Request& request, httplib::Response& response);
     bool Authorised(const httplib::Request& request) const;
+    bool Authorised(const ServiceCredentials& offered) const;
     bool BringsPass(const httplib::Request& request) const;
+    bool BringsPass(const ServiceCredentials& offered) const;
     bool BringsWrongCredentials(const httplib::Request& request) const;
     // Takes a write from the client's address, and from the key when `authorised`; false
     // (with the reply made) when either is past its rate.

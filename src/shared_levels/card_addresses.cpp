@@ -15,6 +15,7 @@ std::string CardAddresses::Credentials() const {
 }
 
 std::string CardAddresses::CreateCard() const {
+    if (credentials.uploadPass) return endpoint + "/1/cards/";
     return endpoint + "/1/cards/?" + Credentials();
 }
 
@@ -23,6 +24,7 @@ std::string CardAddresses::ArchiveCard(std::string_view cardId) const {
 }
 
 std::string CardAddresses::CountCards(std::string_view listId) const {
+    if (credentials.uploadPass) return ReadCards(listId);
     return endpoint + "/1/lists/" + std::string(listId) + "/cards/?" + Credentials();
 }
 

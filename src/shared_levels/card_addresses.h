@@ -11,7 +11,8 @@ namespace glissade {
 bool IsCardServiceId(std::string_view id);
 
 // The addresses of the card service's requests, the endpoint followed by the request's path.
-// The writes and the count carry the credentials; the card reads carry none.
+// The writes and the count carry the credentials in the address; the card reads carry none.
+// An upload pass goes in the card's form instead, and a count needs none.
 struct CardAddresses {
     std::string endpoint;
     TrelloData credentials;

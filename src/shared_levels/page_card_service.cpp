@@ -60,7 +60,7 @@ std::optional<CardSettings> ReadUploadPassReply(const std::string& endpoint,
     if (!IsId(reply.value("uploadList", nlohmann::json()))) return {};
     if (!IsId(reply.value("playList", nlohmann::json()))) return {};
     return CardSettings{
-        endpoint, {reply["key"], reply["token"]}, reply["uploadList"], reply["playList"]};
+        endpoint, {reply["key"], reply["token"], true}, reply["uploadList"], reply["playList"]};
 }
 
 std::string OriginOf(const std::string& address) {

@@ -9,6 +9,9 @@ namespace glissade {
 struct TrelloData {
     std::string key;
     std::string token;
+    // A page's upload pass: it rides in the body of the card it posts, never in an address a
+    // cache or a server's log keeps; it reads like anyone and cannot archive.
+    bool uploadPass = false;
 };
 
 }  // namespace glissade

@@ -114,6 +114,10 @@ engine::HttpRequest TrelloFunctions::CreateCardRequest(const TrelloCard& card,
     engine::HttpRequest request{engine::HttpMethod::post, Addresses().CreateCard(),
                                 card.GetPostBody()};
     request.form.AddField("idList", listID);
+    if (trelloData && trelloData->uploadPass) {
+        request.form.AddField("key", trelloData->key);
+        request.form.AddField("token", trelloData->token);
+    }
     return request;
 }
 
@@ -149,7 +153,7 @@ engine::Task TrelloFunctions::PostTrelloCardWithScreenshot(TrelloCard card, std:
 }
 
 engine::Task TrelloFunctions::ArchiveFirstCard(std::string cardID) {
-    if (!Usable(cardID, true)) {
+    if (!Usable(cardID, true) || trelloData->uploadPass) {
         LogRefusedWrite();
         co_return;
     }

@@ -134,6 +134,40 @@ TEST_F(TrelloFunctionsTest, CountCarriesCredentialsAndReadsCarryNone) {
     }
 }
 
+// A page's pass is readable by anything that keeps addresses (caches, server logs): it
+// goes only in the card's form, the count and reads carry none, and an archive (which a
+// pass may not do) is not sent.
+TEST_F(TrelloFunctionsTest, AnUploadPassRidesInTheCardsFormAndNoAddressNamesIt) {
+    SetActiveCardSettings(
+        CardSettings{server_.base(), {kKey, kToken, true}, kUploadList, kPlayList});
+    auto& page = engine::CreateObject("Page").AddComponent<TrelloFunctions>();
+    page.PostCard("123", "u,d,", kUploadList);
+    page.PostCard(TrelloCard("123", "u,", kPng), kUploadList, false);
+    page.QueueCardAmount(kPlayList);
+    page.QueueFirstCard(kPlayList);
+    page.ArchiveCard("0123456789abcdef01234567");
+    ASSERT_TRUE(PumpUntil([&] { return server_.requests().size() >= 4; }));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(20));
+    const auto requests = server_.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (const auto& sent : requests) {
+        EXPECT_NE(sent.method, "PUT");
+        EXPECT_EQ(sent.target.find(kKey), std::string::npos) << sent.target;
+        EXPECT_EQ(sent.target.find(kToken), std::string::npos) << sent.target;
+        if (sent.method != "POST") continue;
+        if (sent.parts.empty()) {
+            EXPECT_TRUE(sent.body.ends_with(std::string("&key=") + kKey + "&token=" + kToken))
+                << sent.body;
+            continue;
+        }
+        ASSERT_EQ(PartNames(sent), (std::vector<std::string>{"name", "desc", "pos", "fileSource",
+                                                             "idList", "key", "token"}));
+        EXPECT_EQ(sent.parts[5].content, kKey);
+        EXPECT_EQ(sent.parts[6].content, kToken);
+    }
+    EXPECT_FALSE(LogMentionsSecrets());
+}
+
 TEST_F(TrelloFunctionsTest, CountAndReadTakeTheReplyApart) {
     server_.SetPlan({.body = CardsJson({"first", "second", "third"})});
     ListenForAmount();

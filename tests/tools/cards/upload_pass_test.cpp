@@ -92,6 +92,62 @@ TEST_F(UploadPassTest, BadAndRevokedPassesAreRefused) {
     EXPECT_EQ(store.OpenCards(lists.upload).size(), 1u);
 }
 
+// A page sends its pass as fields of the card's own form, url-encoded or multipart (a card
+// with a screenshot), so no address names it; it is judged there as in the address.
+TEST_F(UploadPassTest, APassInTheCardsFormIsTakenAsInTheAddress) {
+    CardServiceOptions options;
+    options.webRoot = site.path();
+    options.pageOrigin = kPageOrigin;
+    options.perAddress = {1000, 1000};
+    Restart(options);
+    const UploadPass pass = Mint();
+    int variant = 0;
+    const UploadPass wrong{pass.key, std::string(pass.token.size(), '0')};
+    const UploadPass own{credentials.key, credentials.token};
+    const auto post = [&](const UploadPass& with, const std::string& list, bool multipart,
+                          const httplib::Headers& headers) {
+        auto form = CardForm(list, LevelCode(++variant));
+        form.emplace("key", with.key);
+        form.emplace("token", with.token);
+        if (!multipart) {
+            return http->Post("/1/cards/", headers, httplib::detail::params_to_query_str(form),
+                              "application/x-www-form-urlencoded");
+        }
+        httplib::MultipartFormDataItems items;
+        for (const auto& [name, value] : form)
+            items.push_back({name, value, "", ""});
+        return http->Post("/1/cards/", headers, items);
+    };
+    struct Case {
+        const char* what;
+        UploadPass with;
+        std::string list;
+        httplib::Headers headers;
+        int status;
+    };
+    const Case cases[] = {
+        {"the pass", pass, lists.upload, {{"Origin", OwnOrigin()}}, 200},
+        {"the pass from the configured page", pass, lists.upload, {{"Origin", kPageOrigin}}, 200},
+        {"a wrong token", wrong, lists.upload, {}, 401},
+        {"no pass", {"", ""}, lists.upload, {}, 401},
+        {"the pass to the play list", pass, lists.play, {}, 401},
+        {"the pass from another site",
+         pass,
+         lists.upload,
+         {{"Origin", "https://evil.example"}},
+         403},
+        {"the service's own credentials", own, lists.play, {}, 200},
+    };
+    for (const bool multipart : {false, true}) {
+        for (const Case& c : cases) {
+            const std::size_t before = store.OpenCards(c.list).size();
+            EXPECT_EQ(post(c.with, c.list, multipart, c.headers)->status, c.status)
+                << c.what << (multipart ? " in a multipart form" : " in a url-encoded form");
+            EXPECT_EQ(store.OpenCards(c.list).size(), before + (c.status == 200 ? 1 : 0)) << c.what;
+        }
+    }
+}
+
 // The game counts a list with its credentials: a pass must serve, and the reply that its
 // address names must not be kept by a cache.
 TEST_F(UploadPassTest, ACountWithAPassIsAnsweredAndNotCached) {
