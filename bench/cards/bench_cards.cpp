@@ -37,6 +37,7 @@
 #include "card_service/random_id.h"
 #include "card_service/sample_levels.h"
 #include "card_service/sqlite_card_store.h"
+#include "cards_program.h"
 #include "throwaway_cluster.h"
 
 namespace {
@@ -71,17 +72,6 @@ std::string FillPlayList(CardStore& store, int count) {
     return lists.play;
 }
 
-// Starts the program (the first argument, a path or a name on the PATH); its process id, or 0.
-pid_t Spawn(std::vector<std::string> args, const posix_spawn_file_actions_t* actions = nullptr) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    return posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ) == 0 ? pid : 0;
-}
-
 // glissade-cards serve over a data directory, as a child process.
 class ServeProcess {
 public:
@@ -94,9 +84,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<std::string> args{program.string(), "serve", "--data-dir", dataDir.string()};
+        std::vector<std::string> args{"serve", "--data-dir", dataDir.string()};
         if (!database.empty()) args.insert(args.end(), {"--database", database});
-        pid_ = Spawn(std::move(args), &actions);
+        pid_ = glissade::cards::testing::SpawnProgram(program.string(), std::move(args), &actions);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeEnds[1]);
         std::string line;
@@ -365,7 +355,8 @@ public:
             << ";\n    location / { default_type application/json;"
             << " add_header Content-Encoding gzip; add_header Vary Accept-Encoding; } } }\n";
         std::filesystem::permissions(folder, std::filesystem::perms::all);
-        pid_ = Spawn({"nginx", "-p", folder.string(), "-c", "nginx.conf", "-g", "daemon off;"});
+        pid_ = glissade::cards::testing::SpawnProgram(
+            "nginx", {"-p", folder.string(), "-c", "nginx.conf", "-g", "daemon off;"});
         for (int i = 0; i < 200 && !Answers(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
