@@ -20,10 +20,18 @@ httplib::Params CardForm(const std::string& list, const std::string& name) {
 
 class UploadPassTest : public CardServiceTestBase {
 protected:
-    UploadPassTest() {
+    UploadPassTest() { Restart(PageOptions()); }
+
+    CardServiceOptions PageOptions() const {
         CardServiceOptions options;
         options.webRoot = site.path();
         options.pageOrigin = kPageOrigin;
+        return options;
+    }
+    // For tests that make more writes from one address than its limit lets through.
+    void RestartWithRoomForManyWrites() {
+        CardServiceOptions options = PageOptions();
+        options.perAddress = {1000, 1000};
         Restart(options);
     }
 
@@ -95,11 +103,7 @@ TEST_F(UploadPassTest, BadAndRevokedPassesAreRefused) {
 // A page sends its pass as fields of the card's own form, url-encoded or multipart (a card
 // with a screenshot), so no address names it; it is judged there as in the address.
 TEST_F(UploadPassTest, APassInTheCardsFormIsTakenAsInTheAddress) {
-    CardServiceOptions options;
-    options.webRoot = site.path();
-    options.pageOrigin = kPageOrigin;
-    options.perAddress = {1000, 1000};
-    Restart(options);
+    RestartWithRoomForManyWrites();
     const UploadPass pass = Mint();
     int variant = 0;
     const UploadPass wrong{pass.key, std::string(pass.token.size(), '0')};
@@ -161,11 +165,7 @@ TEST_F(UploadPassTest, ACountWithAPassIsAnsweredAndNotCached) {
 // service's address (its Host header names the site), or this address on another port, is
 // refused; a request from no page at all is not a browser's.
 TEST_F(UploadPassTest, OnlyTheServicesPageAndTheConfiguredOriginAskForAndUsePasses) {
-    CardServiceOptions options;
-    options.webRoot = site.path();
-    options.pageOrigin = kPageOrigin;
-    options.perAddress = {1000, 1000};
-    Restart(options);
+    RestartWithRoomForManyWrites();
     const std::string at = ":" + std::to_string(port);
     const std::string rebound = "evil.example" + at;
     struct Case {
