@@ -1,12 +1,12 @@
 """Shared levels in the web build, in headless Chromium, played by touch.
 
 Serves the page with glissade-cards serve --web-root (so the page's card service is its own
-origin) and checks: the page joins its service (an upload pass, never the service's key);
-Community opens a level of the service's play list; a level test-played in the editor is
-uploaded to the upload list; its "Copy link" copies the page's address with #level= and the
-code, and that link opens the level, which is then won by touch; a copy of the page on another
-web server draws levels from the service its glissade-config.json names. Screenshots land in
-the output folder.
+origin) and checks: the page joins its service (an upload pass, never the service's key, and
+no address names it); Community opens a level of the service's play list; a level test-played
+in the editor is uploaded to the upload list; its "Copy link" copies the page's address with
+#level= and the code, and that link opens the level, which is then won by touch; a copy of the
+page on another web server draws levels from the service its glissade-config.json names.
+Screenshots land in the output folder.
 """
 
 import argparse
@@ -126,6 +126,10 @@ def test_an_upload_lands_and_its_link_opens_the_level(chromium, game, address, l
         time.sleep(0.2)
     check(code in card_names(address, lists["upload"]), "the upload did not reach the upload list")
     check(code not in card_names(address, lists["play"]), "the upload went to the play list")
+    # Addresses end up in caches and server logs: the pass travels in the card's form only.
+    addresses = game.page.evaluate("performance.getEntriesByType('resource').map(e => e.name)")
+    named = [a for a in addresses if "key=" in a or "token=" in a]
+    check(not named, f"an address named the upload pass: {named}")
     game.screenshot(out, "web_test_play_shared.png")
 
     tab = GamePage(chromium.new_page("about:blank"))
