@@ -64,8 +64,10 @@ TEST_P(CompressedBodiesTest, AreInflatedWithinTheLimitAndOnlyWhereRead) {
         std::string body;
         std::string status;
     };
+    // A card may carry its credentials in its form, as a PUT may, so a card without them in
+    // its address is inflated, within the limit, to look for them there.
     const std::vector<Case> cases{
-        {"POST", "/1/cards/", "gzip", Bomb(), "HTTP/1.1 401"},
+        {"POST", "/1/cards/", "gzip", Bomb(), "HTTP/1.1 413"},
         {"POST", WithCredentials("/1/cards/"), "gzip", Bomb(), "HTTP/1.1 413"},
         {"PUT", update, "gzip", Bomb(), "HTTP/1.1 413"},
         {"PUT", WithCredentials(update), "gzip", Bomb(), "HTTP/1.1 413"},
