@@ -49,14 +49,22 @@ find_program(BROTLI_PROGRAM brotli REQUIRED)
 set(compressed_files glissade.js glissade.wasm glissade.data index.html glissade-page.js sw.js
     manifest.webmanifest icon.svg)
 list(TRANSFORM page_files PREPEND ${GLISSADE_ASSETS_DIR}/web/ OUTPUT_VARIABLE page_sources)
-add_custom_command(TARGET glissade_web POST_BUILD
+set(page_template ${GLISSADE_ASSETS_DIR}/web/sw.js.in)
+set(page_stamp ${CMAKE_CURRENT_BINARY_DIR}/web_page.stamp)
+# The page's files beside the game's, after each link or page change (an edit of the page alone
+# does not relink the game).
+add_custom_command(OUTPUT ${page_stamp}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_sources} ${web_dir}
     COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir}
-            -DTEMPLATE=${GLISSADE_ASSETS_DIR}/web/sw.js.in -P ${CMAKE_CURRENT_SOURCE_DIR}/web_service_worker.cmake
+            -DTEMPLATE=${page_template} -P ${CMAKE_CURRENT_SOURCE_DIR}/web_service_worker.cmake
     # Precompressed siblings for servers that send them as they are (Content-Encoding: gzip,
     # or br over https): a first visit in well under half the bytes. -n keeps the .gz files
     # the same for the same build.
     COMMAND ${GZIP_PROGRAM} -9 -n -k -f ${compressed_files}
     COMMAND ${BROTLI_PROGRAM} -q 11 -k -f ${compressed_files}
+    COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
+    DEPENDS glissade_web ${page_sources} ${page_template}
+            ${CMAKE_CURRENT_SOURCE_DIR}/web_service_worker.cmake
     WORKING_DIRECTORY ${web_dir}
     VERBATIM)
+add_custom_target(glissade_web_page ALL DEPENDS ${page_stamp})
