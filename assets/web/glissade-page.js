@@ -218,6 +218,7 @@ const glissade = {
     if (this.frames === 0) {
       this.firstFrameMs = performance.now();
       glissadeLoading.done();
+      keepForOffline();
     }
     this.frames += 1;
     this.lastDrawnMs = performance.now();
@@ -244,9 +245,12 @@ const glissadeLoading = {
     const status = document.getElementById('status');
     if (status) status.textContent = text;
   },
+  // The screen fades over the first frame instead of vanishing; taps already reach the game.
   done() {
     const loading = document.getElementById('loading');
-    if (loading) loading.remove();
+    if (!loading || loading.classList.contains('gone')) return;
+    loading.classList.add('gone');
+    setTimeout(() => loading.remove(), 250);
   },
 };
 
@@ -275,13 +279,28 @@ var Module = {
   onAbort: () => glissadeLoading.say('The game stopped. Reload the page to start again.'),
 };
 
-if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+// Kept for starting offline; registered once the game is on screen, so that the worker's copy
+// of the files never shares a first visit's network with the game's own downloads.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
   const updating = navigator.serviceWorker.controller !== null;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (updating) announceUpdate();
   });
-  addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js').catch(
-        (error) => console.log('offline start is off: ' + error.message));
-  });
+  navigator.serviceWorker.register('sw.js').catch(
+      (error) => console.log('offline start is off: ' + error.message));
 }
+
+// The game's files are asked for once the loading screen is on screen (its first paint has
+// been shown): the player sees it at once, and the game's start, its longest task, never holds
+// back that first picture. A page opened in the background starts when it is first shown.
+function startGame() {
+  const game = document.createElement('script');
+  game.src = 'glissade.js';
+  document.body.append(game);
+}
+new PerformanceObserver((painted, observer) => {
+  if (!painted.getEntries().some((entry) => entry.name === 'first-contentful-paint')) return;
+  observer.disconnect();
+  startGame();
+}).observe({type: 'paint', buffered: true});

@@ -31,6 +31,27 @@ def test_a_first_visit_comes_compressed(s):
         check(not uncaught, f"the compressed page threw: {uncaught}")
 
 
+FIRST_PAINT_AND_GAME_FETCH = """[performance.getEntriesByName('first-contentful-paint')[0],
+    performance.getEntriesByName(new URL('glissade.wasm', location.href).href)[0]]
+    .map((entry) => entry ? entry.startTime : null)"""
+
+
+def test_the_loading_screen_shows_before_the_game_loads(s):
+    # The game's start is the page's longest task: it must come after the first picture.
+    with browser.Browser() as fresh:
+        tab = GamePage(fresh.first_page(), scale=3)
+        tab.open(s.address)
+        painted, fetched = tab.evaluate(FIRST_PAINT_AND_GAME_FETCH)
+        check(painted is not None and fetched is not None,
+              f"first paint at {painted}, the game's code asked for at {fetched}")
+        check(painted <= fetched, f"the game's code was asked for at {fetched:.0f} ms, before "
+                                  f"the loading screen was shown at {painted:.0f} ms")
+        check(tab.evaluate("document.getElementById('loading') === null"),
+              "the loading screen stayed over the game")
+
+
 STEPS = [
     ("a first visit comes compressed", test_a_first_visit_comes_compressed),
+    ("the loading screen shows before the game loads",
+     test_the_loading_screen_shows_before_the_game_loads),
 ]
