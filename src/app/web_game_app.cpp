@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 
 #include "ads_haptics/test_ad_service.h"
 #include "app/game_scenes.h"
@@ -124,15 +125,38 @@ WebGameApp::~WebGameApp() {
         engine::Logger::Global().RemoveSink(id);
 }
 
-bool WebGameApp::Start() {
+bool WebGameApp::StartStep(int step) {
+    using Step = bool (WebGameApp::*)();
+    static constexpr std::array<Step, kStartSteps> kSteps{
+        &WebGameApp::OpenCanvas, &WebGameApp::StartRenderer, &WebGameApp::OpenServices,
+        &WebGameApp::OpenScenes};
+    return (this->*kSteps.at(static_cast<std::size_t>(step)))();
+}
+
+void WebGameApp::OpenConsole() {
     char* logValue = glissade_log_setting();
     const LogSetting console = ReadLogSetting(logValue ? logValue : "", "The address's \"log\"");
     std::free(logValue);
     logSinks_.push_back(engine::AddBrowserConsole(console.level));
     if (!console.problem.empty()) engine::LogWarning(console.problem);
-    if (!OpenCanvas()) return false;
+}
+
+bool WebGameApp::OpenCanvas() {
+    OpenConsole();
+    std::string error;
+    canvas_ = engine::WebCanvas::Open("#game", error);
+    if (!canvas_) engine::LogError(error);
+    return canvas_ != nullptr;
+}
+
+bool WebGameApp::StartRenderer() {
+    engine::SetScreenSize(canvas_->drawableSize());
+    renderer_ = StartFrameRenderer();
     InstallArt();
-    OpenServices();
+    return renderer_ != nullptr;
+}
+
+bool WebGameApp::OpenScenes() {
     host_ = std::make_unique<engine::Host>(
         engine::HostOptions{.prefs = engine::OpenBrowserPreferenceStore(&MergeFor),
                             .randomSeed = engine::EntropySeed()});
@@ -154,20 +178,7 @@ bool WebGameApp::Start() {
     return true;
 }
 
-bool WebGameApp::OpenCanvas() {
-    std::string error;
-    canvas_ = engine::WebCanvas::Open("#game", error);
-    if (!canvas_) {
-        engine::LogError(error);
-        return false;
-    }
-    engine::SetScreenSize(canvas_->drawableSize());
-    renderer_ = StartFrameRenderer();
-    if (!renderer_) return false;
-    return true;
-}
-
-void WebGameApp::OpenServices() {
+bool WebGameApp::OpenServices() {
     sound_ = std::make_unique<engine::BrowserSoundPlayer>(SynthesiseEffects());
     engine::SetSoundPlayer(sound_.get());
     ads_ = std::make_unique<engine::TestAdService>();
@@ -175,6 +186,7 @@ void WebGameApp::OpenServices() {
     haptics_ = std::make_unique<engine::BrowserHaptics>();
     engine::SetHaptics(haptics_.get());
     engine::SetClipboard(&clipboard_);
+    return true;
 }
 
 // The main menu, or the level of a share link the page was opened with.

@@ -14,7 +14,6 @@
 #include "platform/host/host.h"
 #include "shared_levels/page_card_service.h"
 
-namespace glissade {}  // namespace glissade
 namespace engine {
 class TestAdService;
 }  // namespace engine
@@ -30,9 +29,12 @@ public:
     WebGameApp(const WebGameApp&) = delete;
     WebGameApp& operator=(const WebGameApp&) = delete;
 
-    // Opens everything and loads the first scene (or the level of a share link); false, with
-    // a log line, when it cannot.
-    bool Start();
+    // The start, in steps the page runs one per browser task so that no single task holds the
+    // page long: the canvas, the renderer, the sounds and services, then the scenes with the
+    // first one (or the level of a share link) loaded. False, with a log line, when a step
+    // cannot be done.
+    static constexpr int kStartSteps = 4;
+    bool StartStep(int step);
     void Frame();
     // Input or a resize: frames are run again until the page is quiet for a while.
     void Wake();
@@ -53,8 +55,11 @@ public:
     static bool CubeResting();
 
 private:
+    void OpenConsole();
     bool OpenCanvas();
-    void OpenServices();
+    bool StartRenderer();
+    bool OpenServices();
+    bool OpenScenes();
     int StartScene();
     void FollowShareLink();
     void JoinCardService();

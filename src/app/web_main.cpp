@@ -1,6 +1,7 @@
 // The game in a web page: the same game as the desktop's, on the browser's backend.
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -12,6 +13,21 @@ glissade::WebGameApp* app = nullptr;
 
 void RunFrame(void*) {
     app->Frame();
+}
+
+// One start step per browser task; the frames begin after the last.
+void RunStartStep(void* step) {
+    const auto index = static_cast<int>(reinterpret_cast<std::intptr_t>(step));
+    if (!app->StartStep(index)) {
+        EM_ASM(document.getElementById('status').textContent =
+                   'This browser cannot run the game (it needs WebGL 2).';);
+        return;
+    }
+    if (index + 1 < glissade::WebGameApp::kStartSteps) {
+        emscripten_async_call(&RunStartStep, reinterpret_cast<void*>(std::intptr_t{index + 1}), 0);
+        return;
+    }
+    emscripten_set_main_loop_arg(&RunFrame, nullptr, 0, false);
 }
 
 std::string NumbersText(const std::vector<float>& numbers) {
@@ -62,13 +78,8 @@ EMSCRIPTEN_KEEPALIVE int glissade_cube_resting() {
 }  // extern "C"
 
 int main() {
-    // Lives for the page's lifetime: the browser calls its frames after main returns.
+    // Lives for the page's lifetime: the browser calls its steps and frames after main returns.
     app = new glissade::WebGameApp();
-    if (!app->Start()) {
-        EM_ASM(document.getElementById('status').textContent =
-                   'This browser cannot run the game (it needs WebGL 2).';);
-        return 1;
-    }
-    emscripten_set_main_loop_arg(&RunFrame, nullptr, 0, false);
+    RunStartStep(nullptr);
     return 0;
 }

@@ -90,9 +90,8 @@ def test_menu_draws_the_desktop_colours(s):
 
 
 def test_sound_waits_for_the_first_touch(s):
-    # Browsers keep Web Audio silent until the player touches the page.
-    check(s.game.evaluate("glissadeSound.context.state") != "running",
-          "sound ran before any touch")
+    # Browsers keep Web Audio silent until the player touches the page, so it opens then.
+    check(s.game.evaluate("glissadeSound.context") is None, "sound opened before any touch")
     check(s.game.stored("Level") in (None, FIRST_LEVEL), "a fresh browser already has progress")
     s.game.tap("PlayButton")
     s.game.wait_for_scene(FIRST_LEVEL)

@@ -8,20 +8,32 @@
 namespace engine {
 
 // clang-format off
+// The audio context opens at the player's first touch, click or key: browsers start sound only
+// then, and opening it is slow enough to hold up the page's start.
 EM_JS(int, glissade_sound_open, (int sampleRate), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    const context = new Context();
-    const resume = () => { if (context.state !== "running") context.resume(); };
-    for (const kind of ["touchend", "mouseup", "keydown"]) addEventListener(kind, resume, true);
-    glissadeSound = {context, sampleRate, effects: {}};
+    const sound = {context: null, sampleRate, samples: {}, effects: {}};
+    const open = () => {
+        if (!sound.context) {
+            sound.context = new Context();
+            for (const name in sound.samples) {
+                const samples = sound.samples[name];
+                const buffer = sound.context.createBuffer(1, samples.length, sampleRate);
+                buffer.copyToChannel(samples, 0);
+                sound.effects[name] = buffer;
+            }
+        }
+        if (sound.context.state !== "running") sound.context.resume();
+    };
+    for (const kind of ["touchend", "mouseup", "keydown"]) addEventListener(kind, open, true);
+    glissadeSound = sound;
     return 1;
 });
 EM_JS(void, glissade_sound_keep, (const char* name, const float* samples, int count), {
-    const sound = glissadeSound;
-    const buffer = sound.context.createBuffer(1, Math.max(count, 1), sound.sampleRate);
-    buffer.copyToChannel(HEAPF32.slice(samples >> 2, (samples >> 2) + count), 0);
-    sound.effects[UTF8ToString(name)] = buffer;
+    const copy = new Float32Array(Math.max(count, 1));
+    copy.set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
+    glissadeSound.samples[UTF8ToString(name)] = copy;
 });
 EM_JS(void, glissade_sound_play, (const char* name, float gain), {
     const sound = glissadeSound;
