@@ -299,8 +299,13 @@ function startGame() {
   game.src = 'glissade.js';
   document.body.append(game);
 }
-new PerformanceObserver((painted, observer) => {
-  if (!painted.getEntries().some((entry) => entry.name === 'first-contentful-paint')) return;
-  observer.disconnect();
-  startGame();
-}).observe({type: 'paint', buffered: true});
+if ((PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
+  new PerformanceObserver((painted, observer) => {
+    if (!painted.getEntries().some((entry) => entry.name === 'first-contentful-paint')) return;
+    observer.disconnect();
+    startGame();
+  }).observe({type: 'paint', buffered: true});
+} else {
+  // Without paint timing: after the next frame, which draws the loading screen.
+  requestAnimationFrame(() => setTimeout(startGame));
+}
