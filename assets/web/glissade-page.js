@@ -7,9 +7,10 @@
 // code returns; a page being hidden or closed commits whatever is still open.
 //
 // Another tab of the game may have changed a key since this one read it. A key the game marks
-// `most` keeps the greater number, and one marked `sum` gets this tab's change added to what is
-// stored (the tab knows what it read or wrote last), both read and written in one transaction.
-const RecordMerge = {latest: 0, most: 1, sum: 2};
+// `most` keeps the greater number, `least` the smaller, and one marked `sum` gets this tab's
+// change added to what is stored (the tab knows what it read or wrote last), all read and
+// written in one transaction.
+const RecordMerge = {latest: 0, most: 1, sum: 2, least: 3};
 
 const glissadePrefs = {
   db: null,
@@ -94,6 +95,7 @@ const glissadePrefs = {
       const before = stored.result ? recordNumber(toBytes(stored.result)) : null;
       const merged = before === null ? entry.number
                      : merge === RecordMerge.most ? Math.max(before, entry.number)
+                     : merge === RecordMerge.least ? Math.min(before, entry.number)
                      : before + entry.change;
       store.put(withNumber(entry.value, merged), key.buffer);
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "ads_haptics/test_ad_service.h"
 #include "app/game_scenes.h"
@@ -107,9 +108,11 @@ engine::RecordMerge MergeFor(std::string_view key) {
         return engine::RecordMerge::sum;
     }
     if (key == prefkeys::kLevel || key.starts_with(prefkeys::kStarsPrefix) ||
-        key == PrefKey(GameEnums::Prefs::HighestStreak)) {
+        key == PrefKey(GameEnums::Prefs::HighestStreak) ||
+        key.starts_with(prefkeys::kDailyStarsPrefix) || key == prefkeys::kEndlessBest) {
         return engine::RecordMerge::most;
     }
+    if (key.starts_with(prefkeys::kDailySwipesPrefix)) return engine::RecordMerge::least;
     return engine::RecordMerge::latest;
 }
 
@@ -195,13 +198,7 @@ int WebGameApp::StartScene() {
     if (!fragment) return kMainMenuScene;
     const ShareLink link = ReadShareLink(fragment);
     std::free(fragment);
-    if (!link.problem.empty()) {
-        engine::LogWarning(link.problem);
-        NoticeOnNextMenu(link.problem);
-    }
-    if (!link.levelCode) return kMainMenuScene;
-    host_->prefs().SetString(prefkeys::kRandomSeed, *link.levelCode);
-    return kRandomUserLevel.index;
+    return SceneOfLink(link).value_or(kMainMenuScene);
 }
 
 // A link opened in the running page (pasted into its address) opens its level too.
@@ -210,20 +207,26 @@ void WebGameApp::FollowShareLink() {
     if (!fragment) return;
     const ShareLink link = ReadShareLink(fragment);
     std::free(fragment);
+    if (const std::optional<int> scene = SceneOfLink(link)) host_->scenes().Load(*scene);
+}
+
+// The scene a share link opens, with its level made ready: the day's level, a level code, or
+// the main menu that says what is wrong with the link. None for a link that asks nothing.
+std::optional<int> WebGameApp::SceneOfLink(const ShareLink& link) {
     if (!link.problem.empty()) {
         engine::LogWarning(link.problem);
         NoticeOnNextMenu(link.problem);
-        host_->scenes().Load(kMainMenuScene);
+        return kMainMenuScene;
     }
     if (link.dailyDate) {
         const auto date = *ParseDate(*link.dailyDate);
         GeneratedLevelPlay::dailyChoice =
             DailyChoice{date, date == UtcDate(std::chrono::system_clock::now())};
-        host_->scenes().Load(kDailyLevel.index);
+        return kDailyLevel.index;
     }
-    if (!link.levelCode) return;
+    if (!link.levelCode) return std::nullopt;
     host_->prefs().SetString(prefkeys::kRandomSeed, *link.levelCode);
-    host_->scenes().Load(kRandomUserLevel.index);
+    return kRandomUserLevel.index;
 }
 
 // Shared levels are off until the card service answers; then the queue gets its client.

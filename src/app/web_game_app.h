@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/share_link.h"
 #include "platform/backends/gl/frame_renderer.h"
 #include "platform/backends/web/browser_clipboard.h"
 #include "platform/backends/web/browser_haptics.h"
@@ -62,6 +64,7 @@ private:
     bool OpenScenes();
     int StartScene();
     void FollowShareLink();
+    std::optional<int> SceneOfLink(const ShareLink& link);
     void JoinCardService();
     float NextFrameDuration();
     void DrawIfChanged();

@@ -32,5 +32,11 @@ inline constexpr std::string_view kGamesTotal = "GamesTotal";
 // The most stars won on a built-in level, 1 to 3: this prefix followed by the level's number,
 // counted from 1 ("Stars12"). Absent until the level is won with a swipe count.
 inline constexpr std::string_view kStarsPrefix = "Stars";
+// The best result of a day's level: these prefixes followed by the date
+// ("DailySwipes2027-01-01"). Fewer swipes never come with fewer stars.
+inline constexpr std::string_view kDailySwipesPrefix = "DailySwipes";
+inline constexpr std::string_view kDailyStarsPrefix = "DailyStars";
+// The greatest height an endless climb has reached.
+inline constexpr std::string_view kEndlessBest = "EndlessBest";
 
 }  // namespace glissade::prefkeys

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "common/calendar_date.h"
+#include "common/pref_keys.h"
 
 namespace glissade {
 
 namespace {
 
-// Each followed by the date: "DailySwipes2027-01-01".
-constexpr std::string_view kSwipesPrefix = "DailySwipes";
-constexpr std::string_view kStarsPrefix = "DailyStars";
 // The run's length and the date of its last win.
 constexpr std::string_view kRun = "DailyRun";
 constexpr std::string_view kRunLastWin = "DailyRunLastWin";
@@ -27,17 +25,18 @@ bool Better(DailyResult result, DailyResult than) {
 
 std::optional<DailyResult> StoredDailyResult(const engine::PreferenceStore& prefs,
                                              std::chrono::year_month_day date) {
-    const std::string swipes = KeyFor(kSwipesPrefix, date);
+    const std::string swipes = KeyFor(prefkeys::kDailySwipesPrefix, date);
     if (!prefs.HasKey(swipes)) return std::nullopt;
-    return DailyResult{prefs.GetInt(swipes), prefs.GetInt(KeyFor(kStarsPrefix, date))};
+    return DailyResult{prefs.GetInt(swipes),
+                       prefs.GetInt(KeyFor(prefkeys::kDailyStarsPrefix, date))};
 }
 
 bool StoreDailyResult(engine::PreferenceStore& prefs, std::chrono::year_month_day date,
                       DailyResult result) {
     const std::optional<DailyResult> stored = StoredDailyResult(prefs, date);
     if (stored && !Better(result, *stored)) return false;
-    prefs.SetInt(KeyFor(kSwipesPrefix, date), result.swipes);
-    prefs.SetInt(KeyFor(kStarsPrefix, date), result.stars);
+    prefs.SetInt(KeyFor(prefkeys::kDailySwipesPrefix, date), result.swipes);
+    prefs.SetInt(KeyFor(prefkeys::kDailyStarsPrefix, date), result.stars);
     return !stored;
 }
 

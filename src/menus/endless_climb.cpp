@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "common/pref_keys.h"
 #include "play/generator/seeded_random.h"
 
 namespace glissade {
@@ -16,7 +17,6 @@ constexpr std::string_view kSeed = "EndlessSeed";
 constexpr std::string_view kStep = "EndlessStep";
 constexpr std::string_view kHeight = "EndlessHeight";
 constexpr std::string_view kLosses = "EndlessLosses";
-constexpr std::string_view kBest = "EndlessBest";
 
 std::optional<std::uint64_t> SeedOf(const std::string& text) {
     std::uint64_t seed = 0;
@@ -34,7 +34,7 @@ Climb LoadClimb(const engine::PreferenceStore& prefs, std::uint64_t newSeed) {
             .step = std::max(0, prefs.GetInt(kStep, 0)),
             .height = std::max(0, prefs.GetInt(kHeight, 0)),
             .losses = std::max(0, prefs.GetInt(kLosses, 0)),
-            .best = std::max(0, prefs.GetInt(kBest, 0))};
+            .best = std::max(0, prefs.GetInt(prefkeys::kEndlessBest, 0))};
 }
 
 void SaveClimb(engine::PreferenceStore& prefs, const Climb& climb) {
@@ -43,7 +43,7 @@ void SaveClimb(engine::PreferenceStore& prefs, const Climb& climb) {
     prefs.SetInt(kStep, climb.step);
     prefs.SetInt(kHeight, climb.height);
     prefs.SetInt(kLosses, climb.losses);
-    prefs.SetInt(kBest, climb.best);
+    prefs.SetInt(prefkeys::kEndlessBest, climb.best);
 }
 
 Climb ResumeClimb(engine::PreferenceStore& prefs) {

@@ -2,6 +2,7 @@
 and won by touch, and the endless climb starts from the menu."""
 
 import datetime
+import json
 import subprocess
 import time
 
@@ -39,6 +40,47 @@ def test_the_daily_link_plays_the_desktops_level(s):
     game.wait_for_scene(MAIN_MENU)
 
 
+# Stands for another tab's win: integer records, as the game stores them (a type letter and
+# four little-endian bytes), written past the tab under test.
+STORE_RESULT = """new Promise((done) => {
+    const open = indexedDB.open('glissade');
+    open.onsuccess = () => {
+        const transaction = open.result.transaction('prefs', 'readwrite');
+        for (const [key, number] of Object.entries(%s)) {
+            const record = new Uint8Array(5);
+            record[0] = 0x69;
+            new DataView(record.buffer).setInt32(1, number, true);
+            transaction.objectStore('prefs').put(record, new TextEncoder().encode(key).buffer);
+        }
+        transaction.oncomplete = () => done(true);
+    };
+})"""
+
+
+def test_a_tab_opened_earlier_keeps_the_best_daily_result(s):
+    """A tab that has seen no result for a day stores its win; another tab's better result
+    for that day, stored meanwhile, stays."""
+    date = (datetime.datetime.now(datetime.timezone.utc).date()
+            - datetime.timedelta(days=1)).isoformat()
+    moves = solve(s.tool("glissade-level"), desktop_daily_code(s, date))
+    swipes, stars = f"DailySwipes{date}", f"DailyStars{date}"
+    game = s.game
+    stale = s.open_tab(game.evaluate("location.href.split('#')[0]") + "#daily=" + date)
+    stale.wait_for_scene(DAILY_LEVEL)
+    stale.wait_for_object("UndoButton", timeout=30)
+    check(stale.stored(swipes) is None, f"the level of {date} is won in this browser already")
+    fewer = len(moves) - 1
+    check(game.evaluate(STORE_RESULT % json.dumps({swipes: fewer, stars: 3})),
+          "the other tab's result was not stored")
+    stale.play(moves)
+    stale.wait_for_object("ShareResultButton")
+    time.sleep(0.5)  # the win's records are committed with its frame
+    check(stale.stored(swipes) == fewer,
+          f"the earlier tab's win put {stale.stored(swipes)} swipes over {fewer}")
+    check(stale.stored(stars) == 3, f"the day's stars went to {stale.stored(stars)}")
+    s.close_tab(stale)
+
+
 def test_the_endless_climb_starts_from_the_menu(s):
     game = s.game
     game.wait_for_object("EndlessButton")
@@ -53,5 +95,7 @@ def test_the_endless_climb_starts_from_the_menu(s):
 STEPS = [
     ("a daily link plays the desktop's level of the day",
      test_the_daily_link_plays_the_desktops_level),
+    ("a tab opened earlier keeps the best daily result",
+     test_a_tab_opened_earlier_keeps_the_best_daily_result),
     ("the endless climb starts from the menu", test_the_endless_climb_starts_from_the_menu),
 ]

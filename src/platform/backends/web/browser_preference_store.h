@@ -20,6 +20,7 @@ enum class RecordMerge {
     latest,  // the later change wins (settings, choices)
     most,    // the greater number stays (progress, best results)
     sum,     // the tab's change is added to what is stored (a wallet, counters)
+    least,   // the smaller number stays (best results counted in swipes)
 };
 using RecordMergeRule = std::function<RecordMerge(std::string_view key)>;
 std::unique_ptr<PreferenceStore> OpenBrowserPreferenceStore(RecordMergeRule mergeFor);
